@@ -1,0 +1,22 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+function(kest_strict_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+    -Wnon-virtual-dtor -Wcast-qual -Wformat=2 -Wimplicit-fallthrough)
+  if(KEST_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# kest_sources(<file>...): sources and private headers of the library, relative to the caller.
+function(kest_sources)
+  target_sources(KestControls PRIVATE ${ARGN})
+endfunction()
+
+# kest_public_headers(<file>...): installed headers; they keep their path from the repository root
+# under include/KestControls/.
+function(kest_public_headers)
+  target_sources(KestControls PRIVATE ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/KestControls/${folder})
+endfunction()

@@ -1,0 +1,33 @@
+#include "foundation/host/KestError.h"
+
+#include "ProductInfo.h"
+
+namespace KestControls {
+
+KestError::KestError(int32_t number, const QString& description, const QString& source)
+    : std::runtime_error((description.isEmpty() ? StandardDescription(number) : description).toStdString())
+    , m_number(number)
+    , m_description(description.isEmpty() ? StandardDescription(number) : description)
+    , m_source(source.isEmpty() ? QStringLiteral(KESTCONTROLS_PRODUCT_NAME) : source)
+{
+}
+
+QString KestError::StandardDescription(int32_t number)
+{
+    switch (number) {
+    case ErrorNumber::Overflow:
+        return QStringLiteral("Overflow");
+    case ErrorNumber::DivisionByZero:
+        return QStringLiteral("Division by zero");
+    case ErrorNumber::InvalidPropertyValue:
+        return QStringLiteral("Invalid property value");
+    case ErrorNumber::ReadOnlyAtRunTime:
+        return QStringLiteral("Property is read-only at run time");
+    case ErrorNumber::InvalidPicture:
+        return QStringLiteral("Invalid picture");
+    default:
+        return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+} // namespace KestControls

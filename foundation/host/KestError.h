@@ -1,0 +1,40 @@
+// The run-time error raised by properties and methods, as the host's error object carries it.
+#pragma once
+
+#include "kestcontrols_export.h"
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+namespace KestControls {
+
+namespace ErrorNumber {
+constexpr int32_t Overflow = 6;
+constexpr int32_t DivisionByZero = 11;
+constexpr int32_t InvalidPropertyValue = 380;
+constexpr int32_t ReadOnlyAtRunTime = 382;
+constexpr int32_t InvalidPicture = 481;
+} // namespace ErrorNumber
+
+class KESTCONTROLS_EXPORT KestError : public std::runtime_error
+{
+public:
+    // An empty description takes the host's standard text for the number; the source
+    // defaults to the product name.
+    explicit KestError(int32_t number, const QString& description = {}, const QString& source = {});
+
+    int32_t Number() const noexcept { return m_number; }
+    QString Description() const { return m_description; }
+    QString Source() const { return m_source; }
+
+    // The host's own text for an error number ("Overflow", "Invalid property value", ...).
+    static QString StandardDescription(int32_t number);
+
+private:
+    int32_t m_number;
+    QString m_description;
+    QString m_source;
+};
+
+} // namespace KestControls
