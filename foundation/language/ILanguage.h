@@ -1,0 +1,22 @@
+// The single holder of the library's fixed captions in its six interface languages.
+#pragma once
+
+#include "foundation/language/LanguageTypes.h"
+#include "kestcontrols_export.h"
+#include "typelib/Enums.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace KestControls {
+
+class KESTCONTROLS_EXPORT ILanguage {
+public:
+    // The caption in the language, in the text case asked for. An unassigned caption or a
+    // language outside 0..5 gives the empty text; a case outside 0..4 gives an invalid
+    // QVariant (read as the empty text). Parameter is not used.
+    QVariant Translate(
+        UICaption& ControlCaption, UILanguage& Language, QString& Parameter, UITextCase& Format);
+};
+
+} // namespace KestControls
