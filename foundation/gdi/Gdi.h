@@ -11,10 +11,12 @@
 #include "kestcontrols_export.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 
 class QFont;
 class QImage;
+class QPainter;
 class QRegion;
 class QWidget;
 
@@ -95,6 +97,7 @@ KESTCONTROLS_EXPORT HDC CreateCompatibleDC(HDC hdc);
 KESTCONTROLS_EXPORT bool DeleteDC(HDC hdc);
 // A window's surface; GetDC(0) gives a screen surface. Release with ReleaseDC.
 KESTCONTROLS_EXPORT HDC GetDC(HWND hwnd);
+// Only the window the DC came from (0 for a screen DC) releases it; returns 1, or 0.
 KESTCONTROLS_EXPORT int ReleaseDC(HWND hwnd, HDC hdc);
 KESTCONTROLS_EXPORT HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 KESTCONTROLS_EXPORT HGDIOBJ GetCurrentObject(HDC hdc, ObjectType type);
@@ -106,8 +109,12 @@ KESTCONTROLS_EXPORT COLORREF GetPixel(HDC hdc, int x, int y); // 0xFFFFFFFF outs
 KESTCONTROLS_EXPORT COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 
 // ---- Objects ---------------------------------------------------------------------------------
+// False for a stale handle and for an object still selected into a DC or shaping a window (it
+// stays alive); true, and nothing happens, for stock and system-colour objects.
 KESTCONTROLS_EXPORT bool DeleteObject(HGDIOBJ object);
 KESTCONTROLS_EXPORT HGDIOBJ GetStockObject(int which);
+// Takes the DC's format, as on the platform: 1-bit for a memory DC still holding its stock
+// bitmap, 32-bit otherwise (hdc 0: the screen). New bitmaps are black; 0 for a size below 1.
 KESTCONTROLS_EXPORT HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // bitsPerPixel 1 (mask) or 32.
 KESTCONTROLS_EXPORT HBITMAP CreateBitmap(int width, int height, int bitsPerPixel);
@@ -125,6 +132,11 @@ KESTCONTROLS_EXPORT bool MoveToEx(HDC hdc, int x, int y, Point* previous = nullp
 KESTCONTROLS_EXPORT bool LineTo(HDC hdc, int x, int y); // the end pixel is left out
 KESTCONTROLS_EXPORT bool Rectangle(HDC hdc, int left, int top, int right, int bottom);
 KESTCONTROLS_EXPORT bool Polygon(HDC hdc, const Point* points, int count);
+// Outer/inner layers in the system colours, top-left / bottom-right: raised outer 3D light /
+// dark shadow, raised inner button highlight / button shadow, sunken outer button shadow /
+// button highlight, sunken inner dark shadow / 3D light. BF_SOFT swaps the two layers'
+// top-left colours. BF_FLAT: button shadow outside, button face inside; BF_MONO: window frame
+// outside, window inside. The bottom-right colour owns the top-right and bottom-left corners.
 KESTCONTROLS_EXPORT bool DrawEdge(HDC hdc, Rect* rect, uint32_t edge, uint32_t flags);
 // Draws with the selected font, text colour and background mode; returns the text height
 // (0 on failure). DT_CALCRECT measures into `rect` without drawing.
@@ -132,6 +144,8 @@ KESTCONTROLS_EXPORT int DrawText(HDC hdc, const QString& text, Rect* rect, uint3
 KESTCONTROLS_EXPORT bool TextOut(HDC hdc, int x, int y, const QString& text);
 KESTCONTROLS_EXPORT bool GetTextExtentPoint32(HDC hdc, const QString& text, int* width, int* height);
 // Two-colour rectangle gradient, left to right (vertical false) or top to bottom.
+// Column (row) i of n takes from + (to - from) * i / (n - 1) per channel, rounded to the
+// nearest with halves to even: the first and last are exactly `from` and `to`.
 KESTCONTROLS_EXPORT bool GradientFillRect(HDC hdc, const Rect& rect, COLORREF from, COLORREF to,
                                           bool vertical);
 
@@ -141,6 +155,9 @@ KESTCONTROLS_EXPORT bool GradientFillRect(HDC hdc, const Rect& rect, COLORREF fr
 // destination maps 1 to the destination's background colour and 0 to its text colour.
 KESTCONTROLS_EXPORT bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
                                 int srcY, uint32_t rop);
+// Nearest neighbour, no smoothing: each destination pixel takes the source pixel under its
+// centre. A negative width or height runs leftwards or upwards from its origin pixel and
+// mirrors the copy when only one of the two rectangles does.
 KESTCONTROLS_EXPORT bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src,
                                     int srcX, int srcY, int srcWidth, int srcHeight, uint32_t rop);
 
@@ -166,6 +183,8 @@ KESTCONTROLS_EXPORT QWidget* WidgetFromHandle(HWND hwnd);
 KESTCONTROLS_EXPORT bool GetClientRect(HWND hwnd, Rect* rect);
 
 // ---- Bridges to Qt, for the host layer and for Draw handlers ---------------------------------
+// Both hand out the live image: copy() it to keep it. A shallow copy kept while drawing goes on
+// makes the next drawing call detach, and a DIB section's bits would no longer be its image.
 // The image a DC draws into (its selected bitmap or its window's image), or nullptr.
 KESTCONTROLS_EXPORT QImage* DcImage(HDC hdc);
 // The image of a bitmap, or nullptr for a stale handle.
@@ -174,6 +193,9 @@ KESTCONTROLS_EXPORT QImage* BitmapImage(HBITMAP bitmap);
 KESTCONTROLS_EXPORT HBITMAP CreateBitmapFromImage(const QImage& image);
 KESTCONTROLS_EXPORT bool RegionOf(HRGN region, QRegion* out);
 KESTCONTROLS_EXPORT bool FontOf(HFONT font, QFont* out);
+// Runs `paint` with a QPainter on the DC's image, clipped to the DC's clip region and never
+// anti-aliased; a window DC then schedules its update. False (nothing run) for a stale DC.
+KESTCONTROLS_EXPORT bool PaintOnDC(HDC hdc, const std::function<void(QPainter&)>& paint);
 
 // ---- Live objects ----------------------------------------------------------------------------
 // Counted objects alive now, by type (stock and system-colour objects are not counted).

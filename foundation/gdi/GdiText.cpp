@@ -1,0 +1,271 @@
+// Text in a rectangle, text at a point, and text measuring, with the DC's font and colours.
+#include "foundation/gdi/Canvas_p.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <vector>
+
+namespace KestControls::gdi {
+
+namespace {
+
+// One laid-out line: its characters and the positions of the mnemonic underlines.
+struct TextLine {
+    QString text;
+    std::vector<int> underlined;
+};
+
+class TextMeasure {
+public:
+    TextMeasure(const QFont& font, const QPaintDevice* device, bool expandTabs)
+        : m_metrics(font, device)
+        , m_tabWidth(expandTabs ? 8 * m_metrics.averageCharWidth() : 0)
+    {
+    }
+
+    int height() const { return m_metrics.height(); }
+    int ascent() const { return m_metrics.ascent(); }
+    const QFontMetrics& metrics() const { return m_metrics; }
+
+    // Calls `segment(text, x)` for each run between tab stops; returns the total width.
+    template <class F> int walk(const QString& text, F&& segment) const
+    {
+        if (m_tabWidth <= 0 || !text.contains(QLatin1Char('\t'))) {
+            segment(text, 0);
+            return m_metrics.horizontalAdvance(text);
+        }
+        int x = 0;
+        const auto parts = text.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                x = (x / m_tabWidth + 1) * m_tabWidth;
+            segment(parts[i], x);
+            x += m_metrics.horizontalAdvance(parts[i]);
+        }
+        return x;
+    }
+    int width(const QString& text) const
+    {
+        return walk(text, [](const QString&, int) {});
+    }
+
+private:
+    QFontMetrics m_metrics;
+    int m_tabWidth;
+};
+
+// Removes the '&' prefixes ("&&" is a literal '&') and notes which characters they marked.
+TextLine stripPrefixes(const QString& text)
+{
+    TextLine line;
+    line.text.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 >= text.size())
+                break;
+            ++i;
+            if (text[i] != QLatin1Char('&'))
+                line.underlined.push_back(int(line.text.size()));
+        }
+        line.text += text[i];
+    }
+    return line;
+}
+
+TextLine slice(const TextLine& line, qsizetype from, qsizetype to)
+{
+    TextLine part;
+    part.text = line.text.mid(from, to - from);
+    for (int u : line.underlined) {
+        if (u >= from && u < to)
+            part.underlined.push_back(int(u - from));
+    }
+    return part;
+}
+
+// Greedy word wrap: as many whole words as fit; a word wider than the line stands alone.
+// The spaces a line breaks at are dropped.
+void wrap(const TextLine& paragraph, int width, const TextMeasure& measure, std::vector<TextLine>& out)
+{
+    const QString& text = paragraph.text;
+    const qsizetype length = text.size();
+    qsizetype start = 0;
+    do {
+        qsizetype end = -1;
+        qsizetype i = start;
+        while (i < length || end < 0) {
+            qsizetype e = i;
+            while (e < length && text[e] == QLatin1Char(' '))
+                ++e;
+            while (e < length && text[e] != QLatin1Char(' '))
+                ++e;
+            if (end >= 0 && measure.width(text.mid(start, e - start)) > width)
+                break;
+            end = e;
+            i = e;
+            if (e >= length)
+                break;
+        }
+        out.push_back(slice(paragraph, start, end));
+        start = end;
+        while (start < length && text[start] == QLatin1Char(' '))
+            ++start;
+    } while (start < length);
+}
+
+void elide(TextLine& line, int width, const TextMeasure& measure)
+{
+    if (measure.width(line.text) <= width)
+        return;
+    const QString dots = QStringLiteral("...");
+    QString text = line.text;
+    while (!text.isEmpty() && measure.width(text + dots) > width)
+        text.chop(1);
+    line.text = text + dots;
+    std::erase_if(line.underlined, [&](int u) { return u >= text.size(); });
+}
+
+// Draws one line with its top-left corner at (x, y).
+void drawLine(Canvas& canvas, const TextLine& line, int x, int y, const TextMeasure& measure,
+    const std::optional<QRegion>& limit)
+{
+    const DcObject& dc = canvas.dc();
+    const int width = measure.width(line.text);
+    const QRect cell(x, y, width, measure.height());
+    if (dc.bkMode == OPAQUE)
+        canvas.fill(limit ? (*limit & cell) : QRegion(cell), toRgb(dc.bkColor));
+    const QColor ink = QColor::fromRgb(toRgb(dc.textColor));
+    const QFont font = canvas.font();
+    const int baseline = y + measure.ascent();
+    canvas.paint(
+        cell.adjusted(-measure.height(), 0, measure.height(), 0),
+        [&](QPainter& painter) {
+            painter.setFont(font);
+            painter.setPen(ink);
+            measure.walk(line.text, [&](const QString& segment, int offset) {
+                painter.drawText(QPoint(x + offset, baseline), segment);
+            });
+        },
+        limit);
+    if (!line.underlined.empty()) {
+        const QFontMetrics& fm = measure.metrics();
+        const int thickness = std::max(1, fm.lineWidth());
+        const int underlineY = baseline + std::max(1, fm.underlinePos());
+        for (int u : line.underlined) {
+            const int from = x + measure.width(line.text.left(u));
+            const int to = x + measure.width(line.text.left(u + 1));
+            const QRect bar(from, underlineY, to - from, thickness);
+            canvas.fill(limit ? (*limit & bar) : QRegion(bar), toRgb(dc.textColor));
+        }
+    }
+}
+
+int clampInt32(int64_t v)
+{
+    return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+int DrawText(HDC hdc, const QString& text, Rect* rect, uint32_t format)
+{
+    Canvas canvas(hdc);
+    if (!canvas || !rect)
+        return 0;
+    const bool singleLine = format & DT_SINGLELINE;
+    const TextMeasure measure(canvas.font(), &canvas.image(), format & DT_EXPANDTABS);
+    const int64_t left = clampCoord(rect->left), top = clampCoord(rect->top);
+    const int64_t right = clampCoord(rect->right), bottom = clampCoord(rect->bottom);
+    const int width = int(right - left);
+
+    if (text.isEmpty()) {
+        if (format & DT_CALCRECT) {
+            rect->right = rect->left;
+            rect->bottom = rect->top;
+        }
+        return 0;
+    }
+
+    // Lay out: paragraphs at line breaks (unless single-line), then words within the width.
+    std::vector<TextLine> lines;
+    QStringList paragraphs;
+    if (singleLine) {
+        paragraphs << text;
+    } else {
+        QString normalized = text;
+        normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        paragraphs = normalized.split(QLatin1Char('\n'));
+    }
+    for (const QString& paragraph : paragraphs) {
+        TextLine line = (format & DT_NOPREFIX) ? TextLine { paragraph, {} } : stripPrefixes(paragraph);
+        if ((format & DT_WORDBREAK) && !singleLine)
+            wrap(line, width, measure, lines);
+        else
+            lines.push_back(std::move(line));
+    }
+    if (format & DT_END_ELLIPSIS) {
+        for (TextLine& line : lines)
+            elide(line, width, measure);
+    }
+
+    const int lineHeight = measure.height();
+    const int64_t totalHeight = int64_t(lineHeight) * int64_t(lines.size());
+    int64_t widest = 0;
+    for (const TextLine& line : lines)
+        widest = std::max<int64_t>(widest, measure.width(line.text));
+
+    if (format & DT_CALCRECT) {
+        rect->right = clampInt32(left + widest);
+        rect->bottom = clampInt32(top + totalHeight);
+        return clampInt32(totalHeight);
+    }
+
+    // Vertical placement applies to a single line only, as on the platform.
+    int64_t y = top;
+    if (singleLine && (format & DT_VCENTER))
+        y = top + (bottom - top - lineHeight) / 2;
+    else if (singleLine && (format & DT_BOTTOM))
+        y = bottom - lineHeight;
+
+    std::optional<QRegion> limit;
+    if (!(format & DT_NOCLIP))
+        limit = QRegion(QRect(int(left), int(top), int(std::max<int64_t>(0, right - left)),
+            int(std::max<int64_t>(0, bottom - top))));
+    for (const TextLine& line : lines) {
+        const int lineWidth = measure.width(line.text);
+        int64_t x = left;
+        if (format & DT_CENTER)
+            x = left + (width - lineWidth) / 2;
+        else if (format & DT_RIGHT)
+            x = right - lineWidth;
+        drawLine(canvas, line, clampCoord(x), clampCoord(y), measure, limit);
+        y += lineHeight;
+    }
+    return clampInt32(totalHeight);
+}
+
+bool TextOut(HDC hdc, int x, int y, const QString& text)
+{
+    Canvas canvas(hdc);
+    if (!canvas)
+        return false;
+    const TextMeasure measure(canvas.font(), &canvas.image(), false);
+    drawLine(canvas, TextLine { text, {} }, clampCoord(x), clampCoord(y), measure, std::nullopt);
+    return true;
+}
+
+bool GetTextExtentPoint32(HDC hdc, const QString& text, int* width, int* height)
+{
+    Canvas canvas(hdc);
+    if (!canvas)
+        return false;
+    const TextMeasure measure(canvas.font(), &canvas.image(), false);
+    if (width)
+        *width = measure.width(text);
+    if (height)
+        *height = measure.height();
+    return true;
+}
+
+} // namespace KestControls::gdi

@@ -1,0 +1,203 @@
+// Text in a rectangle: alignment, measuring, prefixes, clipping, background modes and the
+// selected font. Positions come from the font's metrics, never from fixed sizes.
+#include "GdiTestSurface.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+using namespace KestControls;
+using namespace KestControls::gdi;
+using KestTest::TestSurface;
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kInk = RGB(0, 0, 160);
+constexpr COLORREF kCell = RGB(255, 255, 0);
+
+class GdiText : public ::testing::Test {
+protected:
+    GdiText()
+        : surface(200, 60)
+    {
+        QFont qfont(QStringLiteral("DejaVu Sans"), 12);
+        font = CreateFontFromQFont(qfont);
+        oldFont = SelectObject(surface.dc(), font);
+        SetTextColor(surface.dc(), kInk);
+        SetBkColor(surface.dc(), kCell);
+    }
+    ~GdiText() override
+    {
+        SelectObject(surface.dc(), oldFont);
+        DeleteObject(font);
+    }
+
+    QSize extent(const QString& text) const
+    {
+        int w = 0, h = 0;
+        EXPECT_TRUE(GetTextExtentPoint32(surface.dc(), text, &w, &h));
+        return { w, h };
+    }
+    // Everything drawn: with an opaque background, exactly the text's cell.
+    QRect cellOf() const
+    {
+        QRect bounds;
+        const QImage image = surface.image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (KestTest::PixelAt(image, x, y) != kWhite)
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
+
+    TestSurface surface;
+    HFONT font = 0;
+    HGDIOBJ oldFont = 0;
+};
+
+TEST_F(GdiText, SelectedFontSetsTheExtent)
+{
+    QFont qfont;
+    ASSERT_TRUE(FontOf(font, &qfont));
+    const QFontMetrics metrics(qfont, DcImage(surface.dc()));
+    const QSize size = extent(QStringLiteral("Progress"));
+    EXPECT_EQ(size.height(), metrics.height());
+    EXPECT_EQ(size.width(), metrics.horizontalAdvance(QStringLiteral("Progress")));
+    EXPECT_GT(size.height(), QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 8)).height())
+        << "not the default font";
+    EXPECT_GT(extent(QStringLiteral("Progress ")).width(), size.width()) << "a trailing space counts";
+}
+
+TEST_F(GdiText, AlignmentFlagsPlaceTheTextCell)
+{
+    const QString text = QStringLiteral("Hg 42%");
+    const QSize size = extent(text);
+    const Rect box { 10, 5, 190, 55 };
+    struct Case {
+        const char* what;
+        uint32_t flags;
+        int x, y;
+    };
+    const Case cases[] = {
+        { "left top", DT_LEFT | DT_TOP | DT_SINGLELINE, 10, 5 },
+        { "centre", DT_CENTER | DT_VCENTER | DT_SINGLELINE, 10 + (180 - size.width()) / 2,
+            5 + (50 - size.height()) / 2 },
+        { "right bottom", DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, 190 - size.width(), 55 - size.height() },
+        { "vertical flags need a single line", DT_RIGHT | DT_BOTTOM, 190 - size.width(), 5 },
+    };
+    for (const Case& c : cases) {
+        surface.Fill(kWhite);
+        SetBkMode(surface.dc(), OPAQUE);
+        Rect rect = box;
+        EXPECT_EQ(DrawText(surface.dc(), text, &rect, c.flags), size.height()) << c.what;
+        EXPECT_EQ(cellOf(), QRect(QPoint(c.x, c.y), size)) << c.what;
+        EXPECT_EQ(surface.Colors(QRect(QPoint(c.x, c.y), size)), (std::set { kCell, kInk }))
+            << c.what << ": no anti-aliasing";
+        EXPECT_EQ(rect, box) << "only DT_CALCRECT changes the rectangle";
+    }
+}
+
+TEST_F(GdiText, TransparentModeChangesOnlyTheGlyphs)
+{
+    Rect rect { 0, 0, 200, 60 };
+    SetBkMode(surface.dc(), TRANSPARENT);
+    DrawText(surface.dc(), QStringLiteral("Copying files"), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EXPECT_EQ(surface.Colors(QRect(0, 0, 200, 60)), (std::set { kWhite, kInk }));
+}
+
+TEST_F(GdiText, CalcRectMeasuresWithoutDrawing)
+{
+    const int lineHeight = extent(QStringLiteral("x")).height();
+    Rect single { 5, 5, 6, 6 };
+    EXPECT_EQ(DrawText(surface.dc(), QStringLiteral("Hello there"), &single, DT_SINGLELINE | DT_CALCRECT),
+        lineHeight);
+    EXPECT_EQ(single, (Rect { 5, 5, 5 + extent(QStringLiteral("Hello there")).width(), 5 + lineHeight }));
+
+    // Word wrap: as many whole words per line as fit; explicit breaks always break.
+    const int twoWords = extent(QStringLiteral("aaa bbb")).width();
+    Rect wrapped { 0, 0, twoWords, 0 };
+    EXPECT_EQ(DrawText(surface.dc(), QStringLiteral("aaa bbb ccc"), &wrapped, DT_WORDBREAK | DT_CALCRECT),
+        2 * lineHeight);
+    EXPECT_EQ(wrapped, (Rect { 0, 0, twoWords, 2 * lineHeight }));
+    Rect narrow { 0, 0, 1, 0 };
+    EXPECT_EQ(DrawText(surface.dc(), QStringLiteral("aaa bbb ccc"), &narrow, DT_WORDBREAK | DT_CALCRECT),
+        3 * lineHeight);
+    EXPECT_EQ(narrow.right,
+        std::max({ extent(QStringLiteral("aaa")).width(), extent(QStringLiteral("bbb")).width(),
+            extent(QStringLiteral("ccc")).width() }))
+        << "a word wider than the line stands alone";
+    Rect lines { 0, 0, 200, 0 };
+    EXPECT_EQ(
+        DrawText(surface.dc(), QStringLiteral("one\ntwo\r\nthree"), &lines, DT_CALCRECT), 3 * lineHeight);
+    Rect empty { 3, 4, 50, 50 };
+    EXPECT_EQ(DrawText(surface.dc(), QString(), &empty, DT_CALCRECT), 0);
+    EXPECT_EQ(empty, (Rect { 3, 4, 3, 4 }));
+
+    EXPECT_EQ(surface.Colors(QRect(0, 0, 200, 60)), std::set { kWhite }) << "DT_CALCRECT draws nothing";
+}
+
+TEST_F(GdiText, PrefixesUnderlineUnlessSwitchedOff)
+{
+    struct Case {
+        QString text;
+        uint32_t flags;
+        QString shown;
+    };
+    const Case cases[] = {
+        { QStringLiteral("&File"), DT_SINGLELINE, QStringLiteral("File") },
+        { QStringLiteral("A&&B"), DT_SINGLELINE, QStringLiteral("A&B") },
+        { QStringLiteral("&File"), DT_SINGLELINE | DT_NOPREFIX, QStringLiteral("&File") },
+    };
+    for (const Case& c : cases) {
+        Rect rect { 0, 0, 200, 60 };
+        DrawText(surface.dc(), c.text, &rect, c.flags | DT_CALCRECT);
+        EXPECT_EQ(rect.right, extent(c.shown).width()) << c.text.toStdString();
+    }
+    // The underline sits below the baseline, under the marked character only.
+    Rect rect { 0, 0, 200, 60 };
+    SetBkMode(surface.dc(), TRANSPARENT);
+    DrawText(surface.dc(), QStringLiteral("_&x"), &rect, DT_SINGLELINE);
+    QFont qfont;
+    FontOf(font, &qfont);
+    const QFontMetrics metrics(qfont, DcImage(surface.dc()));
+    const int underline = metrics.ascent() + std::max(1, metrics.underlinePos());
+    const int from = extent(QStringLiteral("_")).width(), to = extent(QStringLiteral("_x")).width();
+    EXPECT_PIXEL(surface.image(), (from + to) / 2, underline, kInk);
+    surface.Fill(kWhite);
+    DrawText(surface.dc(), QStringLiteral("_x"), &rect, DT_SINGLELINE);
+    EXPECT_PIXEL(surface.image(), (from + to) / 2, underline, kWhite) << "no underline without a prefix";
+}
+
+TEST_F(GdiText, TextIsClippedToItsRectangleUnlessNoClip)
+{
+    const QString text = QStringLiteral("WWWWWWWW");
+    const int width = extent(text).width();
+    for (bool noClip : { false, true }) {
+        surface.Fill(kWhite);
+        SetBkMode(surface.dc(), OPAQUE);
+        Rect rect { 0, 0, width / 2, 60 };
+        DrawText(surface.dc(), text, &rect, DT_SINGLELINE | (noClip ? DT_NOCLIP : 0));
+        EXPECT_EQ(cellOf().right(), noClip ? width - 1 : width / 2 - 1) << (noClip ? "DT_NOCLIP" : "clipped");
+    }
+    // The DC's clip region applies as well, and TextOut fills its cell at the point given.
+    surface.Fill(kWhite);
+    const HRGN clip = CreateRectRgn(0, 0, 20, 60);
+    SelectClipRgn(surface.dc(), clip);
+    DeleteObject(clip);
+    EXPECT_TRUE(TextOut(surface.dc(), 3, 7, text));
+    EXPECT_EQ(cellOf(), QRect(3, 7, 17, extent(text).height()));
+    SelectClipRgn(surface.dc(), 0);
+}
+
+TEST_F(GdiText, EllipsisShortensLinesThatDoNotFit)
+{
+    const QString text = QStringLiteral("A long caption");
+    const int width = extent(QStringLiteral("A long")).width();
+    Rect rect { 0, 0, width, 60 };
+    DrawText(surface.dc(), text, &rect, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+    EXPECT_LE(rect.right, width);
+    EXPECT_GT(rect.right, 0);
+}
+
+} // namespace

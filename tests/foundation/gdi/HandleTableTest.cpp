@@ -1,0 +1,228 @@
+// Handles: stale and wrong-type handles fail like the platform's calls, stock objects are
+// neither counted nor deleted, selected objects stay alive, and counts return to zero.
+#include "GdiTestSurface.h"
+
+#include "support/LiveObjects.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace KestControls;
+using namespace KestControls::gdi;
+using KestTest::LiveObjectsSnapshot;
+using KestTest::TestSurface;
+
+namespace {
+
+constexpr COLORREF kInvalid = 0xFFFFFFFFu;
+
+int countOf(const std::map<ObjectType, int>& live, ObjectType type)
+{
+    const auto it = live.find(type);
+    return it == live.end() ? 0 : it->second;
+}
+
+TEST(HandleTable, StaleAndWrongHandlesFailWithoutCrashing)
+{
+    TestSurface surface(4, 4);
+    const HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+    const HBRUSH brush = CreateSolidBrush(RGB(9, 9, 9));
+    const HRGN region = CreateRectRgn(0, 0, 2, 2);
+    const HDC deadDc = CreateCompatibleDC(0);
+    const HBITMAP deadBitmap = CreateBitmap(2, 2, 32);
+    const HPEN deadPen = CreatePen(PS_SOLID, 1, 0);
+    const HRGN deadRegion = CreateRectRgn(0, 0, 1, 1);
+    ASSERT_TRUE(DeleteDC(deadDc));
+    ASSERT_TRUE(DeleteObject(deadBitmap));
+    ASSERT_TRUE(DeleteObject(deadPen));
+    ASSERT_TRUE(DeleteObject(deadRegion));
+    // A new object may take a freed slot, but never the old handle.
+    const HPEN newPen = CreatePen(PS_SOLID, 1, 0);
+    EXPECT_NE(newPen, deadPen);
+
+    const HDC dc = surface.dc();
+    const Rect all { 0, 0, 4, 4 };
+    const QImage before = surface.image();
+    struct Case {
+        const char* what;
+        std::function<bool()> fails;
+    };
+    const Case cases[] = {
+        { "garbage handles",
+            [&] { return !SelectObject(dc, -5) && !SelectObject(dc, 0x7FFFFFFF) && !DeleteObject(12345); } },
+        { "stale DC",
+            [&] {
+                return FillRect(deadDc, all, brush) == 0 && !LineTo(deadDc, 3, 3)
+                    && GetPixel(deadDc, 0, 0) == kInvalid && SelectObject(deadDc, pen) == 0
+                    && DcImage(deadDc) == nullptr && !DeleteDC(deadDc)
+                    && DrawText(deadDc, QStringLiteral("x"), nullptr, 0) == 0
+                    && SelectClipRgn(deadDc, region) == REGION_ERROR && SetTextColor(deadDc, 0) == kInvalid;
+            } },
+        { "stale bitmap",
+            [&] {
+                int w = 0;
+                return SelectObject(dc, deadBitmap) == 0 && !GetBitmapSize(deadBitmap, &w, nullptr)
+                    && BitmapImage(deadBitmap) == nullptr && !DeleteObject(deadBitmap);
+            } },
+        { "stale pen", [&] { return SelectObject(dc, deadPen) == 0 && !DeleteObject(deadPen); } },
+        { "stale region",
+            [&] {
+                return SelectClipRgn(dc, deadRegion) == REGION_ERROR && !PtInRegion(deadRegion, 0, 0)
+                    && CombineRgn(region, deadRegion, region, RGN_OR) == REGION_ERROR
+                    && !RegionOf(deadRegion, nullptr);
+            } },
+        { "wrong types",
+            [&] {
+                return FillRect(dc, all, pen) == 0 && FillRect(brush, all, brush) == 0 && !DeleteObject(dc)
+                    && SelectObject(dc, dc) == 0 && BitBlt(dc, 0, 0, 1, 1, pen, 0, 0, SRCCOPY) == false
+                    && !PtInRegion(brush, 0, 0) && !DeleteDC(pen) && !IsWindow(dc);
+            } },
+        { "unknown raster operation", [&] { return !BitBlt(dc, 0, 0, 1, 1, dc, 0, 0, 0x00AA0029); } },
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(c.fails()) << c.what;
+    EXPECT_EQ(surface.image(), before) << "a failing call drew something";
+
+    for (HGDIOBJ h :
+        { HGDIOBJ(pen), HGDIOBJ(brush), HGDIOBJ(region), HGDIOBJ(newPen), HGDIOBJ(surface.dc()) })
+        EXPECT_GT(h, 0) << "bit 31 stays clear";
+    DeleteObject(pen);
+    DeleteObject(brush);
+    DeleteObject(region);
+    DeleteObject(newPen);
+}
+
+TEST(HandleTable, StockAndSystemColorObjectsAreNeitherCountedNorDeleted)
+{
+    const LiveObjectsSnapshot snapshot;
+    const HGDIOBJ stock[]
+        = { GetStockObject(WHITE_BRUSH), GetStockObject(NULL_BRUSH), GetStockObject(BLACK_PEN),
+              GetStockObject(NULL_PEN), GetStockObject(DEFAULT_GUI_FONT), GetSysColorBrush(COLOR_BTNFACE) };
+    for (HGDIOBJ object : stock) {
+        ASSERT_NE(object, 0);
+        EXPECT_TRUE(DeleteObject(object)) << "deleting a stock object is harmless";
+    }
+    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_EQ(GetStockObject(WHITE_BRUSH), stock[0]) << "stock objects are permanent";
+    EXPECT_EQ(GetSysColorBrush(COLOR_BTNFACE), stock[5]);
+    EXPECT_EQ(GetStockObject(9999), 0);
+    EXPECT_EQ(GetSysColorBrush(25), 0) << "index 25 has no colour";
+
+    TestSurface surface(2, 2);
+    EXPECT_EQ(FillRect(surface.dc(), { 0, 0, 2, 2 }, GetStockObject(BLACK_BRUSH)), 1);
+    EXPECT_PIXEL(surface.image(), 1, 1, RGB(0, 0, 0));
+}
+
+TEST(HandleTable, SelectObjectSwapsAndSelectedObjectsStayAlive)
+{
+    const HDC dc = CreateCompatibleDC(0);
+    const HDC other = CreateCompatibleDC(0);
+    // A new memory DC holds a 1 x 1 monochrome bitmap.
+    int w = 0, h = 0;
+    const HBITMAP stockBitmap = GetCurrentObject(dc, ObjectType::Bitmap);
+    ASSERT_TRUE(GetBitmapSize(stockBitmap, &w, &h));
+    EXPECT_EQ(w, 1);
+    EXPECT_EQ(h, 1);
+    EXPECT_EQ(DcImage(dc)->depth(), 1);
+
+    const HBITMAP bitmap = CreateBitmap(3, 3, 32);
+    EXPECT_EQ(SelectObject(dc, bitmap), stockBitmap);
+    EXPECT_EQ(SelectObject(other, bitmap), 0) << "a bitmap lives in one DC at a time";
+    EXPECT_FALSE(DeleteObject(bitmap)) << "still selected";
+
+    const HPEN pen = CreatePen(PS_DASH, 1, RGB(255, 0, 0));
+    const HGDIOBJ defaultPen = SelectObject(dc, pen);
+    EXPECT_EQ(defaultPen, GetStockObject(BLACK_PEN));
+    EXPECT_FALSE(DeleteObject(pen));
+    EXPECT_EQ(SelectObject(dc, defaultPen), pen);
+    EXPECT_TRUE(DeleteObject(pen));
+
+    // Deleting the DC lets go of its bitmap.
+    EXPECT_TRUE(DeleteDC(dc));
+    EXPECT_EQ(SelectObject(other, bitmap), stockBitmap);
+    EXPECT_EQ(SelectObject(other, stockBitmap), bitmap);
+    EXPECT_TRUE(DeleteObject(bitmap));
+    EXPECT_TRUE(DeleteDC(other));
+    EXPECT_FALSE(DeleteDC(other));
+}
+
+TEST(HandleTable, LiveCountsReturnToZeroWhenEverythingIsReleased)
+{
+    const LiveObjectsSnapshot snapshot;
+    const auto before = LiveObjects();
+    {
+        TestSurface surface(8, 8); // a DC and a bitmap
+        const HPEN pen = CreatePen(PS_SOLID, 2, 0);
+        const HBRUSH brush = CreateSolidBrush(0);
+        const HFONT font = CreateFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        const HRGN region = CreateRoundRectRgn(0, 0, 8, 8, 4, 4);
+        const HDC screen = GetDC(0);
+        const auto live = LiveObjects();
+        for (auto [type, added] :
+            { std::pair { ObjectType::DC, 2 }, { ObjectType::Bitmap, 1 }, { ObjectType::Pen, 1 },
+                { ObjectType::Brush, 1 }, { ObjectType::Font, 1 }, { ObjectType::Region, 1 } })
+            EXPECT_EQ(countOf(live, type), countOf(before, type) + added) << ObjectTypeName(type);
+        EXPECT_FALSE(snapshot.Unchanged());
+        EXPECT_EQ(ReleaseDC(0, screen), 1);
+        EXPECT_FALSE(DeleteDC(screen)) << "already released";
+        for (HGDIOBJ object : { HGDIOBJ(pen), HGDIOBJ(brush), HGDIOBJ(font), HGDIOBJ(region) })
+            EXPECT_TRUE(DeleteObject(object));
+    }
+    EXPECT_TRUE(snapshot.Unchanged());
+}
+
+TEST(HandleTable, ScreenAndWindowDcsAreReleasedNotDeleted)
+{
+    const LiveObjectsSnapshot snapshot;
+    const HDC display = CreateDisplayDC();
+    const HDC screen = GetDC(0);
+    EXPECT_EQ(ReleaseDC(0, display), 0) << "a display DC is deleted";
+    EXPECT_FALSE(DeleteDC(screen)) << "a screen DC is released";
+    // Bitmaps made compatible with a memory DC take the format of its bitmap: 1-bit here.
+    const HDC memory = CreateCompatibleDC(display);
+    const HBITMAP mono = CreateCompatibleBitmap(memory, 4, 4);
+    const HBITMAP color = CreateCompatibleBitmap(display, 4, 4);
+    EXPECT_EQ(BitmapImage(mono)->depth(), 1);
+    EXPECT_EQ(BitmapImage(color)->format(), QImage::Format_RGB32);
+    EXPECT_EQ(CreateCompatibleBitmap(display, 0, 4), 0);
+    DeleteObject(mono);
+    DeleteObject(color);
+    DeleteDC(memory);
+    EXPECT_TRUE(DeleteDC(display));
+    EXPECT_EQ(ReleaseDC(0, screen), 1);
+    EXPECT_TRUE(snapshot.Unchanged());
+}
+
+TEST(HandleTable, BridgesHandOutTheLiveObjects)
+{
+    const LiveObjectsSnapshot snapshot;
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(qRgb(10, 20, 30));
+    const HBITMAP bitmap = CreateBitmapFromImage(picture);
+    ASSERT_NE(bitmap, 0);
+    EXPECT_EQ(BitmapImage(bitmap)->format(), QImage::Format_RGB32);
+    EXPECT_EQ(BitmapImage(bitmap)->pixel(2, 1), qRgb(10, 20, 30));
+    EXPECT_EQ(CreateBitmapFromImage(QImage()), 0);
+
+    QFont font(QStringLiteral("DejaVu Sans"), 14);
+    const HFONT hfont = CreateFontFromQFont(font);
+    QFont back;
+    ASSERT_TRUE(FontOf(hfont, &back));
+    EXPECT_EQ(back.pointSize(), 14);
+    EXPECT_TRUE(back.styleStrategy() & QFont::NoAntialias) << "text is never anti-aliased";
+
+    const HRGN region = CreateRectRgn(1, 1, 3, 4);
+    QRegion qregion;
+    ASSERT_TRUE(RegionOf(region, &qregion));
+    EXPECT_EQ(qregion, QRegion(1, 1, 2, 3));
+
+    DeleteObject(bitmap);
+    DeleteObject(hfont);
+    DeleteObject(region);
+    EXPECT_TRUE(snapshot.Unchanged());
+}
+
+} // namespace
