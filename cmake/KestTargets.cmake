@@ -1,7 +1,9 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 function(kest_strict_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # clang spells the local-shadowing warning differently.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+    $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
     -Wnon-virtual-dtor -Wcast-qual -Wformat=2 -Wimplicit-fallthrough)
   if(KEST_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

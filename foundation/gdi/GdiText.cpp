@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <vector>
 
 namespace KestControls::gdi {
@@ -27,20 +28,23 @@ public:
     int ascent() const { return m_metrics.ascent(); }
     const QFontMetrics& metrics() const { return m_metrics; }
 
-    // Calls `segment(text, x)` for each run between tab stops; returns the total width.
+    // Calls `segment(cluster, x)` for each character (grapheme cluster) at its whole-pixel
+    // offset and returns the total width. Every character advances by its own rounded width,
+    // with no kerning, so a text's width is the sum of its parts: " Hello " ends exactly where
+    // "Hello " does when both are right-aligned, as callers that draw text in two passes expect.
     template <class F> int walk(const QString& text, F&& segment) const
     {
-        if (m_tabWidth <= 0 || !text.contains(QLatin1Char('\t'))) {
-            segment(text, 0);
-            return m_metrics.horizontalAdvance(text);
-        }
         int x = 0;
-        const auto parts = text.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0)
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+        qsizetype from = 0;
+        for (qsizetype to = clusters.toNextBoundary(); to > 0; from = to, to = clusters.toNextBoundary()) {
+            const QString cluster = text.mid(from, to - from);
+            if (cluster == QLatin1String("\t") && m_tabWidth > 0) {
                 x = (x / m_tabWidth + 1) * m_tabWidth;
-            segment(parts[i], x);
-            x += m_metrics.horizontalAdvance(parts[i]);
+                continue;
+            }
+            segment(cluster, x);
+            x += m_metrics.horizontalAdvance(cluster);
         }
         return x;
     }

@@ -9,16 +9,23 @@ KestError::KestError(int32_t number, const QString& description, const QString& 
     , m_number(number)
     , m_description(description.isEmpty() ? StandardDescription(number) : description)
     , m_source(source.isEmpty() ? QStringLiteral(KESTCONTROLS_PRODUCT_NAME) : source)
-{
-}
+{}
 
 QString KestError::StandardDescription(int32_t number)
 {
     switch (number) {
+    case ErrorNumber::InvalidProcedureCall:
+        return QStringLiteral("Invalid procedure call or argument");
     case ErrorNumber::Overflow:
         return QStringLiteral("Overflow");
     case ErrorNumber::DivisionByZero:
         return QStringLiteral("Division by zero");
+    case ErrorNumber::FileNotFound:
+        return QStringLiteral("File not found");
+    case ErrorNumber::PathFileAccessError:
+        return QStringLiteral("Path/File access error");
+    case ErrorNumber::ResourceNotFound:
+        return QStringLiteral("Resource not found");
     case ErrorNumber::InvalidPropertyValue:
         return QStringLiteral("Invalid property value");
     case ErrorNumber::ReadOnlyAtRunTime:

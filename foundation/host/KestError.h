@@ -10,8 +10,12 @@
 namespace KestControls {
 
 namespace ErrorNumber {
+constexpr int32_t InvalidProcedureCall = 5;
 constexpr int32_t Overflow = 6;
 constexpr int32_t DivisionByZero = 11;
+constexpr int32_t FileNotFound = 53;
+constexpr int32_t PathFileAccessError = 75;
+constexpr int32_t ResourceNotFound = 326;
 constexpr int32_t InvalidPropertyValue = 380;
 constexpr int32_t ReadOnlyAtRunTime = 382;
 constexpr int32_t InvalidPicture = 481;

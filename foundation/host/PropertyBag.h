@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,14 @@ private:
 class KESTCONTROLS_EXPORT PropertyBag
 {
 public:
+    // Limits on embedded pictures, checked before anything is decoded: the size of the encoded
+    // image (PNG or ICO bytes) and its pixel dimensions.
+    static constexpr qsizetype MaxPictureBytes = 8 * 1024 * 1024;
+    static constexpr int MaxPictureSide = 4096;
+    // Fonts larger than this (in points) are refused: they would only serve to exhaust memory
+    // when text is drawn.
+    static constexpr double MaxFontPoints = 2048.0;
+
     PropertyBag();
     ~PropertyBag();
     PropertyBag(const PropertyBag&);

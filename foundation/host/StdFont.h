@@ -59,6 +59,7 @@ signals:
     void FontChanged(const QString& propertyName);
 
 private:
+    void changed(const QString& propertyName);
     class Private;
     std::unique_ptr<Private> const d;
 };

@@ -14,6 +14,7 @@ namespace KestControls {
 class AmbientProperties;
 class ControlSurface;
 class ExtenderObject;
+class KestError;
 class PropertyBag;
 
 class KESTCONTROLS_EXPORT UserControl : public QWidget
@@ -53,6 +54,11 @@ signals:
 
 protected:
     explicit UserControl(QWidget* parent = nullptr);
+
+    // A run-time error of a property or method: thrown to the caller while the form runs
+    // (Ambient UserMode), shown in the host's error message in the designer (`designText`, or
+    // the error's description when empty).
+    void RaiseError(const KestError& error, const QString& designText = {}) const;
 
     // ---- Lifecycle hooks, in the host's order ---------------------------------------------
     virtual void UserControl_Initialize() {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/Form.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Scheduler.h"

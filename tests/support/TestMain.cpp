@@ -4,6 +4,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Reading a JPEG loads the codec library, whose thread-local storage the sanitizer runtime of
+// this toolchain tracks wrongly once the library is loaded at run time: the leak check at exit
+// then crashes. Not tracking it is the runtime's own remedy; leaks are still found.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace {
 
 class ResetWorld : public ::testing::EmptyTestEventListener

@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include "foundation/host/Form.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Services.h"
 
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <ctime>
 
@@ -80,12 +82,18 @@ void PinApplication()
     QApplication::setFont(font);
     KestControls::Scheduler::instance().InstallVirtualTime(StartOfTime());
     KestControls::Services::InstallTestDoubles();
+    // A modal form still open after its test hook has been closed by the host: the test failed.
+    KestControls::Form::SetLeftOpenHandler([](KestControls::Form& form) {
+        ADD_FAILURE() << "modal form \"" << form.windowTitle().toStdString() << "\" (" << form.metaObject()->className()
+                      << ") was left open by the test's modal hook";
+    });
 }
 
 void ResetBetweenTests()
 {
     KestControls::Scheduler::instance().InstallVirtualTime(StartOfTime());
     KestControls::Services::InstallTestDoubles();
+    KestControls::Form::SetModalHook({});
 }
 
 } // namespace KestTest

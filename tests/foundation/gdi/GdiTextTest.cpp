@@ -63,7 +63,12 @@ TEST_F(GdiText, SelectedFontSetsTheExtent)
     const QFontMetrics metrics(qfont, DcImage(surface.dc()));
     const QSize size = extent(QStringLiteral("Progress"));
     EXPECT_EQ(size.height(), metrics.height());
-    EXPECT_EQ(size.width(), metrics.horizontalAdvance(QStringLiteral("Progress")));
+    // Each character advances by its own whole-pixel width, so widths add up.
+    int sum = 0;
+    for (QChar c : QStringLiteral("Progress"))
+        sum += metrics.horizontalAdvance(c);
+    EXPECT_EQ(size.width(), sum);
+    EXPECT_EQ(extent(QStringLiteral(" Progress")).width(), size.width() + metrics.horizontalAdvance(QLatin1Char(' ')));
     EXPECT_GT(size.height(), QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 8)).height())
         << "not the default font";
     EXPECT_GT(extent(QStringLiteral("Progress ")).width(), size.width()) << "a trailing space counts";

@@ -1,0 +1,161 @@
+#include "apps/kestform/KestFormProgram.h"
+
+#include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
+#include "foundation/host/Scheduler.h"
+#include "typelib/TypeLibrary.h"
+
+#include <QApplication>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace KestForm {
+
+using KestControls::Form;
+using KestControls::FormFile;
+using KestControls::FormFileError;
+
+const QString KestFormProgram::GalleryPath = QStringLiteral(":/forms/gallery.kfm");
+
+QString KestFormProgram::Usage()
+{
+    return QStringLiteral("usage: kestform [FILE]              show a form (the gallery when no file is given)\n"
+                          "       kestform render FILE -o PNG  render a form off-screen to a PNG file\n"
+                          "       kestform typelib             print the type library\n");
+}
+
+std::optional<KestFormProgram::Command> KestFormProgram::ParseArguments(const QStringList& arguments, QString* error)
+{
+    const auto wrong = [&](const QString& reason) -> std::optional<Command> {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    Command command;
+    if (arguments.isEmpty()) {
+        command.file = GalleryPath;
+        return command;
+    }
+    const QString& first = arguments.front();
+    if (first == QLatin1String("-h") || first == QLatin1String("--help")) {
+        command.kind = Command::Kind::Help;
+        return arguments.size() == 1 ? std::optional(command) : wrong(QStringLiteral("--help takes no arguments"));
+    }
+    if (first == QLatin1String("typelib")) {
+        command.kind = Command::Kind::TypeLibrary;
+        return arguments.size() == 1 ? std::optional(command) : wrong(QStringLiteral("typelib takes no arguments"));
+    }
+    if (first == QLatin1String("render")) {
+        command.kind = Command::Kind::Render;
+        const QStringList rest = arguments.mid(1);
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            if (rest[i] == QLatin1String("-o")) {
+                if (i + 1 >= rest.size() || !command.png.isEmpty())
+                    return wrong(QStringLiteral("render needs one -o PNG"));
+                command.png = rest[++i];
+            } else if (command.file.isEmpty()) {
+                command.file = rest[i];
+            } else {
+                return wrong(QStringLiteral("render takes one FILE"));
+            }
+        }
+        if (command.file.isEmpty() || command.png.isEmpty())
+            return wrong(QStringLiteral("render needs FILE and -o PNG"));
+        return command;
+    }
+    if (first.startsWith(QLatin1Char('-')))
+        return wrong(QStringLiteral("unknown option %1").arg(first));
+    if (arguments.size() != 1)
+        return wrong(QStringLiteral("give one FILE to show"));
+    command.file = first;
+    return command;
+}
+
+void KestFormProgram::ChoosePlatform()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int KestFormProgram::Render(const QString& file, const QString& png, QTextStream& err)
+{
+    QImage image;
+    try {
+        const std::unique_ptr<Form> form = FormFile::Load(file);
+        // Rendered, never shown on a real screen.
+        form->setAttribute(Qt::WA_DontShowOnScreen);
+        form->Show(Form::vbModeless);
+        KestControls::DoEvents();
+        image = form->grab().toImage();
+    } catch (const FormFileError& error) {
+        err << error.Message() << '\n';
+        return int(ExitCode::LoadFailed);
+    } catch (const std::exception& error) {
+        err << file << ": " << error.what() << '\n';
+        return int(ExitCode::LoadFailed);
+    }
+
+    QSaveFile out(png);
+    QImageWriter writer(&out, "png");
+    if (!out.open(QIODevice::WriteOnly) || !writer.write(image) || !out.commit()) {
+        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString() : out.errorString();
+        err << png << ": cannot write (" << reason << ")\n";
+        return int(ExitCode::LoadFailed);
+    }
+    return int(ExitCode::Ok);
+}
+
+int KestFormProgram::PrintTypeLibrary(QTextStream& out)
+{
+    KestControls::TypeLibrary::Print(out);
+    out.flush();
+    return int(ExitCode::Ok);
+}
+
+int KestFormProgram::Show(const QString& file, QTextStream& err)
+{
+    std::unique_ptr<Form> form;
+    try {
+        form = FormFile::Load(file);
+    } catch (const FormFileError& error) {
+        err << error.Message() << '\n';
+        err.flush();
+        QMessageBox::critical(nullptr, QStringLiteral("kestform"), error.Message());
+        return int(ExitCode::LoadFailed);
+    }
+    form->Show(Form::vbModeless);
+    return QApplication::exec();
+}
+
+int KestFormProgram::Run(int argc, char** argv)
+{
+    ChoosePlatform();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kestform"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QString error;
+    const std::optional<Command> command = ParseArguments(QApplication::arguments().mid(1), &error);
+    if (!command) {
+        err << "kestform: " << error << '\n' << Usage();
+        return int(ExitCode::Usage);
+    }
+    switch (command->kind) {
+    case Command::Kind::Help:
+        out << Usage();
+        return int(ExitCode::Ok);
+    case Command::Kind::TypeLibrary:
+        return PrintTypeLibrary(out);
+    case Command::Kind::Render:
+        return Render(command->file, command->png, err);
+    case Command::Kind::Show:
+        return Show(command->file, err);
+    }
+    return int(ExitCode::Usage);
+}
+
+} // namespace KestForm

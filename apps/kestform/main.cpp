@@ -1,0 +1,3 @@
+#include "apps/kestform/KestFormProgram.h"
+
+int main(int argc, char** argv) { return KestForm::KestFormProgram::Run(argc, argv); }

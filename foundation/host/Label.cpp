@@ -1,0 +1,218 @@
+#include "foundation/host/Label.h"
+
+#include "foundation/host/ChildPaint_p.h"
+#include "foundation/host/ErrorReport.h"
+#include "foundation/host/HostGeometry_p.h"
+#include "foundation/host/KestError.h"
+#include "foundation/host/MousePointer_p.h"
+#include "foundation/host/StdFont.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace KestControls {
+
+class Label::Private
+{
+public:
+    explicit Private(Label* label)
+        : q(label)
+    {}
+
+    int textFlags() const
+    {
+        return int(ChildPaint::horizontalOf(alignment)) | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
+    }
+
+    void fit()
+    {
+        if (!autoSize)
+            return;
+        const QFontMetrics metrics(q->font());
+        QSize size;
+        if (wordWrap) {
+            const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(q->width(), 1), 100000),
+                textFlags(), caption.isEmpty() ? QStringLiteral(" ") : caption);
+            size = QSize(q->width(), bounds.height());
+        } else {
+            size = QSize(metrics.horizontalAdvance(caption), metrics.height());
+        }
+        setHostGeometry(q, QRect(q->pos(), size));
+    }
+
+    void watchFont()
+    {
+        QObject::disconnect(fontConnection);
+        if (!font)
+            return;
+        q->setFont(font->toQFont());
+        fontConnection = QObject::connect(font.get(), &StdFont::FontChanged, q, [this] {
+            q->setFont(font->toQFont());
+            fit();
+            q->update();
+        });
+    }
+
+    Label* q;
+    QString caption;
+    bool autoSize = false;
+    bool wordWrap = false;
+    int16_t backStyle = Opaque;
+    int16_t alignment = LeftJustify;
+    OLE_COLOR backColor = 0x8000000F;
+    OLE_COLOR foreColor = 0x80000012;
+    int16_t mousePointer = 0;
+    std::shared_ptr<StdFont> font;
+    QMetaObject::Connection fontConnection;
+    bool clickPending = false;
+};
+
+Label::Label(QWidget* parent)
+    : IntrinsicControl(parent)
+    , d(std::make_unique<Private>(this))
+{
+    d->font = StdFont::FromQFont(font());
+    d->watchFont();
+}
+
+Label::~Label() = default;
+
+QString Label::Caption() const
+{
+    return d->caption;
+}
+void Label::Caption(const QString& caption)
+{
+    d->caption = caption;
+    d->fit();
+    update();
+}
+
+bool Label::AutoSize() const
+{
+    return d->autoSize;
+}
+void Label::AutoSize(bool autoSize)
+{
+    d->autoSize = autoSize;
+    d->fit();
+}
+
+bool Label::WordWrap() const
+{
+    return d->wordWrap;
+}
+void Label::WordWrap(bool wordWrap)
+{
+    d->wordWrap = wordWrap;
+    d->fit();
+    update();
+}
+
+int16_t Label::BackStyle() const
+{
+    return d->backStyle;
+}
+void Label::BackStyle(int16_t style)
+{
+    if (style != Transparent && style != Opaque)
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+    d->backStyle = style;
+    update();
+}
+
+int16_t Label::Alignment() const
+{
+    return d->alignment;
+}
+void Label::Alignment(int16_t alignment)
+{
+    if (alignment < LeftJustify || alignment > Center)
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+    d->alignment = alignment;
+    update();
+}
+
+OLE_COLOR Label::BackColor() const
+{
+    return d->backColor;
+}
+void Label::BackColor(OLE_COLOR color)
+{
+    d->backColor = color;
+    update();
+}
+OLE_COLOR Label::ForeColor() const
+{
+    return d->foreColor;
+}
+void Label::ForeColor(OLE_COLOR color)
+{
+    d->foreColor = color;
+    update();
+}
+
+std::shared_ptr<StdFont> Label::Font() const
+{
+    return d->font;
+}
+void Label::Font(const std::shared_ptr<StdFont>& font)
+{
+    if (!font)
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+    d->font = font;
+    d->watchFont();
+    d->fit();
+    update();
+}
+
+int16_t Label::MousePointer() const
+{
+    return d->mousePointer;
+}
+void Label::MousePointer(int16_t pointer)
+{
+    if (!MousePointer::isValid(pointer))
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+    d->mousePointer = pointer;
+    if (pointer == MousePointer::Default || pointer == MousePointer::Custom)
+        unsetCursor();
+    else
+        setCursor(MousePointer::shapeOf(pointer));
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (d->backStyle == Opaque)
+        painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    painter.setPen(ChildPaint::toQColor(d->foreColor));
+    painter.setFont(font());
+    painter.drawText(rect(), d->textFlags(), d->caption);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    d->clickPending = event->button() == Qt::LeftButton;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = d->clickPending && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    d->clickPending = false;
+    if (click)
+        ErrorReport::Guard([this] { emit Click(); });
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    d->clickPending = false;
+    if (event->button() == Qt::LeftButton)
+        ErrorReport::Guard([this] { emit DblClick(); });
+}
+
+} // namespace KestControls

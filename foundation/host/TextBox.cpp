@@ -1,0 +1,424 @@
+#include "foundation/host/TextBox.h"
+
+#include "foundation/gdi/Gdi.h"
+#include "foundation/host/ErrorReport.h"
+#include "foundation/host/HostInput_p.h"
+#include "foundation/host/KestError.h"
+#include "foundation/host/Screen.h"
+#include "foundation/host/StdFont.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <limits>
+
+namespace KestControls {
+
+namespace {
+
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+QColor toQColor(OLE_COLOR color)
+{
+    COLORREF ref = 0;
+    if (!gdi::OleTranslateColor(color, &ref))
+        return {};
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+}
+
+void invalidValue()
+{
+    throw KestError(ErrorNumber::InvalidPropertyValue);
+}
+
+float twipsX(const QPointF& at)
+{
+    return float(at.x()) * Screen::TwipsPerPixelX();
+}
+float twipsY(const QPointF& at)
+{
+    return float(at.y()) * Screen::TwipsPerPixelY();
+}
+
+} // namespace
+
+// The edit field: turns Qt's input into the host's notifications before the line edit's own
+// handling sees it.
+class TextBox::Edit final : public QLineEdit {
+public:
+    Edit(TextBox* box)
+        : QLineEdit(box)
+        , q(box)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QPointer<Edit> alive(this);
+        const int16_t original = HostInput::keyCodeOf(*event);
+        int16_t keyCode = original;
+        const int16_t shift = HostInput::shiftOf(event->modifiers());
+        ErrorReport::Guard([&] { emit q->KeyDown(keyCode, shift); });
+        if (!alive)
+            return;
+        int16_t keyAscii = HostInput::keyAsciiOf(*event);
+        if (keyAscii == 0) {
+            // Keys that type nothing (Delete, arrows) are cancelled through KeyDown.
+            if (original != 0 && keyCode == 0)
+                event->accept();
+            else
+                QLineEdit::keyPressEvent(event);
+            return;
+        }
+        ErrorReport::Guard([&] { emit q->KeyPress(keyAscii); });
+        if (!alive)
+            return;
+        auto typed = HostInput::afterKeyPress(*event, keyAscii);
+        if (!typed) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(typed.get());
+        event->setAccepted(typed->isAccepted());
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        int16_t keyCode = HostInput::keyCodeOf(*event);
+        ErrorReport::Guard([&] { emit q->KeyUp(keyCode, HostInput::shiftOf(event->modifiers())); });
+        QLineEdit::keyReleaseEvent(event);
+    }
+
+    // Switching to another window and back, or a context menu, moves no focus between fields.
+    // Entering by Tab selects nothing by itself: callers decide what to select.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool returning = heldWhileAway
+            && (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason);
+        heldWhileAway = false;
+        const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        QFocusEvent plain(QEvent::FocusIn, byTab ? Qt::OtherFocusReason : event->reason());
+        QLineEdit::focusInEvent(&plain);
+        if (!returning)
+            ErrorReport::Guard([this] { emit q->GotFocus(); });
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+            heldWhileAway = true;
+            return;
+        }
+        ErrorReport::Guard([this] { emit q->LostFocus(); });
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        clickPending = event->button() == Qt::LeftButton;
+        const QPointF at = event->position();
+        const QPointer<Edit> alive(this);
+        ErrorReport::Guard([&] {
+            emit q->MouseDown(HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()),
+                twipsX(at), twipsY(at));
+        });
+        if (alive)
+            QLineEdit::mousePressEvent(event);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPointF at = event->position();
+        const QPointer<Edit> alive(this);
+        ErrorReport::Guard([&] {
+            emit q->MouseMove(HostInput::buttonsOf(event->buttons()), HostInput::shiftOf(event->modifiers()),
+                twipsX(at), twipsY(at));
+        });
+        if (alive)
+            QLineEdit::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const QPointF at = event->position();
+        const QPointer<Edit> alive(this);
+        QLineEdit::mouseReleaseEvent(event);
+        ErrorReport::Guard([&] {
+            emit q->MouseUp(HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()),
+                twipsX(at), twipsY(at));
+        });
+        if (!alive)
+            return;
+        const bool click = clickPending && event->button() == Qt::LeftButton && rect().contains(at.toPoint());
+        clickPending = false;
+        if (click)
+            ErrorReport::Guard([this] { emit q->Click(); });
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        clickPending = false;
+        const QPointer<Edit> alive(this);
+        QLineEdit::mouseDoubleClickEvent(event);
+        if (alive && event->button() == Qt::LeftButton)
+            ErrorReport::Guard([this] { emit q->DblClick(); });
+    }
+
+private:
+    TextBox* const q;
+    bool heldWhileAway = false;
+    bool clickPending = false;
+};
+
+class TextBox::Private {
+public:
+    explicit Private(TextBox* box)
+        : q(box)
+        , edit(new Edit(box))
+    {
+    }
+
+    // The field's own limit applies to typing; a longer text already there is kept.
+    void applyMaxLength(qsizetype textLength)
+    {
+        edit->setMaxLength(maxLength == 0 ? kNoLimit : int(std::max<qsizetype>(maxLength, textLength)));
+    }
+
+    void applyColors()
+    {
+        QPalette palette = edit->palette();
+        const QColor back = toQColor(backColor);
+        const QColor fore = toQColor(foreColor);
+        if (back.isValid())
+            palette.setColor(QPalette::Base, back);
+        if (fore.isValid())
+            palette.setColor(QPalette::Text, fore);
+        edit->setPalette(palette);
+    }
+
+    // A flat field with a border gets a one-pixel line drawn by the box around the edit.
+    void applyFrame()
+    {
+        const bool flatBorder = borderStyle == 1 && appearance == 0;
+        edit->setFrame(borderStyle == 1 && appearance != 0);
+        edit->setGeometry(flatBorder ? q->rect().adjusted(1, 1, -1, -1) : q->rect());
+        q->update();
+    }
+
+    void applyFont()
+    {
+        if (font)
+            edit->setFont(font->toQFont());
+    }
+
+    TextBox* const q;
+    Edit* const edit;
+    std::shared_ptr<StdFont> font;
+    QMetaObject::Connection fontConnection;
+    OLE_COLOR backColor = DefaultBackColor;
+    OLE_COLOR foreColor = DefaultForeColor;
+    int16_t appearance = 1;
+    int16_t borderStyle = 1;
+    int16_t alignment = 0;
+    int32_t maxLength = 0;
+    QString passwordChar;
+};
+
+TextBox::TextBox(QWidget* parent)
+    : IntrinsicControl(parent)
+    , d(std::make_unique<Private>(this))
+{
+    setFocusProxy(d->edit);
+    d->applyMaxLength(0);
+    d->applyColors();
+    d->applyFrame();
+    Font(StdFont::FromQFont(d->edit->font()));
+    connect(d->edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        d->applyMaxLength(text.size());
+        ErrorReport::Guard([this] { emit Change(); });
+    });
+}
+
+TextBox::~TextBox()
+{
+    disconnect(d->fontConnection);
+}
+
+QLineEdit* TextBox::lineEdit() const
+{
+    return d->edit;
+}
+
+QString TextBox::Text() const
+{
+    return d->edit->text();
+}
+void TextBox::Text(const QString& text)
+{
+    d->applyMaxLength(text.size());
+    d->edit->setText(text);
+}
+
+int32_t TextBox::SelStart() const
+{
+    return d->edit->hasSelectedText() ? d->edit->selectionStart() : d->edit->cursorPosition();
+}
+void TextBox::SelStart(int32_t start)
+{
+    if (start < 0)
+        invalidValue();
+    d->edit->setCursorPosition(int(std::min<qsizetype>(start, d->edit->text().size())));
+}
+int32_t TextBox::SelLength() const
+{
+    return d->edit->selectionLength();
+}
+void TextBox::SelLength(int32_t length)
+{
+    if (length < 0)
+        invalidValue();
+    const int start = SelStart();
+    const int count = int(std::min<qsizetype>(length, d->edit->text().size() - start));
+    if (count == 0)
+        d->edit->setCursorPosition(start);
+    else
+        d->edit->setSelection(start, count);
+}
+QString TextBox::SelText() const
+{
+    return d->edit->selectedText();
+}
+void TextBox::SelText(const QString& text)
+{
+    d->edit->insert(text);
+}
+
+std::shared_ptr<StdFont> TextBox::Font() const
+{
+    return d->font;
+}
+void TextBox::Font(const std::shared_ptr<StdFont>& font)
+{
+    if (!font)
+        invalidValue();
+    disconnect(d->fontConnection);
+    d->font = font;
+    d->fontConnection = connect(font.get(), &StdFont::FontChanged, this, [this] { d->applyFont(); });
+    d->applyFont();
+}
+
+OLE_COLOR TextBox::BackColor() const
+{
+    return d->backColor;
+}
+void TextBox::BackColor(OLE_COLOR color)
+{
+    if (!toQColor(color).isValid())
+        invalidValue();
+    d->backColor = color;
+    d->applyColors();
+}
+OLE_COLOR TextBox::ForeColor() const
+{
+    return d->foreColor;
+}
+void TextBox::ForeColor(OLE_COLOR color)
+{
+    if (!toQColor(color).isValid())
+        invalidValue();
+    d->foreColor = color;
+    d->applyColors();
+}
+
+int16_t TextBox::Appearance() const
+{
+    return d->appearance;
+}
+void TextBox::Appearance(int16_t appearance)
+{
+    if (appearance != 0 && appearance != 1)
+        invalidValue();
+    d->appearance = appearance;
+    d->applyFrame();
+}
+int16_t TextBox::BorderStyle() const
+{
+    return d->borderStyle;
+}
+void TextBox::BorderStyle(int16_t style)
+{
+    if (style != 0 && style != 1)
+        invalidValue();
+    d->borderStyle = style;
+    d->applyFrame();
+}
+int16_t TextBox::Alignment() const
+{
+    return d->alignment;
+}
+void TextBox::Alignment(int16_t alignment)
+{
+    static constexpr Qt::Alignment kAlign[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
+    if (alignment < 0 || alignment > 2)
+        invalidValue();
+    d->alignment = alignment;
+    d->edit->setAlignment(kAlign[alignment] | Qt::AlignVCenter);
+}
+bool TextBox::Locked() const
+{
+    return d->edit->isReadOnly();
+}
+void TextBox::Locked(bool locked)
+{
+    d->edit->setReadOnly(locked);
+}
+int32_t TextBox::MaxLength() const
+{
+    return d->maxLength;
+}
+void TextBox::MaxLength(int32_t length)
+{
+    if (length < 0)
+        invalidValue();
+    d->maxLength = length;
+    d->applyMaxLength(d->edit->text().size());
+}
+QString TextBox::PasswordChar() const
+{
+    return d->passwordChar;
+}
+void TextBox::PasswordChar(const QString& character)
+{
+    d->passwordChar = character.left(1);
+    if (d->passwordChar.isEmpty()) {
+        d->edit->setStyleSheet({});
+        d->edit->setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    d->edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                               .arg(d->passwordChar.front().unicode()));
+    d->edit->setEchoMode(QLineEdit::Password);
+}
+
+void TextBox::SetFocus()
+{
+    d->edit->setFocus(Qt::OtherFocusReason);
+}
+
+void TextBox::paintEvent(QPaintEvent*)
+{
+    if (d->borderStyle != 1 || d->appearance != 0)
+        return;
+    QPainter painter(this);
+    const QColor line = toQColor(0x80000008);
+    painter.fillRect(rect(), line);
+}
+
+void TextBox::resizeEvent(QResizeEvent*)
+{
+    d->applyFrame();
+}
+
+} // namespace KestControls

@@ -1,0 +1,37 @@
+// Feeds arbitrary bytes to the form-file reader: every input must be loaded or refused with a
+// FormFileError, never crash, leak or hang. A loaded form must also save again.
+#include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
+#include "foundation/host/Scheduler.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+// fontconfig keeps its configuration and fallback-font matches for the life of the process and
+// never frees them; those are not the reader's leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Lives for the whole run: the reader makes widgets.
+    new QApplication(*argc, *argv);
+    KestControls::Scheduler::instance().InstallVirtualTime(QDateTime(QDate(2004, 2, 12), QTime(10, 0)));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    try {
+        const std::unique_ptr<KestControls::Form> form
+            = KestControls::FormFile::LoadFromData(bytes, QStringLiteral("fuzz.kfm"));
+        (void)KestControls::FormFile::SaveToData(*form);
+    } catch (const KestControls::FormFileError&) {
+        // A refusal is a correct answer.
+    }
+    return 0;
+}

@@ -1,0 +1,617 @@
+#include "indicators/progressbar/KestProgressBar.h"
+
+#include "foundation/gdi/Gdi.h"
+#include "foundation/gdi/pcDibSection.h"
+#include "foundation/gdi/pcMemDC.h"
+#include "foundation/host/ControlSurface.h"
+#include "foundation/host/KestError.h"
+#include "foundation/host/PictureBox.h"
+#include "foundation/host/PropertyBag.h"
+#include "foundation/host/Screen.h"
+#include "foundation/host/Services.h"
+#include "foundation/host/StdFont.h"
+#include "foundation/host/StdPicture.h"
+#include "foundation/host/VisualStylesService.h"
+
+#include <cmath>
+
+namespace KestControls {
+
+using namespace gdi;
+
+namespace {
+
+constexpr OLE_COLOR kDefaultBackColor = 0x8000000Fu; // button face
+constexpr OLE_COLOR kDefaultForeColor = 0x80000008u; // window text
+constexpr OLE_COLOR kDefaultBarColor = 0x800000u;    // navy
+constexpr OLE_COLOR kDefaultBarForeColor = 0xFFFFFFu;
+
+// A brush for an OLE colour: the system brush of the low five bits for a system colour, a new
+// solid brush otherwise. `owned` tells whether the caller must delete it.
+HBRUSH brushFor(OLE_COLOR color, bool& owned)
+{
+    owned = (color & kSystemColorFlag) == 0;
+    return owned ? CreateSolidBrush(color) : GetSysColorBrush(int(color & 0x1F));
+}
+
+void fillWith(HDC hdc, const Rect& rect, OLE_COLOR color)
+{
+    bool owned = false;
+    const HBRUSH brush = brushFor(color, owned);
+    FillRect(hdc, rect, brush);
+    if (owned)
+        DeleteObject(brush);
+}
+
+// The plain RGB value of a colour, or -1 (all bits set) when it cannot be translated.
+COLORREF translated(OLE_COLOR color)
+{
+    COLORREF rgb = 0;
+    return OleTranslateColor(color, &rgb) ? rgb : COLORREF(0xFFFFFFFFu);
+}
+
+// Tiles the picture surface `src` (pw x ph) over (x, y, w, h) of `dst`, anchored at the
+// destination's origin so neighbouring tiles line up whatever rectangle is drawn.
+void tile(HDC dst, int x, int y, int w, int h, HDC src, int pw, int ph)
+{
+    if (pw <= 0 || ph <= 0)
+        return;
+    const int right = x + w;
+    const int bottom = y + h;
+    int rowPhase = y % ph;
+    for (int top = y; top < bottom;) {
+        const int rowHeight = std::min(ph - rowPhase, bottom - top);
+        int columnPhase = x % pw;
+        for (int left = x; left < right;) {
+            const int cellWidth = std::min(pw - columnPhase, right - left);
+            BitBlt(dst, left, top, cellWidth, rowHeight, src, columnPhase, rowPhase, SRCCOPY);
+            left += cellWidth;
+            columnPhase = 0;
+        }
+        top += rowHeight;
+        rowPhase = 0;
+    }
+}
+
+// Draws a polyline with a fresh pen; each segment leaves out its end pixel.
+void polyline(HDC hdc, COLORREF color, std::initializer_list<Point> points)
+{
+    const HPEN pen = CreatePen(PS_SOLID, 1, color);
+    const HGDIOBJ previous = SelectObject(hdc, pen);
+    auto it = points.begin();
+    MoveToEx(hdc, it->x, it->y);
+    for (++it; it != points.end(); ++it)
+        LineTo(hdc, it->x, it->y);
+    SelectObject(hdc, previous);
+    DeleteObject(pen);
+}
+
+} // namespace
+
+class KestProgressBar::Private
+{
+public:
+    explicit Private(KestProgressBar* q)
+        : q(q)
+    {
+    }
+
+    void repaint();
+    // Every setter stores, repaints at once, then tells the host.
+    template <class T>
+    void store(T& field, T value, const char* key)
+    {
+        field = value;
+        repaint();
+        emit q->PropertyChanged(QLatin1String(key));
+    }
+    // The fraction of the range that Value has covered, clamped to 0..1. An empty range
+    // (Max = Min) shows a full bar once Value has reached it and an empty one below it, so
+    // that painting never fails while Min and Max are being restored one after the other.
+    double fraction() const;
+    // The picture's size in pixels as the picture box reports it in twips.
+    static void pictureSize(const PictureBox& box, int& width, int& height);
+    static bool holdsPicture(const PictureBox& box);
+    void drawBorder(HDC hdc, const Rect& border, const Rect& inner) const;
+
+    KestProgressBar* const q;
+    HWND hwnd = 0;
+    std::unique_ptr<pcMemDC> memDC; // from Initialize to Terminate
+    PictureBox* picBack = nullptr;
+    PictureBox* picBar = nullptr;
+
+    EVPRGAppearanceConstants appearance = EVPRGAppearanceConstants::epba3DThin;
+    EVPRGBorderStyleConstants borderStyle = EVPRGBorderStyleConstants::epbsInset;
+    OLE_COLOR foreColor = 0;
+    OLE_COLOR barColor = kDefaultBarColor;
+    OLE_COLOR barForeColor = kDefaultBarForeColor;
+    EVPRGPictureModeConstants barPictureMode = EVPRGPictureModeConstants::epbpTile;
+    EVPRGPictureModeConstants backPictureMode = EVPRGPictureModeConstants::epbpTile;
+    int32_t min = 0;
+    int32_t max = 100;
+    int32_t value = 0;
+    EVPRGHorizontalTextAlignConstants textAlignX = EVPRGHorizontalTextAlignConstants::epbthCenter;
+    EVPRGVerticalTextAlignConstants textAlignY = EVPRGVerticalTextAlignConstants::epbtvVCenter;
+    bool showText = false;
+    bool segments = false;
+    bool xpStyle = false;
+    QString text;
+    QMetaObject::Connection fontConnection;
+};
+
+double KestProgressBar::Private::fraction() const
+{
+    if (max == min)
+        return value >= max ? 1.0 : 0.0;
+    const double f = (double(value) - double(min)) / (double(max) - double(min));
+    return std::clamp(f, 0.0, 1.0);
+}
+
+bool KestProgressBar::Private::holdsPicture(const PictureBox& box)
+{
+    const auto picture = box.Picture();
+    return picture && picture->Handle() != 0;
+}
+
+void KestProgressBar::Private::pictureSize(const PictureBox& box, int& width, int& height)
+{
+    const auto whole = [](double v) { return int(std::nearbyint(v)); };
+    width = whole(box.ScaleWidth()) / whole(Screen::TwipsPerPixelX());
+    height = whole(box.ScaleHeight()) / whole(Screen::TwipsPerPixelY());
+}
+
+void KestProgressBar::Private::repaint()
+{
+    // 1. The client area, and where to draw it.
+    Rect client;
+    GetClientRect(hwnd, &client);
+    const int width = std::abs(client.right - client.left);
+    const int height = std::abs(client.bottom - client.top);
+    HDC hdc = memDC ? memDC->hdc(width, height) : 0;
+    const bool toMemory = hdc != 0;
+    if (!toMemory)
+        hdc = q->Surface().hDC();
+
+    // 2. A handler may take the frame over.
+    bool doDefault = true;
+    emit q->Draw(hdc, 0, 0, width, height, doDefault);
+
+    VisualStylesService& styles = Services::visualStyles();
+    HTHEME theme = 0;
+    if (doDefault) {
+        bool themed = false;
+        int chunk = 0;
+        int space = 0;
+
+        // 3. Background.
+        if (holdsPicture(*picBack)) {
+            int pw = 0;
+            int ph = 0;
+            pictureSize(*picBack, pw, ph);
+            if (backPictureMode == EVPRGPictureModeConstants::epbpTile)
+                tile(hdc, 0, 0, width, height, picBack->hDC(), pw, ph);
+            else
+                StretchBlt(hdc, 0, 0, width, height, picBack->hDC(), 0, 0, pw, ph, SRCCOPY);
+        } else {
+            if (xpStyle) {
+                theme = styles.OpenThemeData(hwnd, QStringLiteral("Progress"));
+                int chunkSize = 0;
+                int spaceSize = 0;
+                if (theme != 0
+                    && styles.GetThemeInt(theme, 0, 0, VisualStylesService::TMT_PROGRESSCHUNKSIZE, &chunkSize)
+                    && styles.GetThemeInt(theme, 0, 0, VisualStylesService::TMT_PROGRESSSPACESIZE, &spaceSize)) {
+                    chunk = chunkSize + spaceSize;
+                    space = spaceSize;
+                    themed = true;
+                }
+            }
+            if (!themed)
+                fillWith(hdc, client, q->Surface().BackColor());
+        }
+
+        // 4. Segments.
+        if (segments && !themed) {
+            chunk = 8;
+            space = 2;
+        }
+
+        // 5. The inner rectangle.
+        const Rect border = client;
+        Rect inner = client;
+        if (int32_t(borderStyle) > 0) {
+            const int inset = (appearance == EVPRGAppearanceConstants::epba3D && !themed) ? 2 : 1;
+            inner = { inner.left + inset, inner.top + inset, inner.right - inset, inner.bottom - inset };
+        }
+
+        // 6. The text over the background. The values of the alignments are the text flags.
+        const bool drawText = !text.isEmpty() && showText;
+        const uint32_t textFlags = uint32_t(textAlignX) | uint32_t(int32_t(textAlignY) * 4) | DT_SINGLELINE;
+        const auto stdFont = q->Surface().Font();
+        const HFONT font = stdFont ? stdFont->hFont() : HFONT(GetStockObject(SYSTEM_FONT));
+        if (drawText && !themed) {
+            const HGDIOBJ previousFont = SelectObject(hdc, font);
+            SetBkMode(hdc, TRANSPARENT);
+            SetTextColor(hdc, translated(foreColor));
+            Rect r = inner;
+            DrawText(hdc, text + QLatin1Char(' '), &r, textFlags);
+            SelectObject(hdc, previousFont);
+        }
+
+        // 7 and 8. The bar rectangle.
+        const double f = fraction();
+        Rect bar = inner;
+        const bool horizontal = q->width() > q->height();
+        const bool chunked = segments || themed;
+        if (horizontal) {
+            bar.right = bar.left + int(std::nearbyint(f * (inner.right - inner.left)));
+            if (chunked && chunk + space > 0) {
+                bar.right -= (bar.right - bar.left) % (chunk + space);
+                bar.right = std::max(bar.right, inner.left);
+            }
+        } else {
+            bar.top = inner.top + int(std::nearbyint((1.0 - f) * (inner.bottom - inner.top)));
+            if (chunked && chunk + space > 0) {
+                bar.top -= (bar.top - bar.bottom) % (chunk + space); // C++ keeps the dividend's sign
+                bar.top = std::min(bar.top, inner.bottom);
+            }
+        }
+        HRGN clip = 0;
+        if (!themed) {
+            clip = CreateRectRgn(bar.left, bar.top, bar.right, bar.bottom);
+            SelectClipRgn(hdc, clip);
+        }
+
+        // 9. The bar.
+        if (holdsPicture(*picBar)) {
+            int pw = 0;
+            int ph = 0;
+            pictureSize(*picBar, pw, ph);
+            if (barPictureMode == EVPRGPictureModeConstants::epbpTile)
+                tile(hdc, bar.left, bar.top, bar.width(), bar.height(), picBar->hDC(), pw, ph);
+            else
+                StretchBlt(hdc, 0, 0, width, height, picBar->hDC(), 0, 0, pw, ph, SRCCOPY);
+        } else if (themed) {
+            const Rect chunks { bar.left + 2, bar.top + 2, bar.right - 2 + 1, bar.bottom - 2 + 1 };
+            styles.DrawThemeBackground(theme, hdc,
+                                       horizontal ? VisualStylesService::PP_CHUNK : VisualStylesService::PP_CHUNKVERT,
+                                       0, chunks, &chunks);
+        } else {
+            fillWith(hdc, bar, barColor);
+        }
+
+        // 10. Gaps between the segments.
+        if (segments && !themed) {
+            bool owned = false;
+            const HBRUSH brush = brushFor(q->Surface().BackColor(), owned);
+            Rect gap = inner;
+            if (horizontal) {
+                for (int x = bar.left + chunk; x <= bar.right; x += chunk + space) {
+                    gap.left = x;
+                    gap.right = x + space;
+                    FillRect(hdc, gap, brush);
+                }
+            } else {
+                for (int y = bar.bottom; y >= bar.top + chunk; y -= chunk + space) {
+                    gap.top = y;
+                    gap.bottom = y + space;
+                    FillRect(hdc, gap, brush);
+                }
+            }
+            if (owned)
+                DeleteObject(brush);
+        }
+
+        // 11. The text over the bar, one space further in so both passes line up.
+        if (drawText) {
+            const HGDIOBJ previousFont = SelectObject(hdc, font);
+            if (themed) {
+                Rect content = inner;
+                styles.GetThemeBackgroundContentRect(theme, hdc, 0, 0, inner, &content);
+                styles.DrawThemeText(theme, hdc, 0, 0, text, textFlags, content);
+            } else {
+                SetBkMode(hdc, TRANSPARENT);
+                SetTextColor(hdc, translated(barForeColor));
+                Rect r = inner;
+                DrawText(hdc, QLatin1Char(' ') + text + QLatin1Char(' '), &r, textFlags);
+            }
+            SelectObject(hdc, previousFont);
+        }
+
+        // 12. The border.
+        if (!themed) {
+            SelectClipRgn(hdc, 0);
+            DeleteObject(clip);
+            drawBorder(hdc, border, inner);
+        }
+    }
+
+    // 13. One copy to the screen.
+    if (toMemory)
+        memDC->Draw(q->Surface().hDC(), 0, 0, width, height, 0, 0);
+
+    // 14.
+    if (theme != 0)
+        styles.CloseThemeData(theme);
+}
+
+void KestProgressBar::Private::drawBorder(HDC hdc, const Rect& border, const Rect& inner) const
+{
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const auto flat = [&](const Rect& r) {
+        polyline(hdc, RGB(0, 0, 0),
+                 { { r.left, r.top }, { r.right - 1, r.top }, { r.right - 1, r.bottom - 1 }, { r.left, r.bottom - 1 },
+                   { r.left, r.top } });
+    };
+    const auto edge = [&](Rect r, uint32_t kind) { DrawEdge(hdc, &r, kind, BF_RECT | BF_SOFT); };
+
+    switch (borderStyle) {
+    case EVPRGBorderStyleConstants::epbsInset:
+        switch (appearance) {
+        case EVPRGAppearanceConstants::epbaFlat:
+            flat(border);
+            break;
+        case EVPRGAppearanceConstants::epba3DThin: {
+            const Rect& r = border;
+            polyline(hdc, shadow, { { r.left, r.bottom - 1 }, { r.left, r.top }, { r.right, r.top } });
+            polyline(hdc, highlight, { { r.right - 1, r.top + 1 }, { r.right - 1, r.bottom - 1 }, { r.left, r.bottom - 1 } });
+            break;
+        }
+        case EVPRGAppearanceConstants::epba3D:
+            edge(border, EDGE_SUNKEN);
+            break;
+        }
+        break;
+    case EVPRGBorderStyleConstants::epbsRaised:
+        switch (appearance) {
+        case EVPRGAppearanceConstants::epbaFlat:
+            flat(border);
+            break;
+        case EVPRGAppearanceConstants::epba3DThin: {
+            const Rect& r = inner;
+            polyline(hdc, highlight, { { r.left, r.bottom - 2 }, { r.left, r.top }, { r.right - 1, r.top } });
+            polyline(hdc, shadow, { { r.right - 1, r.top }, { r.right - 1, r.bottom - 1 }, { r.left - 1, r.bottom - 1 } });
+            break;
+        }
+        case EVPRGAppearanceConstants::epba3D:
+            edge(border, EDGE_RAISED);
+            break;
+        }
+        break;
+    case EVPRGBorderStyleConstants::epbsNone:
+        break;
+    }
+}
+
+// ---- Construction and lifecycle ---------------------------------------------------------------
+
+KestProgressBar::KestProgressBar(QWidget* parent, Creation how)
+    : UserControl(parent)
+    , d(std::make_unique<Private>(this))
+{
+    d->picBack = new PictureBox(this);
+    d->picBack->setObjectName(QStringLiteral("picBack"));
+    d->picBar = new PictureBox(this);
+    d->picBar->setObjectName(QStringLiteral("picBar"));
+    for (PictureBox* box : { d->picBack, d->picBar }) {
+        box->AutoSize(true);
+        box->AutoRedraw(true);
+        box->setVisible(false);
+    }
+    initialize(how);
+}
+
+KestProgressBar::~KestProgressBar()
+{
+    terminate();
+}
+
+void KestProgressBar::UserControl_Initialize()
+{
+    // The field defaults are the member initialisers.
+    d->memDC = std::make_unique<pcMemDC>();
+}
+
+void KestProgressBar::UserControl_InitProperties()
+{
+    d->hwnd = Surface().hWnd();
+}
+
+void KestProgressBar::UserControl_ReadProperties(PropertyBag& bag)
+{
+    d->hwnd = Surface().hWnd();
+    Picture(bag.ReadProperty(QStringLiteral("Picture"), std::shared_ptr<StdPicture>()));
+    BackColor(bag.ReadProperty(QStringLiteral("BackColor"), kDefaultBackColor));
+    ForeColor(bag.ReadProperty(QStringLiteral("ForeColor"), kDefaultForeColor));
+    Appearance(EVPRGAppearanceConstants(bag.ReadProperty(QStringLiteral("Appearance"), int32_t(1))));
+    BorderStyle(EVPRGBorderStyleConstants(bag.ReadProperty(QStringLiteral("BorderStyle"), int32_t(1))));
+    BarColor(bag.ReadProperty(QStringLiteral("BarColor"), kDefaultBarColor));
+    BarForeColor(bag.ReadProperty(QStringLiteral("BarForeColor"), kDefaultBarForeColor));
+    BarPicture(bag.ReadProperty(QStringLiteral("BarPicture"), std::shared_ptr<StdPicture>()));
+    BarPictureMode(EVPRGPictureModeConstants(bag.ReadProperty(QStringLiteral("BarPictureMode"), int32_t(1))));
+    BackPictureMode(EVPRGPictureModeConstants(bag.ReadProperty(QStringLiteral("BackPictureMode"), int32_t(1))));
+    Min(bag.ReadProperty(QStringLiteral("Min"), int32_t(0)));
+    Max(bag.ReadProperty(QStringLiteral("Max"), int32_t(100)));
+    Value(bag.ReadProperty(QStringLiteral("Value"), int32_t(0)));
+    ShowText(bag.ReadProperty(QStringLiteral("ShowText"), false));
+    TextAlignX(EVPRGHorizontalTextAlignConstants(bag.ReadProperty(QStringLiteral("TextAlignX"), int32_t(1))));
+    TextAlignY(EVPRGVerticalTextAlignConstants(bag.ReadProperty(QStringLiteral("TextAlignY"), int32_t(1))));
+    Text(bag.ReadProperty(QStringLiteral("Text"), QString()));
+    Font(bag.ReadProperty(QStringLiteral("Font"), Font()));
+    Segments(bag.ReadProperty(QStringLiteral("Segments"), false));
+    XpStyle(bag.ReadProperty(QStringLiteral("XpStyle"), false));
+}
+
+void KestProgressBar::UserControl_WriteProperties(PropertyBag& bag)
+{
+    bag.WriteProperty(QStringLiteral("Picture"), Picture(), std::shared_ptr<StdPicture>());
+    bag.WriteProperty(QStringLiteral("BackColor"), BackColor(), kDefaultBackColor);
+    bag.WriteProperty(QStringLiteral("ForeColor"), ForeColor(), kDefaultForeColor);
+    bag.WriteProperty(QStringLiteral("Appearance"), int32_t(Appearance()), int32_t(1));
+    bag.WriteProperty(QStringLiteral("BorderStyle"), int32_t(BorderStyle()), int32_t(1));
+    bag.WriteProperty(QStringLiteral("BarColor"), BarColor(), kDefaultBarColor);
+    bag.WriteProperty(QStringLiteral("BarForeColor"), BarForeColor(), kDefaultBarForeColor);
+    bag.WriteProperty(QStringLiteral("BarPicture"), BarPicture(), std::shared_ptr<StdPicture>());
+    bag.WriteProperty(QStringLiteral("BarPictureMode"), int32_t(BarPictureMode()), int32_t(1));
+    bag.WriteProperty(QStringLiteral("BackPictureMode"), int32_t(BackPictureMode()), int32_t(1));
+    bag.WriteProperty(QStringLiteral("Min"), Min(), int32_t(0));
+    bag.WriteProperty(QStringLiteral("Max"), Max(), int32_t(100));
+    bag.WriteProperty(QStringLiteral("Value"), Value(), int32_t(0));
+    bag.WriteProperty(QStringLiteral("ShowText"), ShowText(), false);
+    bag.WriteProperty(QStringLiteral("TextAlignX"), int32_t(TextAlignX()), int32_t(1));
+    bag.WriteProperty(QStringLiteral("TextAlignY"), int32_t(TextAlignY()), int32_t(1));
+    bag.WriteProperty(QStringLiteral("Text"), Text(), QString());
+    bag.WriteProperty(QStringLiteral("Font"), Font());
+    bag.WriteProperty(QStringLiteral("Segments"), Segments(), false);
+    bag.WriteProperty(QStringLiteral("XpStyle"), XpStyle(), false);
+}
+
+void KestProgressBar::UserControl_Resize()
+{
+    d->repaint();
+}
+
+void KestProgressBar::UserControl_Paint()
+{
+    d->repaint();
+}
+
+void KestProgressBar::UserControl_Terminate()
+{
+    QObject::disconnect(d->fontConnection);
+    d->memDC.reset();
+}
+
+// ---- Properties ---------------------------------------------------------------------------------
+
+EVPRGAppearanceConstants KestProgressBar::Appearance() const { return d->appearance; }
+void KestProgressBar::Appearance(EVPRGAppearanceConstants value) { d->store(d->appearance, value, "Appearance"); }
+
+OLE_COLOR KestProgressBar::BackColor() const { return Surface().BackColor(); }
+void KestProgressBar::BackColor(OLE_COLOR value)
+{
+    Surface().BackColor(value);
+    d->repaint();
+    emit PropertyChanged(QStringLiteral("BackColor"));
+}
+
+EVPRGPictureModeConstants KestProgressBar::BackPictureMode() const { return d->backPictureMode; }
+void KestProgressBar::BackPictureMode(EVPRGPictureModeConstants value) { d->store(d->backPictureMode, value, "BackPictureMode"); }
+
+OLE_COLOR KestProgressBar::BarColor() const { return d->barColor; }
+void KestProgressBar::BarColor(OLE_COLOR value) { d->store(d->barColor, value, "BarColor"); }
+
+OLE_COLOR KestProgressBar::BarForeColor() const { return d->barForeColor; }
+void KestProgressBar::BarForeColor(OLE_COLOR value) { d->store(d->barForeColor, value, "BarForeColor"); }
+
+std::shared_ptr<StdPicture> KestProgressBar::BarPicture() const { return d->picBar->Picture(); }
+void KestProgressBar::BarPicture(const std::shared_ptr<StdPicture>& value)
+{
+    d->picBar->Picture(value);
+    d->repaint();
+    emit PropertyChanged(QStringLiteral("Picture"));
+    emit PropertyChanged(QStringLiteral("BarPicture"));
+}
+
+EVPRGPictureModeConstants KestProgressBar::BarPictureMode() const { return d->barPictureMode; }
+void KestProgressBar::BarPictureMode(EVPRGPictureModeConstants value) { d->store(d->barPictureMode, value, "BarPictureMode"); }
+
+EVPRGBorderStyleConstants KestProgressBar::BorderStyle() const { return d->borderStyle; }
+void KestProgressBar::BorderStyle(EVPRGBorderStyleConstants value) { d->store(d->borderStyle, value, "BorderStyle"); }
+
+std::shared_ptr<StdFont> KestProgressBar::Font() const { return Surface().Font(); }
+void KestProgressBar::Font(const std::shared_ptr<StdFont>& value)
+{
+    Surface().Font(value);
+    // A change made through the shared font object shows at once too.
+    QObject::disconnect(d->fontConnection);
+    if (const auto font = Surface().Font())
+        d->fontConnection = connect(font.get(), &StdFont::FontChanged, this, [this] { d->repaint(); });
+    d->repaint();
+    emit PropertyChanged(QStringLiteral("Font"));
+}
+
+OLE_COLOR KestProgressBar::ForeColor() const { return d->foreColor; }
+void KestProgressBar::ForeColor(OLE_COLOR value) { d->store(d->foreColor, value, "ForeColor"); }
+
+int32_t KestProgressBar::Max() const { return d->max; }
+void KestProgressBar::Max(int32_t value) { d->store(d->max, value, "Max"); }
+
+int32_t KestProgressBar::Min() const { return d->min; }
+void KestProgressBar::Min(int32_t value) { d->store(d->min, value, "Min"); }
+
+double KestProgressBar::Percent() const
+{
+    if (d->max == d->min)
+        throw KestError(d->value == d->min ? ErrorNumber::Overflow : ErrorNumber::DivisionByZero);
+    return d->fraction() * 100.0;
+}
+
+std::shared_ptr<StdPicture> KestProgressBar::Picture() const { return d->picBack->Picture(); }
+void KestProgressBar::Picture(const std::shared_ptr<StdPicture>& value)
+{
+    d->picBack->Picture(value);
+    d->repaint();
+    emit PropertyChanged(QStringLiteral("Picture"));
+    emit PropertyChanged(QStringLiteral("BarPicture"));
+}
+
+bool KestProgressBar::Segments() const { return d->segments; }
+void KestProgressBar::Segments(bool value) { d->store(d->segments, value, "Segments"); }
+
+bool KestProgressBar::ShowText() const { return d->showText; }
+void KestProgressBar::ShowText(bool value) { d->store(d->showText, value, "ShowText"); }
+
+QString KestProgressBar::Text() const { return d->text; }
+void KestProgressBar::Text(const QString& value) { d->store(d->text, value, "Text"); }
+
+EVPRGHorizontalTextAlignConstants KestProgressBar::TextAlignX() const { return d->textAlignX; }
+void KestProgressBar::TextAlignX(EVPRGHorizontalTextAlignConstants value) { d->store(d->textAlignX, value, "TextAlignX"); }
+
+EVPRGVerticalTextAlignConstants KestProgressBar::TextAlignY() const { return d->textAlignY; }
+void KestProgressBar::TextAlignY(EVPRGVerticalTextAlignConstants value) { d->store(d->textAlignY, value, "TextAlignY"); }
+
+int32_t KestProgressBar::Value() const { return d->value; }
+void KestProgressBar::Value(int32_t value) { d->store(d->value, value, "Value"); }
+
+bool KestProgressBar::XpStyle() const { return d->xpStyle; }
+void KestProgressBar::XpStyle(bool value) { d->store(d->xpStyle, value, "XpStyle"); }
+
+// ---- Methods ----------------------------------------------------------------------------------
+
+namespace {
+
+void modifyPictureBox(PictureBox& box, double luminance, double saturation)
+{
+    const auto picture = box.Picture();
+    if (!picture || picture->Handle() == 0)
+        return;
+    // Always from the picture as assigned, so repeated calls do not accumulate.
+    pcDibSection dib;
+    dib.CreateFromPicture(*picture);
+    dib.ModifyHLS(1.0, luminance, saturation);
+    dib.PaintPicture(box.hDC(), 0, 0, -1, -1, 0, 0, SRCCOPY);
+}
+
+} // namespace
+
+void KestProgressBar::ModifyBarPicture(double fLuminance, double fSaturation)
+{
+    modifyPictureBox(*d->picBar, fLuminance, fSaturation);
+}
+
+void KestProgressBar::ModifyPicture(double fLuminance, double fSaturation)
+{
+    modifyPictureBox(*d->picBack, fLuminance, fSaturation);
+}
+
+void KestProgressBar::Refresh()
+{
+    d->repaint();
+    Surface().Refresh();
+}
+
+PictureBox& KestProgressBar::picBack() { return *d->picBack; }
+PictureBox& KestProgressBar::picBar() { return *d->picBar; }
+
+} // namespace KestControls

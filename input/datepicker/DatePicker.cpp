@@ -1,0 +1,539 @@
+#include "input/datepicker/DatePicker.h"
+
+#include "foundation/format/DateFormat_p.h"
+#include "foundation/format/Format.h"
+#include "foundation/host/ComboBox.h"
+#include "foundation/host/ControlArray.h"
+#include "foundation/host/ControlSurface.h"
+#include "foundation/host/ErrorReport.h"
+#include "foundation/host/Image.h"
+#include "foundation/host/KestError.h"
+#include "foundation/host/Label.h"
+#include "foundation/host/Line.h"
+#include "foundation/host/PictureBox.h"
+#include "foundation/host/PropertyBag.h"
+#include "foundation/host/Scheduler.h"
+#include "foundation/host/StdFont.h"
+#include "foundation/host/StdPicture.h"
+#include "foundation/language/UIMod.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <optional>
+
+namespace KestControls {
+
+namespace {
+
+constexpr OLE_COLOR kBlack = 0x000000;
+constexpr OLE_COLOR kSundayGreen = 0x008000;
+constexpr OLE_COLOR kWeekdayBlue = 0x800000;
+constexpr OLE_COLOR kHighlightBack = 0x80000014; // 3-D highlight
+constexpr OLE_COLOR kHighlightText = 0x80000017; // tool-tip text
+constexpr int kFirstYear = 1900, kLastYear = 2100;
+constexpr int16_t kEscapeKey = 27;
+
+std::optional<QDate> dateFrom(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const auto parsed = FormatDetail::ParseDateTime(trimmed, QLocale());
+    if (!parsed || !parsed->date.isValid())
+        return std::nullopt;
+    return parsed->date;
+}
+
+QString shortDate(const QDate& date)
+{
+    return Formatter::Format(QVariant(date), QStringLiteral("Short Date"));
+}
+
+QDate today()
+{
+    return Scheduler::instance().Today();
+}
+
+std::shared_ptr<StdFont> fontOf(const QFont& base, float points, bool bold)
+{
+    auto font = StdFont::FromQFont(base);
+    font->Size(points);
+    font->Bold(bold);
+    return font;
+}
+
+// The picture beside "Today": a small calendar leaf.
+std::shared_ptr<StdPicture> todayPicture()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter painter(&image);
+    painter.fillRect(QRect(4, 5, 24, 23), Qt::white);
+    painter.fillRect(QRect(4, 5, 24, 6), QColor(0x80, 0, 0));
+    painter.setPen(Qt::black);
+    painter.drawRect(QRect(4, 5, 23, 22));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            painter.fillRect(QRect(7 + 5 * column, 14 + 4 * row, 3, 2), QColor(0x40, 0x40, 0x40));
+    painter.fillRect(QRect(17, 18, 3, 2), QColor(0xC0, 0, 0));
+    painter.end();
+    return StdPicture::FromImage(image);
+}
+
+} // namespace
+
+class DatePicker::Private
+{
+public:
+    explicit Private(DatePicker* control)
+        : q(control)
+        , fra(new PictureBox(control))
+        , cmdPreviousMonth(new Label(fra))
+        , cmdNextMonth(new Label(fra))
+        , cboYear(new ComboBox(fra))
+        , cmdPreviousYear(new Label(fra))
+        , cmdNextYear(new Label(fra))
+        , dow(fra, QStringLiteral("lblDOW"))
+        , linHeading(new Line(fra))
+        , pnlDay(fra, QStringLiteral("pnlDay"))
+        , imgToday(new Image(fra))
+        , cmdToday(new Label(fra))
+        , lblDateDisplay(new Label(fra))
+        , cmdOK(new Label(fra))
+    {
+        fra->setObjectName(QStringLiteral("fraDatePicker"));
+        fra->BorderStyle(0);
+        fra->Move(0, 0, FixedWidth, FixedHeight);
+
+        const QFont base = control->font();
+        const auto stepButton = [&](Label* label, const char* name, const char* caption, float left) {
+            label->setObjectName(QLatin1String(name));
+            label->Caption(QLatin1String(caption));
+            label->Move(left, 30, 360, 315);
+            label->Font(fontOf(base, 9.75f, true));
+            label->BackStyle(Label::Transparent);
+            label->setCursor(Qt::PointingHandCursor);
+        };
+        stepButton(cmdPreviousMonth, "cmdPreviousMonth", "<", 150);
+        stepButton(cmdNextMonth, "cmdNextMonth", ">", 510);
+        stepButton(cmdPreviousYear, "cmdPreviousYear", "<<", 2190);
+        stepButton(cmdNextYear, "cmdNextYear", ">>", 2550);
+
+        cboYear->setObjectName(QStringLiteral("cboYear"));
+        cboYear->Move(840, 0, 1200, 315);
+        cboYear->BackColor(0xC0FFFF);
+        cboYear->ForeColor(0x800000);
+
+        static constexpr float kDowLefts[] = { 75, 480, 885, 1290, 1755, 2100, 2460 };
+        for (int16_t i = 0; i < 7; ++i) {
+            Label& heading = i == 0 ? dow(0) : dow.Load(i);
+            heading.Move(kDowLefts[i], 390, i == 3 ? 405 : 375, 285);
+            heading.Font(fontOf(base, 8.25f, true));
+            heading.Alignment(Label::Center);
+            heading.BackStyle(Label::Transparent);
+            heading.ForeColor(i == 0 ? kSundayGreen : kWeekdayBlue);
+            heading.Visible(true);
+        }
+
+        linHeading->setObjectName(QStringLiteral("linHeading"));
+        linHeading->X1(45);
+        linHeading->Y1(630);
+        linHeading->X2(2895);
+        linHeading->Y2(630);
+        linHeading->BorderColor(0x808000);
+
+        Label& model = pnlDay(0);
+        model.Alignment(Label::Center);
+        model.BackStyle(Label::Transparent);
+        model.ForeColor(kBlack);
+        model.setCursor(Qt::PointingHandCursor);
+        model.Visible(false);
+
+        imgToday->setObjectName(QStringLiteral("imgToday"));
+        imgToday->Move(150, 2070, 480, 480);
+        imgToday->Stretch(true);
+        imgToday->Picture(todayPicture());
+        imgToday->setCursor(Qt::PointingHandCursor);
+
+        cmdToday->setObjectName(QStringLiteral("cmdToday"));
+        cmdToday->Move(480, 2070, 2250, 255);
+        cmdToday->Font(fontOf(base, 8.25f, true));
+        cmdToday->ForeColor(0x80000008);
+        cmdToday->BackStyle(Label::Transparent);
+        cmdToday->Caption(QStringLiteral("Today"));
+        cmdToday->setCursor(Qt::PointingHandCursor);
+
+        lblDateDisplay->setObjectName(QStringLiteral("lblDateDisplay"));
+        lblDateDisplay->Move(0, 2370, 2955, 210);
+        lblDateDisplay->Alignment(Label::Center);
+        lblDateDisplay->ForeColor(0x000080);
+        lblDateDisplay->Caption(QStringLiteral("Date"));
+
+        cmdOK->setObjectName(QStringLiteral("cmdOK"));
+        cmdOK->Caption(QStringLiteral("&OK"));
+        cmdOK->Move(3090, 2280, 360, 255);
+
+        wire();
+    }
+
+    void wire()
+    {
+        const auto on = [this](auto* sender, auto signal, auto body) {
+            QObject::connect(sender, signal, q, [this, body] { body(*this); });
+        };
+        on(cmdPreviousMonth, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addMonths(-1)); });
+        on(cmdNextMonth, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addMonths(1)); });
+        on(cmdPreviousYear, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addYears(-1)); });
+        on(cmdNextYear, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addYears(1)); });
+        on(cmdToday, &Label::Click, [](Private& p) { p.moveTo(today()); });
+        on(imgToday, &Image::Click, [](Private& p) { p.moveTo(today()); });
+        on(cboYear, &ComboBox::Click, [](Private& p) { p.cboYear_Click(); });
+        on(lblDateDisplay, &Label::DblClick, [](Private& p) { p.pick(); });
+        on(cmdOK, &Label::Click, [](Private& p) { p.pick(); });
+        QObject::connect(cboYear, &ComboBox::KeyDown, q, [this](int16_t& keyCode, int16_t) {
+            if (keyCode != kEscapeKey)
+                return;
+            cancelSelected = true;
+            emit q->Escape();
+        });
+        pnlDay.connect(&Label::Click, q, [this](int16_t index) { highlight(index); });
+        pnlDay.connect(&Label::DblClick, q, [this](int16_t) { pick(); });
+    }
+
+    // Moving keeps the day where the target month has it; QDate takes the month's last day
+    // otherwise (31 January + 1 month is the last day of February).
+    QDate shownDate() const { return QDate(shownYear, shownMonth, shownDay); }
+
+    void moveTo(const QDate& date)
+    {
+        currentDate = date.isValid() ? shortDate(date) : QString();
+        redraw();
+    }
+
+    void cboYear_Click()
+    {
+        const int16_t index = cboYear->ListIndex();
+        if (index < 0)
+            return;
+        const int chosen = cboYear->List(index).toInt();
+        moveTo(shownDate().addYears(chosen - shownYear));
+    }
+
+    void start()
+    {
+        const auto selected = dateFrom(dateSelected);
+        const QDate shown = selected ? *selected : today();
+        shownDay = int16_t(shown.day());
+        shownMonth = int16_t(shown.month());
+        shownYear = int16_t(shown.year());
+        dateSelected = shortDate(shown);
+
+        for (int year = kFirstYear; year <= kLastYear; ++year)
+            cboYear->AddItem(QString::number(year));
+
+        Label& model = pnlDay(0);
+        model.Move(75, 735, 375, 210);
+        for (int16_t k = 1; k <= CellCount; ++k) {
+            Label& cell = pnlDay.Load(k);
+            const int column = (k - 1) % 7, row = (k - 1) / 7;
+            cell.Move(float(75 + 405 * column), float(735 + 210 * row));
+            cell.BackStyle(Label::Transparent);
+            cell.ForeColor(column == 0 ? kSundayGreen : kBlack);
+        }
+
+        currentDate = dateSelected;
+        redraw();
+    }
+
+    void redraw()
+    {
+        const auto current = dateFrom(currentDate);
+        const QDate shown = current ? *current : today();
+        shownDay = int16_t(shown.day());
+        shownMonth = int16_t(shown.month());
+        shownYear = int16_t(shown.year());
+
+        // Qt counts Monday 1 to Sunday 7; the calendar's columns start on Sunday.
+        const int first = QDate(shownYear, shownMonth, 1).dayOfWeek() % 7 + 1;
+        for (int16_t cell = 0; cell < first; ++cell)
+            pnlDay(cell).Visible(false);
+        int day = 1;
+        for (; !DateOf(day, shownMonth, shownYear).isEmpty(); ++day) {
+            Label& cell = pnlDay(int16_t(first + day - 1));
+            cell.Caption(QString::number(day));
+            cell.Visible(true);
+            if (day == shownDay)
+                highlight(int16_t(first + day - 1));
+        }
+        for (int cell = first + day - 1; cell <= CellCount; ++cell)
+            pnlDay(int16_t(cell)).Visible(false);
+    }
+
+    void highlight(int16_t index)
+    {
+        if (pnlDay.exists(selectedCell)) {
+            Label& previous = pnlDay(selectedCell);
+            previous.BackStyle(Label::Transparent);
+            previous.ForeColor(savedCellColor);
+            previous.Font()->Bold(false);
+        }
+        Label& cell = pnlDay(index);
+        savedCellColor = cell.ForeColor();
+        cell.BackStyle(Label::Opaque);
+        cell.BackColor(kHighlightBack);
+        cell.ForeColor(kHighlightText);
+        cell.Font()->Bold(true);
+        selectedCell = index;
+        shownDay = int16_t(cell.Caption().toInt());
+        dateDisplayed = DateOf(shownDay, shownMonth, shownYear);
+        showDateDisplayed();
+        emit q->Click();
+    }
+
+    // The year list follows the date line; choosing the entry redraws once more.
+    void showDateDisplayed()
+    {
+        lblDateDisplay->Caption(dateDisplayed);
+        if (shownYear < kFirstYear || shownYear > kLastYear)
+            return;
+        const int16_t entry = int16_t(shownYear - kFirstYear);
+        if (cboYear->ListIndex() != entry)
+            cboYear->ListIndex(entry);
+    }
+
+    void pick()
+    {
+        dateSelected = DateOf(shownDay, shownMonth, shownYear);
+        emit q->DatePicked(dateSelected);
+    }
+
+    void translate()
+    {
+        cmdToday->Caption(UIMod::TranslateCaption(UICaption::Today, language));
+        for (int16_t i = 0; i < 7; ++i) {
+            const QString name = UIMod::TranslateCaption(UICaption(int32_t(UICaption::Sunday) + i), language);
+            dow(i).Caption(name.left(3).trimmed());
+        }
+    }
+
+    DatePicker* q;
+    PictureBox* fra;
+    Label* cmdPreviousMonth;
+    Label* cmdNextMonth;
+    ComboBox* cboYear;
+    Label* cmdPreviousYear;
+    Label* cmdNextYear;
+    ControlArray<Label> dow;
+    Line* linHeading;
+    ControlArray<Label> pnlDay;
+    Image* imgToday;
+    Label* cmdToday;
+    Label* lblDateDisplay;
+    Label* cmdOK;
+
+    QString dateSelected;
+    bool cancelSelected = false;
+    QString dateDisplayed;
+    UILanguage language = UILanguage::USEnglish;
+    int16_t shownDay = 1, shownMonth = 1, shownYear = 2000;
+    QString currentDate;
+    int16_t selectedCell = 0;
+    OLE_COLOR savedCellColor = kBlack;
+};
+
+DatePicker::DatePicker(QWidget* parent, Creation how)
+    : UserControl(parent)
+    , d(std::make_unique<Private>(this))
+{
+    initialize(how);
+}
+
+DatePicker::~DatePicker()
+{
+    terminate();
+}
+
+QString DatePicker::ShortDateOf(const QString& text)
+{
+    const auto date = dateFrom(text);
+    return date ? shortDate(*date) : text.trimmed();
+}
+
+QString DatePicker::DateOf(int day, int month, int year)
+{
+    const QDate date(year, month, day);
+    return date.isValid() ? shortDate(date) : QString();
+}
+
+// ---- Properties ---------------------------------------------------------------------------------
+
+UILanguage DatePicker::Language() const
+{
+    return d->language;
+}
+void DatePicker::Language(UILanguage language)
+{
+    d->language = language;
+    d->translate();
+    emit PropertyChanged(QStringLiteral("Language"));
+}
+
+bool DatePicker::Enabled() const
+{
+    return isEnabled();
+}
+void DatePicker::Enabled(bool enabled)
+{
+    setEnabled(enabled);
+    emit PropertyChanged(QStringLiteral("Enabled"));
+}
+
+bool DatePicker::CancelSelected() const
+{
+    return d->cancelSelected;
+}
+
+OLE_COLOR DatePicker::BackColor() const
+{
+    return d->fra->BackColor();
+}
+void DatePicker::BackColor(OLE_COLOR color)
+{
+    d->fra->BackColor(color);
+    emit PropertyChanged(QStringLiteral("BackColor"));
+}
+
+enuBorderStyle DatePicker::BorderStyle() const
+{
+    return enuBorderStyle(Surface().BorderStyle());
+}
+void DatePicker::BorderStyle(enuBorderStyle style)
+{
+    if (style != enuBorderStyle::NoBorder && style != enuBorderStyle::FixedSingle)
+        return RaiseError(KestError(ErrorNumber::InvalidPropertyValue));
+    Surface().BorderStyle(int16_t(style));
+    emit PropertyChanged(QStringLiteral("BorderStyle"));
+}
+
+QString DatePicker::DateSelected() const
+{
+    return d->dateSelected;
+}
+void DatePicker::DateSelected(const QString& date)
+{
+    d->dateSelected = date;
+    d->currentDate = date;
+    d->redraw();
+    emit PropertyChanged(QStringLiteral("DateSelected"));
+}
+
+QString DatePicker::DateDisplayed() const
+{
+    return d->dateDisplayed;
+}
+
+// ---- Children -----------------------------------------------------------------------------------
+
+PictureBox& DatePicker::fraDatePicker() const
+{
+    return *d->fra;
+}
+Label& DatePicker::cmdPreviousMonth() const
+{
+    return *d->cmdPreviousMonth;
+}
+Label& DatePicker::cmdNextMonth() const
+{
+    return *d->cmdNextMonth;
+}
+ComboBox& DatePicker::cboYear() const
+{
+    return *d->cboYear;
+}
+Label& DatePicker::cmdPreviousYear() const
+{
+    return *d->cmdPreviousYear;
+}
+Label& DatePicker::cmdNextYear() const
+{
+    return *d->cmdNextYear;
+}
+Label& DatePicker::lblDOW(int16_t index) const
+{
+    return d->dow(index);
+}
+Line& DatePicker::linHeading() const
+{
+    return *d->linHeading;
+}
+Label& DatePicker::pnlDay(int16_t index) const
+{
+    return d->pnlDay(index);
+}
+Image& DatePicker::imgToday() const
+{
+    return *d->imgToday;
+}
+Label& DatePicker::cmdToday() const
+{
+    return *d->cmdToday;
+}
+Label& DatePicker::lblDateDisplay() const
+{
+    return *d->lblDateDisplay;
+}
+Label& DatePicker::cmdOK() const
+{
+    return *d->cmdOK;
+}
+
+// ---- Lifecycle ----------------------------------------------------------------------------------
+
+void DatePicker::UserControl_Initialize()
+{
+    // Each step on its own: one that fails leaves the others standing.
+    ErrorReport::Guard([this] { d->start(); });
+    ErrorReport::Guard([this] { d->translate(); });
+    Surface().BorderStyle(1);
+    d->fra->BackColor(ControlSurface::DefaultBackColor);
+}
+
+void DatePicker::UserControl_InitProperties()
+{
+    d->cancelSelected = false;
+    d->dateSelected.clear();
+    d->language = UILanguage::USEnglish;
+    d->translate();
+}
+
+void DatePicker::UserControl_ReadProperties(PropertyBag& bag)
+{
+    Enabled(bag.ReadProperty(QStringLiteral("Enabled"), true));
+    BackColor(bag.ReadProperty(QStringLiteral("BackColor"), OLE_COLOR(ControlSurface::DefaultBackColor)));
+    BorderStyle(enuBorderStyle(bag.ReadProperty(QStringLiteral("BorderStyle"), int16_t(1))));
+    // The stored text only: the calendar keeps the month it opened on.
+    d->dateSelected = bag.ReadProperty(QStringLiteral("DateSelected"), QString());
+    Language(UILanguage(bag.ReadProperty(QStringLiteral("Language"), int32_t(0))));
+    d->translate();
+}
+
+void DatePicker::UserControl_WriteProperties(PropertyBag& bag)
+{
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
+    bag.WriteProperty(QStringLiteral("BackColor"), BackColor(), OLE_COLOR(ControlSurface::DefaultBackColor));
+    bag.WriteProperty(QStringLiteral("BorderStyle"), int16_t(BorderStyle()), int16_t(1));
+    bag.WriteProperty(QStringLiteral("DateSelected"), d->dateSelected, QString());
+    bag.WriteProperty(QStringLiteral("Language"), int32_t(d->language), int32_t(0));
+}
+
+void DatePicker::UserControl_Resize()
+{
+    if (Surface().Width() != FixedWidth || Surface().Height() != FixedHeight) {
+        Surface().Width(FixedWidth);
+        Surface().Height(FixedHeight);
+    }
+    d->fra->Move(0, 0, Surface().Width(), Surface().Height());
+}
+
+} // namespace KestControls

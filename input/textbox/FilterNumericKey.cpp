@@ -1,0 +1,15 @@
+#include "input/textbox/FilterNumericKey.h"
+
+namespace KestControls {
+
+void FilterNumericKey(int16_t& keyAscii, const QString& allowed)
+{
+    const char16_t code = char16_t(uint16_t(keyAscii));
+    if (allowed.contains(QChar(code)))
+        return;
+    if ((code >= u'0' && code <= u'9') || code == 8)
+        return;
+    keyAscii = 0;
+}
+
+} // namespace KestControls

@@ -1,0 +1,126 @@
+// kestform: its command line, rendering the gallery to a PNG, refusing a bad form, and the
+// program choosing the offscreen platform by itself when there is no display.
+#include "apps/kestform/KestFormProgram.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using KestForm::KestFormProgram;
+using Kind = KestFormProgram::Command::Kind;
+
+TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
+{
+    const struct
+    {
+        QStringList arguments;
+        Kind kind;
+        QString file;
+        QString png;
+    } accepted[] = {
+        { {}, Kind::Show, KestFormProgram::GalleryPath, {} },
+        { { "form.kfm" }, Kind::Show, "form.kfm", {} },
+        { { "render", "form.kfm", "-o", "out.png" }, Kind::Render, "form.kfm", "out.png" },
+        { { "render", "-o", "out.png", "form.kfm" }, Kind::Render, "form.kfm", "out.png" },
+        { { "typelib" }, Kind::TypeLibrary, {}, {} },
+        { { "--help" }, Kind::Help, {}, {} },
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QString error;
+        const auto command = KestFormProgram::ParseArguments(c.arguments, &error);
+        ASSERT_TRUE(command.has_value()) << error.toStdString();
+        EXPECT_EQ(command->kind, c.kind);
+        EXPECT_EQ(command->file, c.file);
+        EXPECT_EQ(command->png, c.png);
+    }
+
+    const QStringList refused[] = {
+        { "render", "form.kfm" },
+        { "render", "-o", "out.png" },
+        { "render", "form.kfm", "-o" },
+        { "render", "a.kfm", "b.kfm", "-o", "out.png" },
+        { "render", "form.kfm", "-o", "a.png", "-o", "b.png" },
+        { "typelib", "extra" },
+        { "a.kfm", "b.kfm" },
+        { "--bogus" },
+    };
+    for (const QStringList& arguments : refused) {
+        QString error;
+        EXPECT_FALSE(KestFormProgram::ParseArguments(arguments, &error).has_value()) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(error.isEmpty()) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(KestFormProgramTest, RenderWritesTheGalleryAsAPngOfTheFormsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("gallery.png"));
+    QString errors;
+    QTextStream err(&errors);
+
+    EXPECT_EQ(KestFormProgram::Render(KestFormProgram::GalleryPath, png, err), 0) << errors.toStdString();
+    QImage image;
+    ASSERT_TRUE(image.load(png, "PNG"));
+    EXPECT_EQ(image.size(), QSize(640, 480)); // 9600 x 7200 twips
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+}
+
+TEST(KestFormProgramTest, RenderOfABadFormReportsItAndWritesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString form = dir.filePath(QStringLiteral("bad.kfm"));
+    QFile file(form);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "kfm", "version": 1, "form": {"width": "wide"}, "controls": []})");
+    file.close();
+    const QString png = dir.filePath(QStringLiteral("bad.png"));
+    QString errors;
+    QTextStream err(&errors);
+
+    EXPECT_EQ(KestFormProgram::Render(form, png, err), 1);
+    err.flush();
+    EXPECT_EQ(errors, form + QStringLiteral(": form field \"width\": expected a whole number\n"));
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST(KestFormProgramTest, PrintTypeLibraryListsTheEnumerations)
+{
+    QString text;
+    QTextStream out(&text);
+    EXPECT_EQ(KestFormProgram::PrintTypeLibrary(out), 0);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("library KestControls"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nenum UILanguage\n"))) << text.toStdString();
+}
+
+TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadInput)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // No display and no platform named: the program must pick the offscreen one itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    const auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KESTFORM_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForFinished(50000));
+        return std::pair { process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()) };
+    };
+
+    const QString png = dir.filePath(QStringLiteral("gallery.png"));
+    const auto [renderCode, renderErrors] = run({ "render", KestFormProgram::GalleryPath, "-o", png });
+    EXPECT_EQ(renderCode, 0) << renderErrors.toStdString();
+    EXPECT_EQ(QImage(png).size(), QSize(640, 480));
+
+    const QString missing = dir.filePath(QStringLiteral("missing.kfm"));
+    const auto [failCode, failErrors] = run({ "render", missing, "-o", dir.filePath(QStringLiteral("none.png")) });
+    EXPECT_EQ(failCode, 1);
+    EXPECT_TRUE(failErrors.contains(missing + QStringLiteral(": cannot open"))) << failErrors.toStdString();
+}

@@ -1,0 +1,204 @@
+// The host surface: a persistent image behind hDC, sizes and scales in twips and other units,
+// erasing with BackColor and Picture, text extents from the font, and its checks.
+#include "foundation/host/ControlSurface.h"
+
+#include "RecordingControl.h"
+
+#include "foundation/gdi/Gdi.h"
+#include "foundation/host/KestError.h"
+#include "foundation/host/StdFont.h"
+#include "foundation/host/StdPicture.h"
+
+#include "support/PixelProbe.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace KestControls;
+using KestTest::RecordingControl;
+
+namespace {
+
+void fill(HDC hdc, const Rect& rect, COLORREF color)
+{
+    const HBRUSH brush = gdi::CreateSolidBrush(color);
+    gdi::FillRect(hdc, rect, brush);
+    gdi::DeleteObject(brush);
+}
+
+constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kGreen = 0x00FF00;
+constexpr COLORREF kBlue = 0xFF0000;
+
+} // namespace
+
+TEST(ControlSurface, DrawingOnHdcLandsInThePersistentImageAtAnyMoment)
+{
+    RecordingControl control; // never shown
+    control.resize(30, 20);
+    ControlSurface& surface = control.Surface();
+    ASSERT_NE(surface.hDC(), 0);
+    fill(surface.hDC(), Rect { 5, 5, 10, 10 }, kRed);
+
+    const QImage& image = surface.image();
+    EXPECT_EQ(image.size(), QSize(30, 20)); // followed the hidden resize
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.devicePixelRatio(), 1.0);
+    EXPECT_PIXEL(image, 5, 5, kRed);
+    EXPECT_PIXEL(image, 9, 9, kRed);
+    EXPECT_PIXEL(image, 10, 10, gdi::GetSysColor(gdi::COLOR_BTNFACE));
+    EXPECT_TRUE(gdi::IsWindow(surface.hWnd()));
+    EXPECT_EQ(gdi::WidgetFromHandle(surface.hWnd()), &control);
+    EXPECT_FALSE(control.testAttribute(Qt::WA_NativeWindow));
+}
+
+TEST(ControlSurface, TheWindowHandleDiesWithTheSurface)
+{
+    HWND hwnd = 0;
+    HDC hdc = 0;
+    {
+        RecordingControl control;
+        hwnd = control.Surface().hWnd();
+        hdc = control.Surface().hDC();
+    }
+    EXPECT_FALSE(gdi::IsWindow(hwnd));
+    EXPECT_EQ(gdi::DcImage(hdc), nullptr);
+}
+
+TEST(ControlSurface, BackColorAndClsEraseToTheColourAndThePicture)
+{
+    RecordingControl control;
+    control.resize(20, 20);
+    ControlSurface& surface = control.Surface();
+    QImage pattern(4, 4, QImage::Format_RGB32);
+    pattern.fill(QColor(255, 0, 0));
+    surface.Picture(StdPicture::FromImage(pattern));
+    EXPECT_PIXEL(surface.image(), 3, 3, kRed);
+
+    fill(surface.hDC(), Rect { 0, 0, 20, 20 }, kBlue);
+    surface.BackColor(kGreen); // setting the colour erases
+    EXPECT_PIXEL(surface.image(), 0, 0, kRed);
+    EXPECT_PIXEL(surface.image(), 4, 4, kGreen);
+
+    fill(surface.hDC(), Rect { 0, 0, 20, 20 }, kBlue);
+    surface.Cls();
+    EXPECT_PIXEL(surface.image(), 0, 0, kRed);
+    EXPECT_PIXEL(surface.image(), 19, 19, kGreen);
+}
+
+TEST(ControlSurface, ResizingKeepsTheDrawingOnlyWithAutoRedraw)
+{
+    for (bool autoRedraw : { false, true }) {
+        RecordingControl control;
+        control.resize(10, 10);
+        ControlSurface& surface = control.Surface();
+        surface.BackColor(kGreen);
+        surface.AutoRedraw(autoRedraw);
+        fill(surface.hDC(), Rect { 0, 0, 10, 10 }, kBlue);
+        surface.Width(300); // 20 pixels
+        EXPECT_EQ(surface.image().size(), QSize(20, 10));
+        EXPECT_PIXEL(surface.image(), 5, 5, autoRedraw ? kBlue : kGreen);
+        EXPECT_PIXEL(surface.image(), 15, 5, kGreen);
+    }
+}
+
+TEST(ControlSurface, SizesAndScalesAreInTwipsUntilAnotherModeIsChosen)
+{
+    RecordingControl control;
+    control.resize(100, 40);
+    ControlSurface& surface = control.Surface();
+    EXPECT_EQ(surface.ScaleMode(), ControlSurface::vbTwips);
+    EXPECT_FLOAT_EQ(surface.Width(), 1500);
+    EXPECT_FLOAT_EQ(surface.ScaleWidth(), 1500);
+    EXPECT_FLOAT_EQ(surface.ScaleHeight(), 600);
+
+    // A border takes its pixels from the client area, not from the extent.
+    surface.BorderStyle(1);
+    EXPECT_FLOAT_EQ(surface.Width(), 1500);
+    EXPECT_FLOAT_EQ(surface.ScaleWidth(), 96 * 15);
+    EXPECT_EQ(surface.image().size(), QSize(96, 36));
+    surface.Appearance(0);
+    EXPECT_EQ(surface.image().size(), QSize(98, 38));
+    surface.BorderStyle(0);
+
+    struct Case
+    {
+        int16_t mode;
+        float width; // of the 100-pixel client area
+    };
+    for (const Case& c : { Case { ControlSurface::vbPoints, 75 }, Case { ControlSurface::vbPixels, 100 },
+             Case { ControlSurface::vbCharacters, 12.5f }, Case { ControlSurface::vbInches, 100.0f / 96 },
+             Case { ControlSurface::vbMillimeters, 2540.0f / 96 },
+             Case { ControlSurface::vbCentimeters, 254.0f / 96 } }) {
+        surface.ScaleMode(c.mode);
+        EXPECT_FLOAT_EQ(surface.ScaleWidth(), c.width) << c.mode;
+    }
+    EXPECT_FLOAT_EQ(surface.ScaleX(1500, ControlSurface::vbTwips, ControlSurface::vbPixels), 100);
+    EXPECT_FLOAT_EQ(surface.ScaleY(40, ControlSurface::vbPixels, ControlSurface::vbTwips), 600);
+    EXPECT_FLOAT_EQ(surface.ScaleX(2540), 2.54f); // from HiMetric to the mode in force (cm)
+    EXPECT_THROW(surface.ScaleX(1, 11, 1), KestError);
+
+    // A user scale: the client area is as wide as the program says.
+    surface.ScaleWidth(10);
+    EXPECT_EQ(surface.ScaleMode(), ControlSurface::vbUser);
+    EXPECT_FLOAT_EQ(surface.ScaleWidth(), 10);
+    EXPECT_FLOAT_EQ(surface.ScaleHeight(), 40.0f * 2.54f / 96); // kept from centimetres
+    EXPECT_FLOAT_EQ(surface.ScaleX(50, ControlSurface::vbPixels, ControlSurface::vbUser), 5);
+}
+
+TEST(ControlSurface, RejectedValuesRaise380AndChangeNothing)
+{
+    RecordingControl control;
+    ControlSurface& surface = control.Surface();
+    const std::function<void()> attempts[] = {
+        [&] { surface.ScaleMode(8); },
+        [&] { surface.ScaleMode(-1); },
+        [&] { surface.ScaleWidth(0); },
+        [&] { surface.BorderStyle(2); },
+        [&] { surface.Appearance(3); },
+        [&] { surface.MousePointer(16); },
+        [&] { surface.MousePointer(-1); },
+    };
+    for (const auto& attempt : attempts) {
+        try {
+            attempt();
+            ADD_FAILURE() << "accepted";
+        } catch (const KestError& error) {
+            EXPECT_EQ(error.Number(), ErrorNumber::InvalidPropertyValue);
+        }
+    }
+    EXPECT_EQ(surface.ScaleMode(), ControlSurface::vbTwips);
+    EXPECT_EQ(surface.BorderStyle(), 0);
+    EXPECT_EQ(surface.Appearance(), 1);
+    EXPECT_EQ(surface.MousePointer(), 0);
+
+    surface.MousePointer(11);
+    EXPECT_EQ(control.cursor().shape(), Qt::WaitCursor);
+    surface.MousePointer(0);
+    EXPECT_EQ(control.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(ControlSurface, TextExtentsComeFromTheFontInTheScaleMode)
+{
+    RecordingControl control;
+    ControlSurface& surface = control.Surface();
+    auto font = std::make_shared<StdFont>();
+    font->Size(12);
+    surface.Font(font);
+    const QFontMetrics metrics(font->toQFont());
+    const QString text = QStringLiteral("Kestrel");
+    EXPECT_FLOAT_EQ(surface.TextWidth(text), metrics.horizontalAdvance(text) * 15.0f);
+    EXPECT_FLOAT_EQ(surface.TextHeight(text), metrics.height() * 15.0f);
+    EXPECT_FLOAT_EQ(
+        surface.TextWidth(QStringLiteral("ab\r\nKestrel")), metrics.horizontalAdvance(text) * 15.0f);
+    EXPECT_FLOAT_EQ(surface.TextHeight(QStringLiteral("ab\nKestrel")), metrics.height() * 30.0f);
+    surface.ScaleMode(ControlSurface::vbPixels);
+    EXPECT_FLOAT_EQ(surface.TextWidth(text), metrics.horizontalAdvance(text));
+
+    // A change of the font object reaches hDC: text drawn there uses the new font.
+    font->Size(24);
+    QFont selected;
+    ASSERT_TRUE(gdi::FontOf(HFONT(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font)), &selected));
+    EXPECT_EQ(selected.pointSizeF(), 24.0);
+}

@@ -1,0 +1,498 @@
+#include "indicators/progressbar/KestProgressBar.h"
+
+#include "support/LiveObjects.h"
+#include "support/PixelProbe.h"
+
+#include "foundation/gdi/Gdi.h"
+#include "foundation/host/ControlSurface.h"
+#include "foundation/host/KestError.h"
+#include "foundation/host/PictureBox.h"
+#include "foundation/host/Services.h"
+#include "foundation/host/StdFont.h"
+#include "foundation/host/StdPicture.h"
+#include "foundation/host/VisualStylesService.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace KestControls;
+using namespace KestControls::gdi;
+using KestTest::ImageOf;
+using KestTest::PixelAt;
+
+namespace {
+
+constexpr COLORREF kBack = 0x00FF00;   // green
+constexpr COLORREF kBar = 0x0000FF;    // red
+constexpr COLORREF kFore = 0xFF0000;   // blue
+constexpr COLORREF kBarFore = 0x00FFFF; // yellow
+
+struct Bar
+{
+    explicit Bar(int width, int height)
+    {
+        control.resize(width, height);
+        control.BackColor(kBack);
+        control.BarColor(kBar);
+        control.show();
+    }
+    QImage image() const { return ImageOf(const_cast<KestProgressBar&>(control).Surface().hDC()); }
+
+    KestProgressBar control;
+};
+
+// The bounding box of the pixels of one colour, right and bottom exclusive.
+std::optional<Rect> boxOf(const QImage& image, COLORREF color)
+{
+    std::optional<Rect> box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (PixelAt(image, x, y) != color)
+                continue;
+            if (!box)
+                box = Rect { x, y, x + 1, y + 1 };
+            box->left = std::min(box->left, x);
+            box->top = std::min(box->top, y);
+            box->right = std::max(box->right, x + 1);
+            box->bottom = std::max(box->bottom, y + 1);
+        }
+    return box;
+}
+
+std::string text(const std::optional<Rect>& r)
+{
+    if (!r)
+        return "no bar";
+    return "(" + std::to_string(r->left) + ", " + std::to_string(r->top) + ", " + std::to_string(r->right) + ", "
+           + std::to_string(r->bottom) + ")";
+}
+
+struct GeometryCase
+{
+    const char* name;
+    int width, height;
+    EVPRGBorderStyleConstants border;
+    EVPRGAppearanceConstants appearance;
+    bool segments;
+    int32_t max, value;
+    std::optional<Rect> bar; // where the bar colour shows
+};
+
+using B = EVPRGBorderStyleConstants;
+using A = EVPRGAppearanceConstants;
+
+const GeometryCase kGeometry[] = {
+    { "horizontal half, no border", 200, 20, B::epbsNone, A::epbaFlat, false, 100, 50, Rect { 0, 0, 100, 20 } },
+    { "inset thin 3D insets by one", 200, 20, B::epbsInset, A::epba3DThin, false, 100, 100, Rect { 1, 1, 199, 19 } },
+    { "inset 3D insets by two", 200, 20, B::epbsInset, A::epba3D, false, 100, 100, Rect { 2, 2, 198, 18 } },
+    { "inset flat insets by one", 200, 20, B::epbsInset, A::epbaFlat, false, 100, 100, Rect { 1, 1, 199, 19 } },
+    // The raised thin border is drawn on the inner rectangle, over the bar's outer pixels.
+    { "raised thin 3D", 200, 20, B::epbsRaised, A::epba3DThin, false, 100, 100, Rect { 2, 2, 198, 18 } },
+    { "value above max is full", 200, 20, B::epbsNone, A::epbaFlat, false, 100, 150, Rect { 0, 0, 200, 20 } },
+    { "value below min is empty", 200, 20, B::epbsNone, A::epbaFlat, false, 100, -5, std::nullopt },
+    { "taller than wide grows upwards", 20, 100, B::epbsNone, A::epbaFlat, false, 100, 50, Rect { 0, 50, 20, 100 } },
+    { "a square is vertical", 100, 100, B::epbsNone, A::epbaFlat, false, 100, 30, Rect { 0, 70, 100, 100 } },
+    { "half a pixel rounds to even (down)", 200, 20, B::epbsNone, A::epbaFlat, false, 400, 1, std::nullopt },
+    { "one and a half pixels round to even (up)", 200, 20, B::epbsNone, A::epbaFlat, false, 400, 3, Rect { 0, 0, 2, 20 } },
+    // 1 + 0.57 * 198 = 113.86 -> 114, cut to 111; the last chunk ends at 108, its gap is 109-110.
+    { "57 % in segments", 200, 20, B::epbsInset, A::epba3DThin, true, 100, 57, Rect { 1, 1, 109, 19 } },
+    // 55 % of 100 rows -> top 45, cut to a multiple of ten -> top 50; the top chunk is 10 high.
+    { "vertical segments", 20, 100, B::epbsNone, A::epbaFlat, true, 100, 55, Rect { 0, 50, 20, 100 } },
+};
+
+} // namespace
+
+TEST(KestProgressBar, Geometry)
+{
+    for (const GeometryCase& c : kGeometry) {
+        SCOPED_TRACE(c.name);
+        Bar bar(c.width, c.height);
+        bar.control.BorderStyle(c.border);
+        bar.control.Appearance(c.appearance);
+        bar.control.Segments(c.segments);
+        bar.control.Max(c.max);
+        bar.control.Value(c.value);
+        EXPECT_EQ(text(boxOf(bar.image(), kBar)), text(c.bar));
+    }
+}
+
+TEST(KestProgressBar, SegmentGaps)
+{
+    {
+        SCOPED_TRACE("horizontal: 8-pixel chunks, each followed by a 2-pixel gap");
+        Bar bar(200, 20);
+        bar.control.Segments(true);
+        bar.control.Value(57);
+        const QImage image = bar.image();
+        for (int x = 1; x < 111; ++x) {
+            const bool gap = (x - 1) % 10 >= 8;
+            EXPECT_EQ(PixelAt(image, x, 10), gap ? kBack : kBar) << "column " << x;
+        }
+        EXPECT_EQ(PixelAt(image, 111, 10), kBack);
+    }
+    {
+        SCOPED_TRACE("vertical: chunks above gaps from the bottom up, the top chunk 10 high");
+        Bar bar(20, 100);
+        bar.control.BorderStyle(B::epbsNone);
+        bar.control.Segments(true);
+        bar.control.Value(55);
+        const QImage image = bar.image();
+        for (int y = 50; y < 100; ++y) {
+            const bool gap = y < 98 && y >= 60 && (y % 10 == 0 || y % 10 == 1);
+            EXPECT_EQ(PixelAt(image, 10, y), gap ? kBack : kBar) << "row " << y;
+        }
+        EXPECT_EQ(PixelAt(image, 10, 49), kBack);
+    }
+}
+
+TEST(KestProgressBar, Borders)
+{
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    struct Probe
+    {
+        int x, y;
+        COLORREF color;
+    };
+    struct Case
+    {
+        const char* name;
+        B border;
+        A appearance;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        { "flat outline", B::epbsInset, A::epbaFlat,
+          { { 0, 0, 0 }, { 99, 0, 0 }, { 99, 19, 0 }, { 0, 19, 0 }, { 1, 1, kBack } } },
+        { "thin sunken", B::epbsInset, A::epba3DThin,
+          { { 0, 0, shadow }, { 99, 0, shadow }, { 0, 19, shadow }, { 1, 19, highlight }, { 99, 1, highlight },
+            { 99, 19, highlight }, { 1, 1, kBack } } },
+        // Raised thin: on the inner rectangle (1, 1)-(99, 19); the outer ring keeps the background.
+        { "thin raised", B::epbsRaised, A::epba3DThin,
+          { { 0, 0, kBack }, { 1, 1, highlight }, { 1, 16, highlight }, { 97, 1, highlight }, { 98, 1, shadow },
+            { 98, 17, shadow }, { 1, 18, shadow }, { 98, 18, shadow }, { 2, 2, kBack } } },
+        { "none", B::epbsNone, A::epba3D, { { 0, 0, kBack }, { 99, 19, kBack } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bar bar(100, 20);
+        bar.control.BorderStyle(c.border);
+        bar.control.Appearance(c.appearance);
+        const QImage image = bar.image();
+        for (const Probe& p : c.probes)
+            EXPECT_PIXEL(image, p.x, p.y, p.color);
+    }
+    {
+        SCOPED_TRACE("3D edges: sunken and raised mirror each other");
+        Bar sunken(100, 20);
+        sunken.control.Appearance(A::epba3D);
+        Bar raised(100, 20);
+        raised.control.Appearance(A::epba3D);
+        raised.control.BorderStyle(B::epbsRaised);
+        const QImage s = sunken.image();
+        const QImage r = raised.image();
+        EXPECT_NE(PixelAt(s, 0, 0), kBack);
+        EXPECT_NE(PixelAt(s, 0, 0), PixelAt(s, 99, 19));
+        EXPECT_EQ(PixelAt(s, 0, 10), PixelAt(r, 99, 10));
+        EXPECT_EQ(PixelAt(s, 50, 19), PixelAt(r, 50, 0));
+        EXPECT_PIXEL(s, 2, 10, kBack);
+    }
+}
+
+namespace {
+
+struct Columns
+{
+    int first = -1; // -1: the colour is nowhere
+    int last = -1;
+};
+
+// The first and last columns holding `color`.
+Columns columnsOf(const QImage& image, COLORREF color)
+{
+    Columns columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (PixelAt(image, x, y) == color) {
+                if (columns.first < 0)
+                    columns.first = x;
+                columns.last = x;
+                break;
+            }
+    return columns;
+}
+
+} // namespace
+
+TEST(KestProgressBar, TextPassesLineUp)
+{
+    const auto rendered = [](EVPRGHorizontalTextAlignConstants align, int32_t value) {
+        Bar bar(200, 24);
+        bar.control.ForeColor(kFore);
+        bar.control.BarForeColor(kBarFore);
+        bar.control.Text(QStringLiteral("Hello"));
+        bar.control.ShowText(true);
+        bar.control.TextAlignX(align);
+        bar.control.Value(value);
+        return bar.image();
+    };
+    const int space = QFontMetrics(KestProgressBar().Font()->toQFont()).horizontalAdvance(QLatin1Char(' '));
+
+    // Left: the part over the bar starts one space further in.
+    const auto overBackground = columnsOf(rendered(EVPRGHorizontalTextAlignConstants::epbthLeft, 0), kFore);
+    const auto overBar = columnsOf(rendered(EVPRGHorizontalTextAlignConstants::epbthLeft, 100), kBarFore);
+    ASSERT_GE(overBackground.first, 0);
+    EXPECT_EQ(overBar.first - overBackground.first, space);
+
+    // Right: both end at the same place.
+    const auto rightBackground = columnsOf(rendered(EVPRGHorizontalTextAlignConstants::epbthRight, 0), kFore);
+    const auto rightBar = columnsOf(rendered(EVPRGHorizontalTextAlignConstants::epbthRight, 100), kBarFore);
+    ASSERT_GE(rightBackground.last, 0);
+    EXPECT_EQ(rightBar.last, rightBackground.last);
+
+    // Half way: background colour text left of the bar edge only, bar text right of it never.
+    const QImage half = rendered(EVPRGHorizontalTextAlignConstants::epbthCenter, 50);
+    const auto blue = columnsOf(half, kFore);
+    const auto yellow = columnsOf(half, kBarFore);
+    ASSERT_GE(blue.first, 0);
+    ASSERT_GE(yellow.first, 0);
+    EXPECT_LT(yellow.last, 100);
+    EXPECT_GE(blue.first, 100 - space * 10); // sanity: the text sits around the middle
+}
+
+TEST(KestProgressBar, ShowTextWithoutTextDrawsNothing)
+{
+    Bar bar(100, 20);
+    bar.control.ForeColor(kFore);
+    bar.control.ShowText(true);
+    EXPECT_EQ(columnsOf(bar.image(), kFore).first, -1);
+}
+
+TEST(KestProgressBar, DrawHandlerReplacesTheDrawing)
+{
+    Bar bar(120, 30);
+    std::vector<HDC> surfaces;
+    QObject::connect(&bar.control, &KestProgressBar::Draw,
+                     [&](int32_t hdc, int32_t left, int32_t top, int32_t width, int32_t height, bool& doDefault) {
+                         EXPECT_EQ(left, 0);
+                         EXPECT_EQ(top, 0);
+                         EXPECT_EQ(width, 120);
+                         EXPECT_EQ(height, 30);
+                         const HBRUSH brush = CreateSolidBrush(0x808080);
+                         FillRect(hdc, Rect { 0, 0, width, height }, brush);
+                         DeleteObject(brush);
+                         doDefault = false;
+                         surfaces.push_back(hdc);
+                     });
+    for (int32_t v : { 10, 20, 30, 40 })
+        bar.control.Value(v);
+    const QImage image = bar.image();
+    EXPECT_EQ(boxOf(image, 0x808080), (Rect { 0, 0, 120, 30 }));
+
+    // The steady state allocates no new surface: every frame is the same memory surface.
+    ASSERT_GE(surfaces.size(), 4u);
+    for (HDC hdc : surfaces)
+        EXPECT_EQ(hdc, surfaces.front());
+    EXPECT_NE(surfaces.front(), bar.control.Surface().hDC());
+}
+
+TEST(KestProgressBar, PercentAndEmptyRange)
+{
+    KestProgressBar bar;
+    bar.resize(100, 20);
+    bar.Value(150);
+    EXPECT_DOUBLE_EQ(bar.Percent(), 100.0);
+    bar.Value(-5);
+    EXPECT_DOUBLE_EQ(bar.Percent(), 0.0);
+    bar.Value(25);
+    EXPECT_DOUBLE_EQ(bar.Percent(), 25.0);
+
+    // An empty range fails only when asked for the percentage, never while painting.
+    bar.Max(0);
+    const auto errorOf = [&]() -> int32_t {
+        try {
+            (void)bar.Percent();
+        } catch (const KestError& e) {
+            return e.Number();
+        }
+        return 0;
+    };
+    bar.Value(5);
+    EXPECT_EQ(errorOf(), ErrorNumber::DivisionByZero);
+    bar.Value(0);
+    EXPECT_EQ(errorOf(), ErrorNumber::Overflow);
+}
+
+TEST(KestProgressBar, SettersRepaintThenNotify)
+{
+    Bar bar(100, 20);
+    bar.control.BorderStyle(B::epbsNone);
+    std::vector<QString> keys;
+    QObject::connect(&bar.control, &UserControl::PropertyChanged, [&](const QString& key) {
+        keys.push_back(key);
+        if (key == QLatin1String("Value")) { // the surface already shows the new value
+            EXPECT_EQ(PixelAt(bar.image(), 49, 10), kBar);
+        }
+    });
+    bar.control.Value(50);
+    bar.control.Picture(nullptr);
+    bar.control.BarPicture(nullptr);
+    EXPECT_EQ(keys, (std::vector<QString> { "Value", "Picture", "BarPicture", "Picture", "BarPicture" }));
+}
+
+namespace {
+
+std::shared_ptr<StdPicture> checkerPicture(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, (x + y) % 2 ? qRgb(200, 40, 40) : qRgb(40, 40, 200));
+    return StdPicture::FromImage(image);
+}
+
+} // namespace
+
+TEST(KestProgressBar, BackgroundPictureTilesOrStretches)
+{
+    Bar bar(40, 20);
+    bar.control.BorderStyle(B::epbsNone);
+    QImage stripes(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            stripes.setPixel(x, y, x < 5 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    bar.control.Picture(StdPicture::FromImage(stripes));
+
+    QImage image = bar.image();
+    for (int x : { 0, 4, 10, 14, 30 })
+        EXPECT_PIXEL(image, x, 15, 0xFFFFFF);
+    for (int x : { 5, 9, 15, 39 })
+        EXPECT_PIXEL(image, x, 15, 0x000000);
+
+    bar.control.BackPictureMode(EVPRGPictureModeConstants::epbpStretch);
+    image = bar.image();
+    EXPECT_PIXEL(image, 0, 0, 0xFFFFFF);
+    EXPECT_PIXEL(image, 19, 19, 0xFFFFFF);
+    EXPECT_PIXEL(image, 20, 0, 0x000000);
+    EXPECT_PIXEL(image, 39, 19, 0x000000);
+}
+
+TEST(KestProgressBar, ModifyBarPictureDoesNotAccumulate)
+{
+    Bar bar(60, 20);
+    bar.control.BarPicture(checkerPicture(8));
+    const QImage original = ImageOf(bar.control.picBar().hDC());
+
+    bar.control.ModifyBarPicture(1.5, 0);
+    const QImage once = ImageOf(bar.control.picBar().hDC());
+    bar.control.ModifyBarPicture(1.5, 0);
+    const QImage twice = ImageOf(bar.control.picBar().hDC());
+
+    EXPECT_NE(once, original);
+    EXPECT_EQ(twice, once);
+    const QRgb grey = once.pixel(0, 0);
+    EXPECT_EQ(qRed(grey), qGreen(grey));
+    EXPECT_EQ(qGreen(grey), qBlue(grey));
+    EXPECT_GT(qRed(grey), qRed(QColor(40, 40, 200).rgb())); // lightened
+
+    // The stored picture is untouched: assigning it again discards the effect.
+    bar.control.BarPicture(bar.control.BarPicture());
+    EXPECT_EQ(ImageOf(bar.control.picBar().hDC()), original);
+}
+
+TEST(KestProgressBar, ReleasesEveryDrawingObject)
+{
+    const KestTest::LiveObjectsSnapshot before;
+    {
+        Bar bar(120, 24);
+        bar.control.Picture(checkerPicture(6));
+        bar.control.BarPicture(checkerPicture(5));
+        bar.control.Segments(true);
+        bar.control.Text(QStringLiteral("50 %"));
+        bar.control.ShowText(true);
+        bar.control.Appearance(A::epba3D);
+        bar.control.Value(50);
+        bar.control.ModifyPicture(0.5, 1.0);
+        bar.control.Refresh();
+    }
+    EXPECT_TRUE(before.Unchanged());
+}
+
+namespace {
+
+// A theme that draws nothing itself and records what it was asked for.
+class ScriptedStyles final : public VisualStylesService
+{
+public:
+    HTHEME OpenThemeData(HWND, const QString& cls) override
+    {
+        opened.push_back(cls);
+        return available ? 7 : 0;
+    }
+    bool CloseThemeData(HTHEME theme) override
+    {
+        closed.push_back(theme);
+        return true;
+    }
+    bool GetThemeInt(HTHEME, int, int, int id, int* value) override
+    {
+        *value = id == TMT_PROGRESSCHUNKSIZE ? 6 : 2;
+        return true;
+    }
+    bool DrawThemeBackground(HTHEME, HDC, int part, int, const Rect& rect, const Rect*) override
+    {
+        chunks.push_back({ part, rect });
+        return true;
+    }
+    bool GetThemeBackgroundContentRect(HTHEME, HDC, int, int, const Rect& bounds, Rect* content) override
+    {
+        *content = bounds;
+        return true;
+    }
+    bool DrawThemeText(HTHEME, HDC, int, int, const QString& text, uint32_t, const Rect&) override
+    {
+        texts.push_back(text);
+        return true;
+    }
+
+    bool available = true;
+    std::vector<QString> opened;
+    std::vector<HTHEME> closed;
+    std::vector<std::pair<int, Rect>> chunks;
+    std::vector<QString> texts;
+};
+
+} // namespace
+
+TEST(KestProgressBar, XpStyleDrawsThemedChunks)
+{
+    auto styles = std::make_shared<ScriptedStyles>();
+    Services::setVisualStyles(styles);
+    Bar bar(200, 20);
+    bar.control.Appearance(A::epba3D); // themed bars ignore the 3D inset: one pixel
+    bar.control.Text(QStringLiteral("Busy"));
+    bar.control.ShowText(true);
+    bar.control.Value(50);
+    styles->chunks.clear();
+    styles->closed.clear();
+    styles->texts.clear();
+
+    bar.control.XpStyle(true);
+    ASSERT_FALSE(styles->opened.empty());
+    EXPECT_EQ(styles->opened.back(), QStringLiteral("Progress"));
+    // chunk = 6 + 2, space 2, so steps of 10: right = 1 + 99 = 100, cut by 99 mod 10 = 9 -> 91;
+    // then shrunk by 2 and widened by one to the right and down.
+    ASSERT_EQ(styles->chunks.size(), 1u);
+    EXPECT_EQ(styles->chunks[0].first, VisualStylesService::PP_CHUNK);
+    EXPECT_EQ(styles->chunks[0].second, (Rect { 3, 3, 90, 18 }));
+    EXPECT_EQ(styles->texts, std::vector<QString> { QStringLiteral("Busy") });
+    EXPECT_EQ(styles->closed, std::vector<HTHEME> { 7 });
+
+    // Without a theme the classic drawing applies.
+    styles->available = false;
+    styles->chunks.clear();
+    bar.control.Value(60);
+    EXPECT_TRUE(styles->chunks.empty());
+    EXPECT_PIXEL(bar.image(), 50, 10, kBar);
+}

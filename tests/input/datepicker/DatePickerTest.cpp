@@ -1,0 +1,340 @@
+// DatePicker: the month grid (first day in its weekday's column, month lengths), highlighting,
+// navigation that keeps or clamps the day, the year list and its synchronisation, picking by
+// double click, Esc in the year list, captions through the language service, the fixed size
+// and the persisted keys. Today is the test world's virtual date, Thursday 12 February 2004.
+#include "input/datepicker/DatePicker.h"
+
+#include "foundation/host/ComboBox.h"
+#include "foundation/host/ControlSurface.h"
+#include "foundation/host/Image.h"
+#include "foundation/host/Label.h"
+#include "foundation/host/Line.h"
+#include "foundation/host/PictureBox.h"
+#include "foundation/host/PropertyBag.h"
+#include "foundation/host/Screen.h"
+#include "foundation/host/StdFont.h"
+#include "typelib/TypeRegistry.h"
+
+#include "support/TestWorld.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace KestControls;
+
+namespace {
+
+QString dateText(int year, int month, int day)
+{
+    return DatePicker::DateOf(day, month, year);
+}
+
+// The events in order; DatePicked with its argument.
+struct EventLog {
+    explicit EventLog(DatePicker& picker)
+    {
+        QObject::connect(&picker, &DatePicker::Click, [this] { events.push_back(QStringLiteral("Click")); });
+        QObject::connect(&picker, &DatePicker::DatePicked,
+            [this](const QString& date) { events.push_back(QStringLiteral("DatePicked ") + date); });
+        QObject::connect(&picker, &DatePicker::Escape, [this] { events.push_back(QStringLiteral("Escape")); });
+        QObject::connect(&picker, &DatePicker::DateChanged, [this] { events.push_back(QStringLiteral("DateChanged")); });
+    }
+    std::vector<QString> events;
+};
+
+class DatePickerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host = std::make_unique<QWidget>();
+        host->resize(400, 300);
+        picker = new DatePicker(host.get());
+        host->show();
+    }
+
+    void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(3, 3)); }
+    // What a user's double click delivers: a click, then the double click of the second press.
+    void doubleClick(QWidget& widget)
+    {
+        click(widget);
+        QTest::mouseDClick(&widget, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+
+    // The visible cell whose caption is `day`.
+    int16_t cellOf(int day) const
+    {
+        for (int16_t k = 1; k <= DatePicker::CellCount; ++k)
+            if (picker->pnlDay(k).Visible() && picker->pnlDay(k).Caption() == QString::number(day))
+                return k;
+        return -1;
+    }
+
+    std::unique_ptr<QWidget> host;
+    DatePicker* picker = nullptr;
+};
+
+TEST_F(DatePickerTest, OpensOnTodayWithTheChildrenInPlace)
+{
+    EXPECT_EQ(picker->DateDisplayed(), dateText(2004, 2, 12));
+    EXPECT_EQ(picker->lblDateDisplay().Caption(), picker->DateDisplayed());
+    EXPECT_EQ(picker->DateSelected(), QString()); // a new control: InitProperties clears it
+    EXPECT_FALSE(picker->CancelSelected());
+
+    struct Place {
+        IntrinsicControl* child;
+        QRect twips;
+    };
+    const std::vector<Place> places = {
+        { &picker->cmdPreviousMonth(), { 150, 30, 360, 315 } },
+        { &picker->cmdNextMonth(), { 510, 30, 360, 315 } },
+        { &picker->cboYear(), { 840, 0, 1200, 315 } },
+        { &picker->cmdPreviousYear(), { 2190, 30, 360, 315 } },
+        { &picker->cmdNextYear(), { 2550, 30, 360, 315 } },
+        { &picker->lblDOW(0), { 75, 390, 375, 285 } },
+        { &picker->lblDOW(3), { 1290, 390, 405, 285 } },
+        { &picker->lblDOW(6), { 2460, 390, 375, 285 } },
+        { &picker->pnlDay(0), { 75, 735, 375, 210 } },
+        { &picker->pnlDay(1), { 75, 735, 375, 210 } },
+        { &picker->pnlDay(9), { 75 + 405, 735 + 210, 375, 210 } },
+        { &picker->pnlDay(37), { 75 + 405, 735 + 5 * 210, 375, 210 } },
+        { &picker->imgToday(), { 150, 2070, 480, 480 } },
+        { &picker->cmdToday(), { 480, 2070, 2250, 255 } },
+        { &picker->lblDateDisplay(), { 0, 2370, 2955, 210 } },
+    };
+    for (const auto& [child, twips] : places) {
+        SCOPED_TRACE(child->objectName().toStdString() + " " + std::to_string(child->Index()));
+        EXPECT_EQ(QRect(int(child->Left()), int(child->Top()), int(child->Width()), int(child->Height())), twips);
+    }
+    EXPECT_FALSE(picker->pnlDay(0).Visible());
+    EXPECT_EQ(picker->pnlDay(8).ForeColor(), 0x008000u); // Sunday column
+    EXPECT_EQ(picker->pnlDay(10).ForeColor(), 0x000000u);
+    EXPECT_EQ(picker->lblDOW(0).ForeColor(), 0x008000u);
+    EXPECT_EQ(picker->lblDOW(1).ForeColor(), 0x800000u);
+    EXPECT_EQ(picker->linHeading().Y1(), 630);
+    EXPECT_EQ(picker->linHeading().X2(), 2895);
+
+    ComboBox& years = picker->cboYear();
+    ASSERT_EQ(years.ListCount(), 201);
+    EXPECT_EQ(years.List(0), "1900");
+    EXPECT_EQ(years.List(200), "2100");
+    EXPECT_EQ(years.Text(), "2004");
+
+    picker->Surface().Width(5000); // the size is fixed
+    const QSize fixed(Screen::pixelsX(DatePicker::FixedWidth), Screen::pixelsY(DatePicker::FixedHeight));
+    EXPECT_EQ(picker->size(), fixed);
+    EXPECT_EQ(picker->fraDatePicker().size(), fixed);
+}
+
+TEST_F(DatePickerTest, MonthLayoutsPutDayOneUnderItsWeekday)
+{
+    struct Case {
+        int year, month;
+        int16_t firstCell; // 1 Sunday .. 7 Saturday
+        int days;
+    };
+    const Case cases[] = {
+        { 2011, 1, 7, 31 }, // starts on a Saturday: cells 7 to 37
+        { 2004, 2, 1, 29 },
+        { 2005, 2, 3, 28 },
+        { 1900, 2, 5, 28 }, // 1900 is no leap year
+        { 2100, 12, 4, 31 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
+        picker->DateSelected(dateText(c.year, c.month, 1));
+        for (int16_t k = 0; k <= DatePicker::CellCount; ++k) {
+            const bool shown = k >= c.firstCell && k < c.firstCell + c.days;
+            EXPECT_EQ(picker->pnlDay(k).Visible(), shown) << "cell " << k;
+            if (shown) {
+                EXPECT_EQ(picker->pnlDay(k).Caption(), QString::number(k - c.firstCell + 1)) << "cell " << k;
+            }
+        }
+        EXPECT_EQ(picker->cboYear().Text(), QString::number(c.year));
+    }
+    // The Saturday-first month ends with the 30th and 31st in the first two columns.
+    picker->DateSelected(dateText(2011, 1, 31));
+    EXPECT_EQ(picker->pnlDay(36).Caption(), "30");
+    EXPECT_EQ(picker->pnlDay(36).Left(), 75);
+    EXPECT_EQ(picker->pnlDay(37).Caption(), "31");
+}
+
+TEST_F(DatePickerTest, HighlightingRestoresThePreviousCell)
+{
+    picker->DateSelected(dateText(2004, 2, 12));
+    const int16_t today = cellOf(12);
+    Label& highlighted = picker->pnlDay(today);
+    EXPECT_EQ(highlighted.BackStyle(), Label::Opaque);
+    EXPECT_EQ(highlighted.BackColor(), 0x80000014u);
+    EXPECT_EQ(highlighted.ForeColor(), 0x80000017u);
+    EXPECT_TRUE(highlighted.Font()->Bold());
+
+    EventLog log(*picker);
+    Label& sunday = picker->pnlDay(cellOf(8));
+    click(sunday);
+    EXPECT_EQ(log.events, std::vector<QString> { "Click" });
+    EXPECT_EQ(picker->DateDisplayed(), dateText(2004, 2, 8));
+    EXPECT_EQ(highlighted.BackStyle(), Label::Transparent);
+    EXPECT_EQ(highlighted.ForeColor(), 0x000000u);
+    EXPECT_FALSE(highlighted.Font()->Bold());
+
+    click(picker->pnlDay(cellOf(9)));
+    EXPECT_EQ(sunday.ForeColor(), 0x008000u); // green again
+    EXPECT_FALSE(sunday.Font()->Bold());
+}
+
+TEST_F(DatePickerTest, NavigationKeepsOrClampsTheDay)
+{
+    struct Case {
+        QDate from;
+        const char* button;
+        QDate expected;
+    };
+    const Case cases[] = {
+        { { 2004, 1, 31 }, "cmdNextMonth", { 2004, 2, 29 } },
+        { { 2005, 1, 31 }, "cmdNextMonth", { 2005, 2, 28 } },
+        { { 2004, 3, 31 }, "cmdPreviousMonth", { 2004, 2, 29 } },
+        { { 2004, 12, 15 }, "cmdNextMonth", { 2005, 1, 15 } },
+        { { 2004, 2, 29 }, "cmdNextYear", { 2005, 2, 28 } },
+        { { 2004, 2, 29 }, "cmdPreviousYear", { 2003, 2, 28 } },
+        { { 2004, 5, 20 }, "cmdToday", { 2004, 2, 12 } },
+        { { 2004, 5, 20 }, "imgToday", { 2004, 2, 12 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " from " + c.from.toString(Qt::ISODate).toStdString());
+        picker->DateSelected(dateText(c.from.year(), c.from.month(), c.from.day()));
+        click(*picker->findChild<QWidget*>(QLatin1String(c.button)));
+        EXPECT_EQ(picker->DateDisplayed(), dateText(c.expected.year(), c.expected.month(), c.expected.day()));
+        EXPECT_EQ(picker->cboYear().Text(), QString::number(c.expected.year()));
+        EXPECT_EQ(picker->pnlDay(cellOf(c.expected.day())).BackStyle(), Label::Opaque);
+    }
+}
+
+TEST_F(DatePickerTest, YearListMovesTheDateAndFollowsIt)
+{
+    picker->DateSelected(dateText(2004, 2, 29));
+    EventLog log(*picker);
+    picker->cboYear().ListIndex(int16_t(2007 - 1900));
+    EXPECT_EQ(picker->DateDisplayed(), dateText(2007, 2, 28));
+    EXPECT_FALSE(log.events.empty());
+
+    // Outside the list's years the list stays where it was.
+    picker->DateSelected(dateText(1899, 12, 31));
+    EXPECT_EQ(picker->DateDisplayed(), dateText(1899, 12, 31));
+    EXPECT_EQ(picker->cboYear().Text(), "2007");
+    click(picker->cmdNextMonth());
+    EXPECT_EQ(picker->cboYear().Text(), "1900");
+}
+
+TEST_F(DatePickerTest, ANonDateShowsTodayButIsKept)
+{
+    for (const QString& text : { QStringLiteral("not a date"), QStringLiteral("31/31/2004"), QStringLiteral("  ") }) {
+        SCOPED_TRACE(text.toStdString());
+        picker->DateSelected(dateText(2010, 7, 4));
+        picker->DateSelected(text);
+        EXPECT_EQ(picker->DateSelected(), text);
+        EXPECT_EQ(picker->DateDisplayed(), dateText(2004, 2, 12));
+        EXPECT_EQ(picker->pnlDay(cellOf(12)).BackStyle(), Label::Opaque);
+    }
+}
+
+TEST_F(DatePickerTest, DoubleClickRaisesClickThenDatePicked)
+{
+    picker->DateSelected(dateText(2004, 2, 1));
+    EventLog log(*picker);
+    doubleClick(picker->pnlDay(cellOf(20)));
+    EXPECT_EQ(log.events, (std::vector<QString> { "Click", "DatePicked " + dateText(2004, 2, 20) }));
+    EXPECT_EQ(picker->DateSelected(), dateText(2004, 2, 20));
+
+    // The date line and the hidden OK take the highlighted date too.
+    click(picker->pnlDay(cellOf(21)));
+    log.events.clear();
+    doubleClick(picker->lblDateDisplay());
+    EXPECT_EQ(log.events, std::vector<QString> { "DatePicked " + dateText(2004, 2, 21) });
+    click(picker->pnlDay(cellOf(22)));
+    log.events.clear();
+    emit picker->cmdOK().Click(); // it lies outside the visible area
+    EXPECT_EQ(log.events, std::vector<QString> { "DatePicked " + dateText(2004, 2, 22) });
+}
+
+TEST_F(DatePickerTest, EscapeInTheYearListCancelsForGood)
+{
+    EventLog log(*picker);
+    QTest::keyClick(picker->cboYear().listWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(picker->CancelSelected());
+    EXPECT_EQ(log.events, std::vector<QString> { "Escape" });
+
+    click(picker->cmdNextMonth());
+    doubleClick(picker->pnlDay(cellOf(3)));
+    picker->DateSelected(QStringLiteral("1/1/2001"));
+    EXPECT_TRUE(picker->CancelSelected());
+}
+
+TEST_F(DatePickerTest, CaptionsComeFromTheLanguageService)
+{
+    struct Case {
+        UILanguage language;
+        const char* today;
+        const char* headings[7];
+    };
+    const Case cases[] = {
+        { UILanguage::USEnglish, "Today", { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" } },
+        { UILanguage::French, "Aujourd'hui", { "Dim", "Und", "Mar", "Mer", "Jeu", "Ven", "Sam" } },
+        { UILanguage::Spanish, "El hoy", { "Dom", "Lun", "Mar", "Mié", "Jue", "Vie", "Sáb" } },
+    };
+    std::vector<QString> notified;
+    QObject::connect(picker, &UserControl::PropertyChanged, [&](const QString& key) { notified.push_back(key); });
+    for (const Case& c : cases) {
+        picker->Language(c.language);
+        EXPECT_EQ(picker->cmdToday().Caption(), QString::fromUtf8(c.today));
+        for (int16_t i = 0; i < 7; ++i)
+            EXPECT_EQ(picker->lblDOW(i).Caption(), QString::fromUtf8(c.headings[i])) << i;
+    }
+    EXPECT_EQ(notified, std::vector<QString>(3, QStringLiteral("Language")));
+    picker->Language(UILanguage(9)); // no such language: no captions
+    EXPECT_EQ(picker->cmdToday().Caption(), QString());
+}
+
+TEST_F(DatePickerTest, PersistedKeysRoundTrip)
+{
+    picker->Language(UILanguage::German);
+    picker->BackColor(0x00FFEEDD);
+    picker->BorderStyle(enuBorderStyle::NoBorder);
+    picker->DateSelected(dateText(2001, 5, 6));
+    picker->Enabled(false);
+    PropertyBag bag;
+    picker->writeProperties(bag);
+
+    auto* loaded = new DatePicker(host.get(), Creation::Deferred);
+    loaded->readProperties(bag);
+    EXPECT_EQ(loaded->Language(), UILanguage::German);
+    EXPECT_EQ(loaded->lblDOW(0).Caption(), "Son");
+    EXPECT_EQ(loaded->BackColor(), 0x00FFEEDDu);
+    EXPECT_EQ(loaded->BorderStyle(), enuBorderStyle::NoBorder);
+    EXPECT_FALSE(loaded->Enabled());
+    EXPECT_EQ(loaded->DateSelected(), dateText(2001, 5, 6));
+    EXPECT_EQ(loaded->DateDisplayed(), dateText(2004, 2, 12)); // loading does not redraw
+
+    PropertyBag defaults;
+    DatePicker fresh;
+    fresh.writeProperties(defaults);
+    EXPECT_TRUE(defaults.ToJson().isEmpty());
+    EXPECT_TRUE(TypeRegistry::instance().contains(QStringLiteral("DatePicker")));
+}
+
+TEST(DatePickerDates, ShortDatesAreRecognisedAgain)
+{
+    for (const QDate& date : { QDate(1900, 1, 1), QDate(1999, 12, 31), QDate(2004, 2, 29), QDate(2100, 12, 31) }) {
+        const QString text = DatePicker::DateOf(date.day(), date.month(), date.year());
+        EXPECT_EQ(DatePicker::ShortDateOf(text), text);
+        EXPECT_EQ(DatePicker::ShortDateOf("  " + text + " "), text);
+    }
+    EXPECT_EQ(DatePicker::DateOf(29, 2, 1900), QString());
+    EXPECT_EQ(DatePicker::DateOf(31, 4, 2004), QString());
+    EXPECT_EQ(DatePicker::ShortDateOf(QStringLiteral("  tomorrow ")), "tomorrow");
+    EXPECT_EQ(DatePicker::ShortDateOf(QStringLiteral("   ")), QString());
+}
+
+} // namespace
