@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the form-file reader: every input must be loaded or refused with a
-// FormFileError, never crash, leak or hang. A loaded form must also save again.
+// FormFileError, never crash, leak or hang; a loaded form must save, and load again.
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
 #include "foundation/host/Scheduler.h"
@@ -12,7 +12,10 @@
 
 // fontconfig keeps its configuration and fallback-font matches for the life of the process and
 // never frees them; those are not the reader's leaks.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -25,13 +28,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes
+        = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    std::unique_ptr<KestControls::Form> form;
     try {
-        const std::unique_ptr<KestControls::Form> form
-            = KestControls::FormFile::LoadFromData(bytes, QStringLiteral("fuzz.kfm"));
-        (void)KestControls::FormFile::SaveToData(*form);
+        form = KestControls::FormFile::LoadFromData(bytes, QStringLiteral("fuzz.kfm"));
     } catch (const KestControls::FormFileError&) {
-        // A refusal is a correct answer.
+        return 0; // a refusal is a correct answer
     }
+    // What loaded must save, and what was saved must load again: an exception escaping here
+    // ends the run as a finding.
+    const QByteArray saved = KestControls::FormFile::SaveToData(*form);
+    KestControls::FormFile::LoadFromData(saved, QStringLiteral("saved.kfm"));
     return 0;
 }

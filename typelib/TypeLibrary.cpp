@@ -25,11 +25,10 @@ std::vector<const TypeLibrary::Enumeration*>& enumerationTable()
     return table;
 }
 
-template <class T>
-std::vector<const T*> sortedByName(std::vector<const T*> entries)
+template <class T> std::vector<const T*> sortedByName(std::vector<const T*> entries)
 {
     std::sort(entries.begin(), entries.end(),
-              [](const T* a, const T* b) { return std::strcmp(a->name, b->name) < 0; });
+        [](const T* a, const T* b) { return std::strcmp(a->name, b->name) < 0; });
     return entries;
 }
 
@@ -67,14 +66,20 @@ const char* memberKindName(TypeLibrary::MemberKind kind)
 
 } // namespace
 
-TypeLibrary::Registration::Registration(const Class& described) { classTable().push_back(&described); }
+TypeLibrary::Registration::Registration(const Class& described)
+{
+    classTable().push_back(&described);
+}
 
 TypeLibrary::Registration::Registration(const Enumeration& described)
 {
     enumerationTable().push_back(&described);
 }
 
-std::vector<const TypeLibrary::Class*> TypeLibrary::Classes() { return sortedByName(classTable()); }
+std::vector<const TypeLibrary::Class*> TypeLibrary::Classes()
+{
+    return sortedByName(classTable());
+}
 
 std::vector<const TypeLibrary::Enumeration*> TypeLibrary::Enumerations()
 {

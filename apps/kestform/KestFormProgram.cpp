@@ -21,12 +21,14 @@ const QString KestFormProgram::GalleryPath = QStringLiteral(":/forms/gallery.kfm
 
 QString KestFormProgram::Usage()
 {
-    return QStringLiteral("usage: kestform [FILE]              show a form (the gallery when no file is given)\n"
-                          "       kestform render FILE -o PNG  render a form off-screen to a PNG file\n"
-                          "       kestform typelib             print the type library\n");
+    return QStringLiteral(
+        "usage: kestform [FILE]              show a form (the gallery when no file is given)\n"
+        "       kestform render FILE -o PNG  render a form off-screen to a PNG file\n"
+        "       kestform typelib             print the type library\n");
 }
 
-std::optional<KestFormProgram::Command> KestFormProgram::ParseArguments(const QStringList& arguments, QString* error)
+std::optional<KestFormProgram::Command> KestFormProgram::ParseArguments(
+    const QStringList& arguments, QString* error)
 {
     const auto wrong = [&](const QString& reason) -> std::optional<Command> {
         if (error)
@@ -41,11 +43,13 @@ std::optional<KestFormProgram::Command> KestFormProgram::ParseArguments(const QS
     const QString& first = arguments.front();
     if (first == QLatin1String("-h") || first == QLatin1String("--help")) {
         command.kind = Command::Kind::Help;
-        return arguments.size() == 1 ? std::optional(command) : wrong(QStringLiteral("--help takes no arguments"));
+        return arguments.size() == 1 ? std::optional(command)
+                                     : wrong(QStringLiteral("--help takes no arguments"));
     }
     if (first == QLatin1String("typelib")) {
         command.kind = Command::Kind::TypeLibrary;
-        return arguments.size() == 1 ? std::optional(command) : wrong(QStringLiteral("typelib takes no arguments"));
+        return arguments.size() == 1 ? std::optional(command)
+                                     : wrong(QStringLiteral("typelib takes no arguments"));
     }
     if (first == QLatin1String("render")) {
         command.kind = Command::Kind::Render;
@@ -101,7 +105,8 @@ int KestFormProgram::Render(const QString& file, const QString& png, QTextStream
     QSaveFile out(png);
     QImageWriter writer(&out, "png");
     if (!out.open(QIODevice::WriteOnly) || !writer.write(image) || !out.commit()) {
-        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString() : out.errorString();
+        const QString reason
+            = writer.error() != QImageWriter::UnknownError ? writer.errorString() : out.errorString();
         err << png << ": cannot write (" << reason << ")\n";
         return int(ExitCode::LoadFailed);
     }

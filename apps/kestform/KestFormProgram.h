@@ -24,7 +24,7 @@ public:
         enum class Kind { Show, Render, TypeLibrary, Help };
         Kind kind = Kind::Show;
         QString file; // Show and Render
-        QString png;  // Render
+        QString png; // Render
     };
 
     // The arguments after the program's name; nothing (and `error` set) for a wrong usage.

@@ -1,3 +1,6 @@
 #include "apps/kestform/KestFormProgram.h"
 
-int main(int argc, char** argv) { return KestForm::KestFormProgram::Run(argc, argv); }
+int main(int argc, char** argv)
+{
+    return KestForm::KestFormProgram::Run(argc, argv);
+}

@@ -17,8 +17,7 @@ constexpr int kItemDataRole = Qt::UserRole + 1;
 constexpr int32_t kInvalidArrayIndex = 381;
 } // namespace
 
-class ComboBox::Private
-{
+class ComboBox::Private {
 public:
     explicit Private(ComboBox* box)
         : q(box)
@@ -181,7 +180,8 @@ void ComboBox::Font(const std::shared_ptr<StdFont>& font)
     QObject::disconnect(d->fontConnection);
     d->font = font;
     d->list->setFont(font->toQFont());
-    d->fontConnection = connect(font.get(), &StdFont::FontChanged, this, [this] { d->list->setFont(d->font->toQFont()); });
+    d->fontConnection
+        = connect(font.get(), &StdFont::FontChanged, this, [this] { d->list->setFont(d->font->toQFont()); });
 }
 
 void ComboBox::SetFocus()

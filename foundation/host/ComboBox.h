@@ -14,8 +14,7 @@ namespace KestControls {
 
 class StdFont;
 
-class KESTCONTROLS_EXPORT ComboBox : public IntrinsicControl
-{
+class KESTCONTROLS_EXPORT ComboBox : public IntrinsicControl {
     Q_OBJECT
     Q_PROPERTY(int16_t ListIndex READ ListIndex WRITE ListIndex)
     Q_PROPERTY(int16_t ListCount READ ListCount)

@@ -16,8 +16,7 @@
 
 namespace KestControls {
 
-template <class Control> class ControlArray
-{
+template <class Control> class ControlArray {
 public:
     // Element 0 is made in `container` and named `name`.
     ControlArray(QWidget* container, const QString& name)

@@ -46,7 +46,10 @@ const QString kProperties = QStringLiteral("properties");
 // Where a control array element keeps its index (a dynamic property, so that saving finds it).
 constexpr char kArrayIndexProperty[] = "kestFormFileIndex";
 
-QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 // One JSON value on one line.
 QByteArray compact(const QJsonValue& value)
@@ -54,14 +57,18 @@ QByteArray compact(const QJsonValue& value)
     return QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).chopped(1).mid(1);
 }
 
-QString field(const QString& key) { return QStringLiteral("field ") + quoted(key); }
+QString field(const QString& key)
+{
+    return QStringLiteral("field ") + quoted(key);
+}
 
 bool isIdentifier(const QString& name)
 {
     if (name.isEmpty() || name.size() > FormFile::MaxNameLength)
         return false;
     const auto isAsciiLetter = [](QChar c) {
-        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
     };
     if (!isAsciiLetter(name.front()))
         return false;
@@ -156,7 +163,8 @@ public:
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(data, &error);
         if (error.error != QJsonParseError::NoError)
-            refuse(lineAndColumn(data, error.offset), QStringLiteral("not valid JSON (%1)").arg(error.errorString()));
+            refuse(lineAndColumn(data, error.offset),
+                QStringLiteral("not valid JSON (%1)").arg(error.errorString()));
         if (!document.isObject())
             refuse({}, QStringLiteral("expected a JSON object at the top"));
         const QJsonObject top = document.object();
@@ -171,9 +179,10 @@ public:
         if (version.isUndefined())
             refuse(field(kVersion), QStringLiteral("missing"));
         if (!version.isDouble() || version.toDouble() != FormFile::Version)
-            refuse(field(kVersion), QStringLiteral("unsupported version %1 (this program reads version %2)")
-                                        .arg(QString::fromUtf8(compact(version)))
-                                        .arg(FormFile::Version));
+            refuse(field(kVersion),
+                QStringLiteral("unsupported version %1 (this program reads version %2)")
+                    .arg(QString::fromUtf8(compact(version)))
+                    .arg(FormFile::Version));
         if (!top.value(kForm).isObject())
             refuse(field(kForm), QStringLiteral("expected an object"));
         if (!top.value(kControls).isArray())
@@ -206,9 +215,10 @@ public:
     std::vector<ControlDescription> parseControls(const QJsonArray& controls) const
     {
         if (controls.size() > FormFile::MaxControls)
-            refuse(field(kControls), QStringLiteral("too many controls (%1, limit %2)")
-                                         .arg(controls.size())
-                                         .arg(FormFile::MaxControls));
+            refuse(field(kControls),
+                QStringLiteral("too many controls (%1, limit %2)")
+                    .arg(controls.size())
+                    .arg(FormFile::MaxControls));
         std::vector<ControlDescription> descriptions;
         NameBook names;
         for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -222,7 +232,8 @@ public:
 
     // Runs `step`, turning what a property read or a setter raises into the file's refusal.
     template <class Step>
-    void readChecked(const QString& place, Step&& step, const QString& keyWord = QStringLiteral(" property ")) const
+    void readChecked(
+        const QString& place, Step&& step, const QString& keyWord = QStringLiteral(" property ")) const
     {
         try {
             step();
@@ -254,12 +265,13 @@ private:
             refuse(control.place + QLatin1Char(' ') + field(kName), notAName(control.name));
 
         checkKeys(object, { kType, kName, kIndex, kLeft, kTop, kWidth, kHeight, kProperties },
-                  control.place + QLatin1Char(' ') + quoted(control.name));
+            control.place + QLatin1Char(' ') + quoted(control.name));
         const PropertyBag bag = asBag(object);
         if (object.contains(kIndex))
             control.index = extent(control.place, bag, kIndex, 0, FormFile::MaxIndex);
         control.place += QLatin1Char(' ')
-            + quoted(control.index ? QStringLiteral("%1(%2)").arg(control.name).arg(*control.index) : control.name);
+            + quoted(control.index ? QStringLiteral("%1(%2)").arg(control.name).arg(*control.index)
+                                   : control.name);
 
         const QJsonValue type = object.value(kType);
         if (!type.isString())
@@ -284,7 +296,8 @@ private:
     }
 
     // A whole number of twips (or an index) within [low, high]; 0 when absent.
-    int32_t extent(const QString& place, const PropertyBag& bag, const QString& key, int32_t low, int32_t high) const
+    int32_t extent(
+        const QString& place, const PropertyBag& bag, const QString& key, int32_t low, int32_t high) const
     {
         int32_t value = 0;
         try {
@@ -302,7 +315,7 @@ private:
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!known.contains(it.key()))
                 refuse(place.isEmpty() ? field(it.key()) : place + QLatin1Char(' ') + field(it.key()),
-                       QStringLiteral("unknown key"));
+                    QStringLiteral("unknown key"));
         }
     }
 
@@ -402,7 +415,10 @@ FormFileError::FormFileError(const QString& file, const QString& place, const QS
 {
 }
 
-QString FormFileError::Message() const { return QString::fromStdString(what()); }
+QString FormFileError::Message() const
+{
+    return QString::fromStdString(what());
+}
 
 std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions& options)
 {
@@ -426,8 +442,8 @@ std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions&
     return LoadFromData(data, path, options);
 }
 
-std::unique_ptr<Form> FormFile::LoadFromData(const QByteArray& data, const QString& fileName,
-                                             const FormLoadOptions& options)
+std::unique_ptr<Form> FormFile::LoadFromData(
+    const QByteArray& data, const QString& fileName, const FormLoadOptions& options)
 {
     const Reader reader(fileName);
     const QJsonObject top = reader.parseTop(data);
@@ -450,12 +466,13 @@ std::unique_ptr<Form> FormFile::LoadFromData(const QByteArray& data, const QStri
         reader.readChecked(control.place, [&] {
             UserControl* made = TypeRegistry::instance().create(control.type, form.get(), Creation::Deferred);
             if (!made)
-                reader.refuse(control.place, QStringLiteral("unknown control type %1").arg(quoted(control.type)));
+                reader.refuse(
+                    control.place, QStringLiteral("unknown control type %1").arg(quoted(control.type)));
             made->setObjectName(control.name);
             if (control.index)
                 made->setProperty(kArrayIndexProperty, *control.index);
-            made->Extender().Move(float(control.left), float(control.top), float(control.width),
-                                  float(control.height));
+            made->Extender().Move(
+                float(control.left), float(control.top), float(control.width), float(control.height));
             // The container's side: ambient UserMode, colours and font (DisplayName is the name).
             form->applyAmbient(*made);
             made->readProperties(control.properties);
@@ -468,9 +485,8 @@ QByteArray FormFile::SaveToData(Form& form, const QString& fileName)
 {
     // What is written must read back: anything the reader would refuse is refused here, before
     // a file is touched.
-    const auto refuse = [&](const QString& place, const QString& reason) {
-        throw FormFileError(fileName, place, reason);
-    };
+    const auto refuse
+        = [&](const QString& place, const QString& reason) { throw FormFileError(fileName, place, reason); };
     const auto twips = [&](const QString& place, const QString& key, float value, qint64 low, qint64 high) {
         const qint64 whole = std::lround(value);
         if (whole < low || whole > high)
@@ -506,7 +522,8 @@ QByteArray FormFile::SaveToData(Form& form, const QString& fileName)
             controls.push_back(control);
     }
     if (controls.size() > size_t(MaxControls))
-        refuse(field(kControls), QStringLiteral("too many controls (%1, limit %2)").arg(controls.size()).arg(MaxControls));
+        refuse(field(kControls),
+            QStringLiteral("too many controls (%1, limit %2)").arg(controls.size()).arg(MaxControls));
 
     out.item(kControls);
     out.open("[");
@@ -516,7 +533,8 @@ QByteArray FormFile::SaveToData(Form& form, const QString& fileName)
         const ExtenderObject& extender = control.Extender();
         const QString name = control.objectName();
         const QVariant indexProperty = control.property(kArrayIndexProperty);
-        const std::optional<int32_t> index = indexProperty.isValid() ? std::optional(indexProperty.toInt()) : std::nullopt;
+        const std::optional<int32_t> index
+            = indexProperty.isValid() ? std::optional(indexProperty.toInt()) : std::nullopt;
         QString place = QStringLiteral("controls[%1]").arg(i);
         if (!isIdentifier(name))
             refuse(place + QLatin1Char(' ') + field(kName), notAName(name));
@@ -524,8 +542,9 @@ QByteArray FormFile::SaveToData(Form& form, const QString& fileName)
         if (const QString taken = names.take(name, index); !taken.isEmpty())
             refuse(place, taken);
         if (!TypeRegistry::instance().contains(extender.TypeName()))
-            refuse(place, QStringLiteral("type %1 is not registered, so the file could not be read back")
-                              .arg(quoted(extender.TypeName())));
+            refuse(place,
+                QStringLiteral("type %1 is not registered, so the file could not be read back")
+                    .arg(quoted(extender.TypeName())));
 
         PropertyBag bag;
         try {

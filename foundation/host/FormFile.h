@@ -66,8 +66,8 @@ public:
     // Throw FormFileError.
     static std::unique_ptr<Form> Load(const QString& path, const FormLoadOptions& options = {});
     // `fileName` is only used to name the source in messages.
-    static std::unique_ptr<Form> LoadFromData(const QByteArray& data, const QString& fileName,
-                                              const FormLoadOptions& options = {});
+    static std::unique_ptr<Form> LoadFromData(
+        const QByteArray& data, const QString& fileName, const FormLoadOptions& options = {});
 
     // Writes the form, then each of its controls (the UserControls that are direct children
     // of the form, in creation order) with WriteProperties. Save replaces the file atomically.

@@ -11,8 +11,7 @@
 
 namespace KestControls {
 
-class Frame::Private
-{
+class Frame::Private {
 public:
     QString caption;
     OLE_COLOR backColor = 0x8000000F;

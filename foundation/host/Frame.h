@@ -12,8 +12,7 @@ namespace KestControls {
 
 class StdFont;
 
-class KESTCONTROLS_EXPORT Frame : public IntrinsicControl
-{
+class KESTCONTROLS_EXPORT Frame : public IntrinsicControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE Caption)
     Q_PROPERTY(uint32_t BackColor READ BackColor WRITE BackColor)

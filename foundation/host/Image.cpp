@@ -9,12 +9,12 @@
 
 namespace KestControls {
 
-class Image::Private
-{
+class Image::Private {
 public:
     explicit Private(Image* image)
         : q(image)
-    {}
+    {
+    }
 
     void fit()
     {
@@ -31,7 +31,8 @@ public:
 Image::Image(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
-{}
+{
+}
 
 Image::~Image() = default;
 
@@ -77,7 +78,8 @@ void Image::mousePressEvent(QMouseEvent* event)
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool click = d->clickPending && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = d->clickPending && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
     d->clickPending = false;
     if (click)
         ErrorReport::Guard([this] { emit Click(); });

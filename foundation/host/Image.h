@@ -10,8 +10,7 @@ namespace KestControls {
 
 class StdPicture;
 
-class KESTCONTROLS_EXPORT Image : public IntrinsicControl
-{
+class KESTCONTROLS_EXPORT Image : public IntrinsicControl {
     Q_OBJECT
     Q_PROPERTY(bool Stretch READ Stretch WRITE Stretch)
 

@@ -13,12 +13,12 @@
 
 namespace KestControls {
 
-class Label::Private
-{
+class Label::Private {
 public:
     explicit Private(Label* label)
         : q(label)
-    {}
+    {
+    }
 
     int textFlags() const
     {
@@ -201,7 +201,8 @@ void Label::mousePressEvent(QMouseEvent* event)
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool click = d->clickPending && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = d->clickPending && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
     d->clickPending = false;
     if (click)
         ErrorReport::Guard([this] { emit Click(); });

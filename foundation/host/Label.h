@@ -12,8 +12,7 @@ namespace KestControls {
 
 class StdFont;
 
-class KESTCONTROLS_EXPORT Label : public IntrinsicControl
-{
+class KESTCONTROLS_EXPORT Label : public IntrinsicControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE Caption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE AutoSize)

@@ -9,12 +9,12 @@
 
 namespace KestControls {
 
-class Line::Private
-{
+class Line::Private {
 public:
     explicit Private(Line* line)
         : q(line)
-    {}
+    {
+    }
 
     QPoint from() const { return QPoint(Screen::pixelsX(x1), Screen::pixelsY(y1)); }
     QPoint to() const { return QPoint(Screen::pixelsX(x2), Screen::pixelsY(y2)); }

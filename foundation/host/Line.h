@@ -9,8 +9,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT Line : public IntrinsicControl
-{
+class KESTCONTROLS_EXPORT Line : public IntrinsicControl {
     Q_OBJECT
     Q_PROPERTY(float X1 READ X1 WRITE X1)
     Q_PROPERTY(float Y1 READ Y1 WRITE Y1)

@@ -13,8 +13,7 @@
 
 namespace KestControls {
 
-class OptionButton::Private
-{
+class OptionButton::Private {
 public:
     bool value = false;
     QString caption;
@@ -126,7 +125,8 @@ void OptionButton::mousePressEvent(QMouseEvent* event)
 void OptionButton::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool click = d->pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click
+        = d->pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     d->pressed = false;
     if (click)
         ErrorReport::Guard([this] { Value(true); });

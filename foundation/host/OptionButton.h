@@ -12,8 +12,7 @@ namespace KestControls {
 
 class StdFont;
 
-class KESTCONTROLS_EXPORT OptionButton : public IntrinsicControl
-{
+class KESTCONTROLS_EXPORT OptionButton : public IntrinsicControl {
     Q_OBJECT
     Q_PROPERTY(bool Value READ Value WRITE Value)
     Q_PROPERTY(QString Caption READ Caption WRITE Caption)

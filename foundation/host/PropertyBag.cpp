@@ -42,7 +42,8 @@ std::optional<qint64> wholeNumber(const QJsonValue& value)
     return std::nullopt;
 }
 
-qint64 readWhole(const QString& key, const QJsonValue& value, qint64 low, qint64 high, const QString& rangeReason)
+qint64 readWhole(
+    const QString& key, const QJsonValue& value, qint64 low, qint64 high, const QString& rangeReason)
 {
     const std::optional<qint64> number = wholeNumber(value);
     if (!number) {
@@ -116,14 +117,12 @@ std::shared_ptr<StdFont> fontFromJson(const QString& key, const QJsonValue& valu
         throw PropertyBagError(key, QStringLiteral("expected a font object"));
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        static const QStringList known { kFontName,      kFontSize,          kFontBold,   kFontItalic,
-                                         kFontUnderline, kFontStrikethrough, kFontWeight, kFontCharset };
+        static const QStringList known { kFontName, kFontSize, kFontBold, kFontItalic, kFontUnderline,
+            kFontStrikethrough, kFontWeight, kFontCharset };
         if (!known.contains(it.key()))
             throw PropertyBagError(key, QStringLiteral("unknown font attribute \"%1\"").arg(it.key()));
     }
-    const auto attribute = [&](const QString& name) -> QJsonValue {
-        return object.value(name);
-    };
+    const auto attribute = [&](const QString& name) -> QJsonValue { return object.value(name); };
     const auto flag = [&](const QString& name) {
         const QJsonValue flagValue = attribute(name);
         if (flagValue.isUndefined())
@@ -138,8 +137,9 @@ std::shared_ptr<StdFont> fontFromJson(const QString& key, const QJsonValue& valu
         throw PropertyBagError(key, QStringLiteral("font \"name\": expected a non-empty text"));
     const QJsonValue size = attribute(kFontSize);
     if (!size.isDouble() || !(size.toDouble() > 0.0) || size.toDouble() > PropertyBag::MaxFontPoints)
-        throw PropertyBagError(key, QStringLiteral("font \"size\": expected a number of points above 0, at most %1")
-                                        .arg(PropertyBag::MaxFontPoints));
+        throw PropertyBagError(key,
+            QStringLiteral("font \"size\": expected a number of points above 0, at most %1")
+                .arg(PropertyBag::MaxFontPoints));
 
     auto font = std::make_shared<StdFont>();
     font->Name(name.toString());
@@ -148,7 +148,8 @@ std::shared_ptr<StdFont> fontFromJson(const QString& key, const QJsonValue& valu
     if (const QJsonValue weight = attribute(kFontWeight); !weight.isUndefined()) {
         const std::optional<qint64> number = wholeNumber(weight);
         if (!number || *number < 0 || *number > 1000)
-            throw PropertyBagError(key, QStringLiteral("font \"weight\": expected a whole number from 0 to 1000"));
+            throw PropertyBagError(
+                key, QStringLiteral("font \"weight\": expected a whole number from 0 to 1000"));
         font->Weight(static_cast<int16_t>(*number));
     }
     font->Italic(flag(kFontItalic));
@@ -157,7 +158,8 @@ std::shared_ptr<StdFont> fontFromJson(const QString& key, const QJsonValue& valu
     if (const QJsonValue charset = attribute(kFontCharset); !charset.isUndefined()) {
         const std::optional<qint64> number = wholeNumber(charset);
         if (!number || *number < 0 || *number > 255)
-            throw PropertyBagError(key, QStringLiteral("font \"charset\": expected a whole number from 0 to 255"));
+            throw PropertyBagError(
+                key, QStringLiteral("font \"charset\": expected a whole number from 0 to 255"));
         font->Charset(static_cast<int16_t>(*number));
     }
     return font;
@@ -188,19 +190,21 @@ QJsonValue pictureToJson(const QString& key, const StdPicture& picture)
     const QImage& image = picture.image();
     const int side = PropertyBag::MaxPictureSide;
     if (image.width() > side || image.height() > side)
-        throw PropertyBagError(key, QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
-                                        .arg(image.width())
-                                        .arg(image.height())
-                                        .arg(side));
+        throw PropertyBagError(key,
+            QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
+                .arg(image.width())
+                .arg(image.height())
+                .arg(side));
     const bool icon = picture.Type() == StdPicture::PictureType::Icon;
     const bool asIco = icon && image.width() <= kMaxIconSide && image.height() <= kMaxIconSide;
     const QByteArray bytes = encodeImage(image, asIco ? "ico" : "png");
     if (bytes.isEmpty())
         throw PropertyBagError(key, QStringLiteral("picture cannot be encoded"));
     if (bytes.size() > PropertyBag::MaxPictureBytes)
-        throw PropertyBagError(key, QStringLiteral("picture data too large (%1 bytes, limit %2)")
-                                        .arg(bytes.size())
-                                        .arg(PropertyBag::MaxPictureBytes));
+        throw PropertyBagError(key,
+            QStringLiteral("picture data too large (%1 bytes, limit %2)")
+                .arg(bytes.size())
+                .arg(PropertyBag::MaxPictureBytes));
     QJsonObject object;
     object.insert(kPictureType, icon ? kPictureIcon : kPictureBitmap);
     object.insert(asIco ? kPictureIco : kPicturePng, QString::fromLatin1(bytes.toBase64()));
@@ -220,7 +224,8 @@ std::shared_ptr<StdPicture> pictureFromJson(const QString& key, const QJsonValue
     const bool hasPng = object.contains(kPicturePng);
     const bool hasIco = object.contains(kPictureIco);
     if (hasPng == hasIco || object.size() != 2)
-        throw PropertyBagError(key, QStringLiteral("picture: expected \"type\" and one of \"png\" or \"ico\""));
+        throw PropertyBagError(
+            key, QStringLiteral("picture: expected \"type\" and one of \"png\" or \"ico\""));
     const QString dataKey = hasPng ? kPicturePng : kPictureIco;
     const QJsonValue data = object.value(dataKey);
     if (!data.isString())
@@ -230,7 +235,8 @@ std::shared_ptr<StdPicture> pictureFromJson(const QString& key, const QJsonValue
     const QString text = data.toString();
     const qsizetype limit = PropertyBag::MaxPictureBytes;
     const auto tooLarge = [&](qsizetype bytes) {
-        return PropertyBagError(key, QStringLiteral("picture data too large (%1 bytes, limit %2)").arg(bytes).arg(limit));
+        return PropertyBagError(
+            key, QStringLiteral("picture data too large (%1 bytes, limit %2)").arg(bytes).arg(limit));
     };
     if (text.size() / 4 * 3 > limit + 2)
         throw tooLarge(text.size() / 4 * 3);
@@ -248,22 +254,26 @@ std::shared_ptr<StdPicture> pictureFromJson(const QString& key, const QJsonValue
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
-        throw PropertyBagError(key, QStringLiteral("picture cannot be decoded (no readable %1 header)").arg(dataKey));
+        throw PropertyBagError(
+            key, QStringLiteral("picture cannot be decoded (no readable %1 header)").arg(dataKey));
     const int side = PropertyBag::MaxPictureSide;
     if (size.width() > side || size.height() > side)
-        throw PropertyBagError(key, QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
-                                        .arg(size.width())
-                                        .arg(size.height())
-                                        .arg(side));
+        throw PropertyBagError(key,
+            QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(side));
     const QImage image = reader.read();
     if (image.isNull())
-        throw PropertyBagError(key, QStringLiteral("picture cannot be decoded (%1)").arg(reader.errorString()));
+        throw PropertyBagError(
+            key, QStringLiteral("picture cannot be decoded (%1)").arg(reader.errorString()));
     // The header is what was checked; the decoder must not have produced something else.
     if (image.width() > side || image.height() > side)
-        throw PropertyBagError(key, QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
-                                        .arg(image.width())
-                                        .arg(image.height())
-                                        .arg(side));
+        throw PropertyBagError(key,
+            QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
+                .arg(image.width())
+                .arg(image.height())
+                .arg(side));
     const auto pictureType
         = type.toString() == kPictureIcon ? StdPicture::PictureType::Icon : StdPicture::PictureType::Bitmap;
     return StdPicture::FromImage(image, pictureType);
@@ -278,7 +288,7 @@ bool samePicture(const StdPicture& a, const StdPicture& b)
 
 PropertyBagError::PropertyBagError(const QString& key, const QString& reason)
     : std::runtime_error(
-          (key.isEmpty() ? reason : QStringLiteral("property \"%1\": %2").arg(key, reason)).toStdString())
+        (key.isEmpty() ? reason : QStringLiteral("property \"%1\": %2").arg(key, reason)).toStdString())
     , m_key(key)
     , m_reason(reason)
 {
@@ -298,9 +308,15 @@ const QJsonValue* PropertyBag::find(const QString& key) const
     return nullptr;
 }
 
-void PropertyBag::append(const QString& key, const QJsonValue& value) { m_pairs.emplace_back(key, value); }
+void PropertyBag::append(const QString& key, const QJsonValue& value)
+{
+    m_pairs.emplace_back(key, value);
+}
 
-bool PropertyBag::Contains(const QString& key) const { return find(key) != nullptr; }
+bool PropertyBag::Contains(const QString& key) const
+{
+    return find(key) != nullptr;
+}
 
 // ---- Reads -------------------------------------------------------------------------------------
 
@@ -320,8 +336,7 @@ int16_t PropertyBag::ReadProperty(const QString& key, int16_t defaultValue) cons
     if (!value)
         return defaultValue;
     return static_cast<int16_t>(readWhole(key, *value, std::numeric_limits<int16_t>::min(),
-                                          std::numeric_limits<int16_t>::max(),
-                                          QStringLiteral("out of the 16-bit range (-32768 to 32767)")));
+        std::numeric_limits<int16_t>::max(), QStringLiteral("out of the 16-bit range (-32768 to 32767)")));
 }
 
 int32_t PropertyBag::ReadProperty(const QString& key, int32_t defaultValue) const
@@ -329,9 +344,9 @@ int32_t PropertyBag::ReadProperty(const QString& key, int32_t defaultValue) cons
     const QJsonValue* value = find(key);
     if (!value)
         return defaultValue;
-    return static_cast<int32_t>(readWhole(key, *value, std::numeric_limits<int32_t>::min(),
-                                          std::numeric_limits<int32_t>::max(),
-                                          QStringLiteral("out of the 32-bit range (-2147483648 to 2147483647)")));
+    return static_cast<int32_t>(
+        readWhole(key, *value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+            QStringLiteral("out of the 32-bit range (-2147483648 to 2147483647)")));
 }
 
 OLE_COLOR PropertyBag::ReadProperty(const QString& key, OLE_COLOR defaultValue) const
@@ -340,7 +355,7 @@ OLE_COLOR PropertyBag::ReadProperty(const QString& key, OLE_COLOR defaultValue) 
     if (!value)
         return defaultValue;
     return static_cast<OLE_COLOR>(readWhole(key, *value, 0, std::numeric_limits<OLE_COLOR>::max(),
-                                            QStringLiteral("colour out of range (0 to 4294967295)")));
+        QStringLiteral("colour out of range (0 to 4294967295)")));
 }
 
 int64_t PropertyBag::ReadProperty(const QString& key, int64_t defaultValue) const
@@ -349,7 +364,7 @@ int64_t PropertyBag::ReadProperty(const QString& key, int64_t defaultValue) cons
     if (!value)
         return defaultValue;
     return readWhole(key, *value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
-                     QStringLiteral("out of the currency range"));
+        QStringLiteral("out of the currency range"));
 }
 
 float PropertyBag::ReadProperty(const QString& key, float defaultValue) const
@@ -386,8 +401,8 @@ QString PropertyBag::ReadProperty(const QString& key, const char* defaultValue) 
     return ReadProperty(key, QString::fromUtf8(defaultValue));
 }
 
-std::shared_ptr<StdFont> PropertyBag::ReadProperty(const QString& key,
-                                                   const std::shared_ptr<StdFont>& defaultValue) const
+std::shared_ptr<StdFont> PropertyBag::ReadProperty(
+    const QString& key, const std::shared_ptr<StdFont>& defaultValue) const
 {
     const QJsonValue* value = find(key);
     if (!value)
@@ -397,8 +412,8 @@ std::shared_ptr<StdFont> PropertyBag::ReadProperty(const QString& key,
     return fontFromJson(key, *value);
 }
 
-std::shared_ptr<StdPicture> PropertyBag::ReadProperty(const QString& key,
-                                                      const std::shared_ptr<StdPicture>& defaultValue) const
+std::shared_ptr<StdPicture> PropertyBag::ReadProperty(
+    const QString& key, const std::shared_ptr<StdPicture>& defaultValue) const
 {
     const QJsonValue* value = find(key);
     if (!value)
@@ -471,8 +486,8 @@ void PropertyBag::WriteProperty(const QString& key, const QString& value, const 
         append(key, value);
 }
 
-void PropertyBag::WriteProperty(const QString& key, const std::shared_ptr<StdFont>& value,
-                                const std::shared_ptr<StdFont>& defaultValue)
+void PropertyBag::WriteProperty(
+    const QString& key, const std::shared_ptr<StdFont>& value, const std::shared_ptr<StdFont>& defaultValue)
 {
     if (!value) {
         if (defaultValue)
@@ -485,7 +500,7 @@ void PropertyBag::WriteProperty(const QString& key, const std::shared_ptr<StdFon
 }
 
 void PropertyBag::WriteProperty(const QString& key, const std::shared_ptr<StdPicture>& value,
-                                const std::shared_ptr<StdPicture>& defaultValue)
+    const std::shared_ptr<StdPicture>& defaultValue)
 {
     if (!value) {
         if (defaultValue)
@@ -515,7 +530,8 @@ PropertyBag PropertyBag::FromJson(const QJsonArray& pairs)
         const QJsonValue pair = pairs.at(i);
         const QJsonArray entry = pair.toArray();
         if (!pair.isArray() || entry.size() != 2 || !entry.at(0).isString())
-            throw PropertyBagError({}, QStringLiteral("item %1: expected a [key, value] pair with a text key").arg(i));
+            throw PropertyBagError(
+                {}, QStringLiteral("item %1: expected a [key, value] pair with a text key").arg(i));
         const QString key = entry.at(0).toString();
         if (key.isEmpty())
             throw PropertyBagError({}, QStringLiteral("item %1: empty key").arg(i));

@@ -83,8 +83,7 @@ std::shared_ptr<StdPicture> todayPicture()
 
 } // namespace
 
-class DatePicker::Private
-{
+class DatePicker::Private {
 public:
     explicit Private(DatePicker* control)
         : q(control)

@@ -19,8 +19,7 @@ class Label;
 class Line;
 class PictureBox;
 
-class KESTCONTROLS_EXPORT DatePicker final : public UserControl
-{
+class KESTCONTROLS_EXPORT DatePicker final : public UserControl {
     Q_OBJECT
     Q_PROPERTY(KestControls::UILanguage Language READ Language WRITE Language)
     Q_PROPERTY(bool Enabled READ Enabled WRITE Enabled)

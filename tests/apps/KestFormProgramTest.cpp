@@ -50,7 +50,8 @@ TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
     };
     for (const QStringList& arguments : refused) {
         QString error;
-        EXPECT_FALSE(KestFormProgram::ParseArguments(arguments, &error).has_value()) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(KestFormProgram::ParseArguments(arguments, &error).has_value())
+            << arguments.join(' ').toStdString();
         EXPECT_FALSE(error.isEmpty()) << arguments.join(' ').toStdString();
     }
 }
@@ -120,7 +121,8 @@ TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadIn
     EXPECT_EQ(QImage(png).size(), QSize(640, 480));
 
     const QString missing = dir.filePath(QStringLiteral("missing.kfm"));
-    const auto [failCode, failErrors] = run({ "render", missing, "-o", dir.filePath(QStringLiteral("none.png")) });
+    const auto [failCode, failErrors]
+        = run({ "render", missing, "-o", dir.filePath(QStringLiteral("none.png")) });
     EXPECT_EQ(failCode, 1);
     EXPECT_TRUE(failErrors.contains(missing + QStringLiteral(": cannot open"))) << failErrors.toStdString();
 }

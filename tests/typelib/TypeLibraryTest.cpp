@@ -1,7 +1,7 @@
 // The type library against the code: every described class and member exists under the same
 // name in the meta-object system, and every enumeration exists with the same values.
-#include "typelib/Enums.h"
 #include "typelib/TypeLibrary.h"
+#include "typelib/Enums.h"
 
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -14,12 +14,15 @@ using KestControls::TypeLibrary;
 
 namespace {
 
-const QMetaObject& enumerationsMetaObject() { return KestControls::staticMetaObject; }
+const QMetaObject& enumerationsMetaObject()
+{
+    return KestControls::staticMetaObject;
+}
 
 bool isKnownType(const char* type)
 {
-    static const QSet<QString> basic { "Boolean", "Integer", "Long",     "Single", "Double",     "Currency", "String",
-                                       "Variant", "Date",    "OLE_COLOR", "StdFont", "StdPicture", "Object" };
+    static const QSet<QString> basic { "Boolean", "Integer", "Long", "Single", "Double", "Currency", "String",
+        "Variant", "Date", "OLE_COLOR", "StdFont", "StdPicture", "Object" };
     const QString name = QString::fromUtf8(type);
     return basic.contains(name) || TypeLibrary::FindEnumeration(name) || TypeLibrary::FindClass(name);
 }
@@ -104,7 +107,11 @@ QStringList problemsOf(const TypeLibrary::Enumeration& described)
         if (!ok)
             problems << name + QStringLiteral(": no enumerator %1 for \"%2\"").arg(cppName, value.listedName);
         else if (codeValue != value.value)
-            problems << name + QStringLiteral(": %1 is %2 in the code, listed as %3").arg(cppName).arg(codeValue).arg(value.value);
+            problems << name
+                    + QStringLiteral(": %1 is %2 in the code, listed as %3")
+                          .arg(cppName)
+                          .arg(codeValue)
+                          .arg(value.value);
     }
     return problems;
 }
@@ -127,7 +134,8 @@ signals:
     void Change(int32_t hdc, bool& bDoDefault);
 };
 
-constexpr TypeLibrary::Parameter kChangeParameters[] = { { "hdc", "Long" }, { "bDoDefault", "Boolean", true } };
+constexpr TypeLibrary::Parameter kChangeParameters[]
+    = { { "hdc", "Long" }, { "bDoDefault", "Boolean", true } };
 
 } // namespace
 
@@ -156,18 +164,21 @@ TEST(TypeLibraryTest, TheClassCheckFindsMissingAndMismatchedMembers)
 {
     using TL = TypeLibrary;
     const TL::Member members[] = {
-        { TL::MemberKind::Property, "Value", "Long", TL::Access::ReadWrite, 1 },             // fine
-        { TL::MemberKind::Property, "Percent", "Double", TL::Access::ReadOnly, 2 },          // fine
-        { TL::MemberKind::Method, "Refresh", nullptr, TL::Access::ReadWrite, 3 },            // fine
-        { TL::MemberKind::Event, "Change", nullptr, TL::Access::ReadWrite, 1, nullptr, kChangeParameters }, // fine
-        { TL::MemberKind::Property, "Percent", "Double", TL::Access::ReadWrite, 4 },         // no WRITE
-        { TL::MemberKind::Property, "Missing", "Long", TL::Access::ReadWrite, 5 },           // absent
-        { TL::MemberKind::Method, "NotInvokable", nullptr, TL::Access::ReadWrite, 6 },       // not invokable
-        { TL::MemberKind::Method, "Refresh", nullptr, TL::Access::ReadWrite, 7, nullptr, kChangeParameters }, // arity
-        { TL::MemberKind::Event, "Refresh", nullptr, TL::Access::ReadWrite, 2 },             // not a signal
-        { TL::MemberKind::Property, "Value", "Lomg", TL::Access::ReadWrite, 1 },             // type, id
+        { TL::MemberKind::Property, "Value", "Long", TL::Access::ReadWrite, 1 }, // fine
+        { TL::MemberKind::Property, "Percent", "Double", TL::Access::ReadOnly, 2 }, // fine
+        { TL::MemberKind::Method, "Refresh", nullptr, TL::Access::ReadWrite, 3 }, // fine
+        { TL::MemberKind::Event, "Change", nullptr, TL::Access::ReadWrite, 1, nullptr,
+            kChangeParameters }, // fine
+        { TL::MemberKind::Property, "Percent", "Double", TL::Access::ReadWrite, 4 }, // no WRITE
+        { TL::MemberKind::Property, "Missing", "Long", TL::Access::ReadWrite, 5 }, // absent
+        { TL::MemberKind::Method, "NotInvokable", nullptr, TL::Access::ReadWrite, 6 }, // not invokable
+        { TL::MemberKind::Method, "Refresh", nullptr, TL::Access::ReadWrite, 7, nullptr,
+            kChangeParameters }, // arity
+        { TL::MemberKind::Event, "Refresh", nullptr, TL::Access::ReadWrite, 2 }, // not a signal
+        { TL::MemberKind::Property, "Value", "Lomg", TL::Access::ReadWrite, 1 }, // type, id
     };
-    const TL::Class described { TL::ClassKind::Control, "Described", "", members, &Described::staticMetaObject };
+    const TL::Class described { TL::ClassKind::Control, "Described", "", members,
+        &Described::staticMetaObject };
 
     const QStringList problems = problemsOf(described);
     const QStringList expected {
@@ -186,17 +197,17 @@ TEST(TypeLibraryTest, TheEnumerationCheckFindsMissingAndMismatchedValues)
 {
     using TL = TypeLibrary;
     const TL::EnumValue wrongValue[] = { { "USEnglish", 0 }, { "UKEnglish", 1 }, { "French", 2 },
-                                         { "German", 3 },    { "Italian", 4 },   { "Spanish", 6 } };
+        { "German", 3 }, { "Italian", 4 }, { "Spanish", 6 } };
     const TL::EnumValue missingName[] = { { "US English", 0 }, { "Klingon", 1 } };
     const TL::EnumValue none[] = { { "A", 0 } };
 
     EXPECT_EQ(problemsOf(TL::Enumeration { "UILanguage", wrongValue }),
-              QStringList { "UILanguage: Spanish is 5 in the code, listed as 6" });
+        QStringList { "UILanguage: Spanish is 5 in the code, listed as 6" });
     EXPECT_EQ(problemsOf(TL::Enumeration { "UILanguage", missingName }),
-              (QStringList { "UILanguage: 2 listed values, 6 in the code",
-                             "UILanguage: no enumerator Klingon for \"Klingon\"" }));
+        (QStringList { "UILanguage: 2 listed values, 6 in the code",
+            "UILanguage: no enumerator Klingon for \"Klingon\"" }));
     EXPECT_EQ(problemsOf(TL::Enumeration { "NoSuchEnum", none }),
-              QStringList { "NoSuchEnum: not declared with Q_ENUM_NS in typelib/Enums.h" });
+        QStringList { "NoSuchEnum: not declared with Q_ENUM_NS in typelib/Enums.h" });
 }
 
 TEST(TypeLibraryTest, CppEnumeratorNamesDropBlanksAndPrefixLeadingDigits)
@@ -214,7 +225,8 @@ TEST(TypeLibraryTest, CppEnumeratorNamesDropBlanksAndPrefixLeadingDigits)
         { "Sample", " 2 Way ", "Sample2Way" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TypeLibrary::CppEnumeratorName(c.enumeration, c.listed), QString::fromUtf8(c.cpp)) << c.listed;
+        EXPECT_EQ(TypeLibrary::CppEnumeratorName(c.enumeration, c.listed), QString::fromUtf8(c.cpp))
+            << c.listed;
 }
 
 TEST(TypeLibraryTest, PrintShowsTheLibraryWithListedSpellings)

@@ -205,7 +205,8 @@ TEST_F(FormFileTest, SavedFormLoadsAgainWithEverything)
 {
     FormLoadOptions design;
     design.userMode = false;
-    const std::unique_ptr<Form> loaded = FormFile::LoadFromData(sampleForm(), QStringLiteral("sample.kfm"), design);
+    const std::unique_ptr<Form> loaded
+        = FormFile::LoadFromData(sampleForm(), QStringLiteral("sample.kfm"), design);
     expectSampleForm(*loaded, "first load");
     EXPECT_FALSE(probes(*loaded)[0]->userModeAtRead);
 
@@ -250,16 +251,18 @@ TEST_F(FormFileTest, SavingRefusesWhatCouldNotBeReadBackAndKeepsTheOldFile)
         const char* place;
         const char* reason;
     } cases[] = {
-        { "a name that is not one", [](Form&, QList<FormProbe*>& c) { c[0]->setObjectName(QStringLiteral("Bar 1")); },
-          "controls[0] field \"name\"", "\"Bar 1\" is not a control name" },
-        { "a name used twice", [](Form&, QList<FormProbe*>& c) { c[1]->setObjectName(QStringLiteral("BAR1")); },
-          "controls[1] \"BAR1(0)\"", "name already used by another control" },
+        { "a name that is not one",
+            [](Form&, QList<FormProbe*>& c) { c[0]->setObjectName(QStringLiteral("Bar 1")); },
+            "controls[0] field \"name\"", "\"Bar 1\" is not a control name" },
+        { "a name used twice",
+            [](Form&, QList<FormProbe*>& c) { c[1]->setObjectName(QStringLiteral("BAR1")); },
+            "controls[1] \"BAR1(0)\"", "name already used by another control" },
         { "a control too wide", [](Form&, QList<FormProbe*>& c) { c[0]->resize(4097, 10); },
-          "controls[0] \"Bar1\" field \"width\"", "61455 is out of range (0 to 61440)" },
+            "controls[0] \"Bar1\" field \"width\"", "61455 is out of range (0 to 61440)" },
         { "a form too tall", [](Form& form, QList<FormProbe*>&) { form.resize(100, 4097); },
-          "form field \"height\"", "out of range" },
+            "form field \"height\"", "out of range" },
         { "a picture over the limit", [&](Form&, QList<FormProbe*>& c) { c[2]->picture = wide; },
-          "controls[2] \"Bars(3)\" property \"Picture\"", "picture too large" },
+            "controls[2] \"Bars(3)\" property \"Picture\"", "picture too large" },
     };
     const QString path = dir.filePath(QStringLiteral("kept.kfm"));
     for (const auto& c : cases) {
@@ -279,14 +282,16 @@ TEST_F(FormFileTest, SavingRefusesWhatCouldNotBeReadBackAndKeepsTheOldFile)
         QFile kept(path);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("old contents"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("kept.kfm") });
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("kept.kfm") });
     }
 }
 
 TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
 {
     const auto withSecond = [](const QString& second) {
-        return QStringLiteral(R"({"format": "kfm", "version": 1, "form": {"caption": "T", "width": 3000, "height": 2000},
+        return QStringLiteral(
+            R"({"format": "kfm", "version": 1, "form": {"caption": "T", "width": 3000, "height": 2000},
  "controls": [{"type": "FormProbe", "name": "Good", "left": 0, "top": 0, "width": 300, "height": 300,
                "properties": [["Max", 5]]},
               %1]})")
@@ -294,7 +299,9 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
             .toUtf8();
     };
     const auto withForm = [](const QString& form) {
-        return QStringLiteral(R"({"format": "kfm", "version": 1, "form": %1, "controls": []})").arg(form).toUtf8();
+        return QStringLiteral(R"({"format": "kfm", "version": 1, "form": %1, "controls": []})")
+            .arg(form)
+            .toUtf8();
     };
     const auto withTop = [](const QString& top) {
         return QStringLiteral(R"({%1, "form": {}, "controls": []})").arg(top).toUtf8();
@@ -303,7 +310,9 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
     const QString widePicture = base64Png(QImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
     QString many;
     for (int i = 0; i <= FormFile::MaxControls; ++i)
-        many += QStringLiteral(R"(%1{"type": "FormProbe", "name": "C%2"})").arg(QLatin1String(i ? "," : "")).arg(i);
+        many += QStringLiteral(R"(%1{"type": "FormProbe", "name": "C%2"})")
+                    .arg(QLatin1String(i ? "," : ""))
+                    .arg(i);
     const QByteArray valid = withSecond(QStringLiteral("{%1}").arg(bar2));
 
     const struct
@@ -317,63 +326,73 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
         { "truncated", valid.left(valid.size() / 2), "line *", "not valid JSON" },
         { "empty", "", "", "empty file" },
         { "not an object", "[1, 2]", "", "expected a JSON object at the top" },
-        { "another format", withTop(R"("format": "xml", "version": 1)"), "field \"format\"", "expected \"kfm\"" },
+        { "another format", withTop(R"("format": "xml", "version": 1)"), "field \"format\"",
+            "expected \"kfm\"" },
         { "no format", withTop(R"("version": 1)"), "field \"format\"", "missing" },
         { "a later version", withTop(R"("format": "kfm", "version": 2)"), "field \"version\"",
-          "unsupported version 2 (this program reads version 1)" },
+            "unsupported version 2 (this program reads version 1)" },
         { "version as text", withTop(R"("format": "kfm", "version": "1")"), "field \"version\"",
-          "unsupported version \"1\"" },
-        { "unknown key", withTop(R"("format": "kfm", "version": 1, "script": "rm -rf ~")"), "field \"script\"",
-          "unknown key" },
-        { "form not an object", R"({"format": "kfm", "version": 1, "form": [], "controls": []})", "field \"form\"",
-          "expected an object" },
+            "unsupported version \"1\"" },
+        { "unknown key", withTop(R"("format": "kfm", "version": 1, "script": "rm -rf ~")"),
+            "field \"script\"", "unknown key" },
+        { "form not an object", R"({"format": "kfm", "version": 1, "form": [], "controls": []})",
+            "field \"form\"", "expected an object" },
         { "controls not an array", R"({"format": "kfm", "version": 1, "form": {}, "controls": {}})",
-          "field \"controls\"", "expected an array" },
+            "field \"controls\"", "expected an array" },
         { "caption not a text", withForm(R"({"caption": 5})"), "form field \"caption\"", "expected a text" },
         { "form colour out of range", withForm(R"({"backColor": 4294967296})"), "form field \"backColor\"",
-          "colour out of range" },
+            "colour out of range" },
         { "form font not an object", withForm(R"({"font": "Arial"})"), "form field \"font\"",
-          "expected a font object" },
+            "expected a font object" },
         { "form width negative", withForm(R"({"width": -15})"), "form field \"width\"", "out of range" },
         { "control not an object", withSecond("7"), "controls[1]", "expected an object" },
         { "name not an identifier", withSecond(R"({"type": "FormProbe", "name": "Bar 2"})"),
-          "controls[1] field \"name\"", "\"Bar 2\" is not a control name" },
+            "controls[1] field \"name\"", "\"Bar 2\" is not a control name" },
         { "unknown control type", withSecond(R"({"type": "Shell", "name": "Bar2"})"), "controls[1] \"Bar2\"",
-          "unknown control type \"Shell\"" },
+            "unknown control type \"Shell\"" },
         { "name used twice", withSecond(R"({"type": "FormProbe", "name": "GOOD"})"), "controls[1] \"GOOD\"",
-          "name already used by another control" },
+            "name already used by another control" },
         { "array element with a single control's name",
-          withSecond(R"({"type": "FormProbe", "name": "Good", "index": 0})"), "controls[1] \"Good(0)\"",
-          "name already used by another control" },
+            withSecond(R"({"type": "FormProbe", "name": "Good", "index": 0})"), "controls[1] \"Good(0)\"",
+            "name already used by another control" },
         { "array index used twice",
-          withSecond(R"({"type": "FormProbe", "name": "A", "index": 1}, {"type": "FormProbe", "name": "a", "index": 1})"),
-          "controls[2] \"a(1)\"", "index 1 already used in this control array" },
+            withSecond(R"({"type": "FormProbe", "name": "A", "index": 1},
+                          {"type": "FormProbe", "name": "a", "index": 1})"),
+            "controls[2] \"a(1)\"", "index 1 already used in this control array" },
         { "index negative", withSecond(R"({"type": "FormProbe", "name": "A", "index": -1})"),
-          "controls[1] field \"index\"", "out of range" },
+            "controls[1] field \"index\"", "out of range" },
         { "unknown control key", withSecond(QStringLiteral("{%1, \"colour\": 1}").arg(bar2)),
-          "controls[1] \"Bar2\" field \"colour\"", "unknown key" },
+            "controls[1] \"Bar2\" field \"colour\"", "unknown key" },
         { "empty control key", withSecond(QStringLiteral("{%1, \"\": 1}").arg(bar2)),
-          "controls[1] \"Bar2\" field \"\"", "unknown key" },
+            "controls[1] \"Bar2\" field \"\"", "unknown key" },
         { "position not whole", withSecond(QStringLiteral("{%1, \"left\": 1.5}").arg(bar2)),
-          "controls[1] \"Bar2\" field \"left\"", "expected a whole number" },
+            "controls[1] \"Bar2\" field \"left\"", "expected a whole number" },
         { "size too large", withSecond(QStringLiteral("{%1, \"width\": 1000000}").arg(bar2)),
-          "controls[1] \"Bar2\" field \"width\"", "out of range" },
-        { "too many controls", withTop(R"("format": "kfm", "version": 1)").replace("\"controls\": []", "\"controls\": [" + many.toUtf8() + "]"),
-          "field \"controls\"", "too many controls" },
-        { "properties not an array", withSecond(QStringLiteral("{%1, \"properties\": {\"Max\": 5}}").arg(bar2)),
-          "controls[1] \"Bar2\" field \"properties\"", "expected an array" },
+            "controls[1] \"Bar2\" field \"width\"", "out of range" },
+        { "too many controls",
+            withTop(R"("format": "kfm", "version": 1)")
+                .replace("\"controls\": []", "\"controls\": [" + many.toUtf8() + "]"),
+            "field \"controls\"", "too many controls" },
+        { "properties not an array",
+            withSecond(QStringLiteral("{%1, \"properties\": {\"Max\": 5}}").arg(bar2)),
+            "controls[1] \"Bar2\" field \"properties\"", "expected an array" },
         { "property not a pair", withSecond(QStringLiteral("{%1, \"properties\": [[\"Max\"]]}").arg(bar2)),
-          "controls[1] \"Bar2\" field \"properties\"", "item 0" },
-        { "wrong-typed value", withSecond(QStringLiteral("{%1, \"properties\": [[\"Max\", \"ten\"]]}").arg(bar2)),
-          "controls[1] \"Bar2\" property \"Max\"", "expected a whole number" },
-        { "colour out of range", withSecond(QStringLiteral("{%1, \"properties\": [[\"BarColor\", -1]]}").arg(bar2)),
-          "controls[1] \"Bar2\" property \"BarColor\"", "colour out of range" },
+            "controls[1] \"Bar2\" field \"properties\"", "item 0" },
+        { "wrong-typed value",
+            withSecond(QStringLiteral("{%1, \"properties\": [[\"Max\", \"ten\"]]}").arg(bar2)),
+            "controls[1] \"Bar2\" property \"Max\"", "expected a whole number" },
+        { "colour out of range",
+            withSecond(QStringLiteral("{%1, \"properties\": [[\"BarColor\", -1]]}").arg(bar2)),
+            "controls[1] \"Bar2\" property \"BarColor\"", "colour out of range" },
         { "oversized picture",
-          withSecond(QStringLiteral("{%1, \"properties\": [[\"Picture\", {\"type\": \"bitmap\", \"png\": \"%2\"}]]}")
-                         .arg(bar2, widePicture)),
-          "controls[1] \"Bar2\" property \"Picture\"", "picture too large (4097 x 1 pixels, limit 4096 x 4096)" },
-        { "a setter refuses the value", withSecond(QStringLiteral("{%1, \"properties\": [[\"Max\", -1]]}").arg(bar2)),
-          "controls[1] \"Bar2\"", "Invalid Property Value (error 380)" },
+            withSecond(QStringLiteral(
+                "{%1, \"properties\": [[\"Picture\", {\"type\": \"bitmap\", \"png\": \"%2\"}]]}")
+                           .arg(bar2, widePicture)),
+            "controls[1] \"Bar2\" property \"Picture\"",
+            "picture too large (4097 x 1 pixels, limit 4096 x 4096)" },
+        { "a setter refuses the value",
+            withSecond(QStringLiteral("{%1, \"properties\": [[\"Max\", -1]]}").arg(bar2)),
+            "controls[1] \"Bar2\"", "Invalid Property Value (error 380)" },
     };
 
     const KestTest::LiveObjectsSnapshot drawingObjects;
@@ -403,7 +422,8 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.text);
         EXPECT_EQ(QFileInfo(path).lastModified(), modified);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("refused.kfm") });
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("refused.kfm") });
         EXPECT_EQ(FormProbe::alive(), 0);
         for (QWidget* window : QApplication::topLevelWidgets())
             EXPECT_EQ(qobject_cast<Form*>(window), nullptr);
@@ -418,7 +438,8 @@ TEST_F(FormFileTest, AFileThatCannotBeOpenedIsRefused)
         FormFile::Load(missing);
         ADD_FAILURE() << "not refused";
     } catch (const FormFileError& error) {
-        EXPECT_TRUE(error.Message().startsWith(missing + QStringLiteral(": cannot open"))) << qPrintable(error.Message());
+        EXPECT_TRUE(error.Message().startsWith(missing + QStringLiteral(": cannot open")))
+            << qPrintable(error.Message());
     }
     EXPECT_FALSE(QFile::exists(missing));
 }

@@ -23,7 +23,9 @@ QImage patternImage(int width, int height, QImage::Format format)
     QImage image(width, height, format);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgba(x * 40 % 256, y * 60 % 256, (x + y) * 20 % 256, format == QImage::Format_ARGB32 ? (x * 50) % 256 : 255));
+            image.setPixel(x, y,
+                qRgba(x * 40 % 256, y * 60 % 256, (x + y) * 20 % 256,
+                    format == QImage::Format_ARGB32 ? (x * 50) % 256 : 255));
     }
     return image;
 }
@@ -145,12 +147,13 @@ TEST(PropertyBagTest, EveryTypeSurvivesTheTripThroughText)
         { "BigIcon", bigIconImage, StdPicture::PictureType::Icon },
     };
     for (const auto& expected : pictures) {
-        const auto picture = read.ReadProperty(QString::fromLatin1(expected.key), std::shared_ptr<StdPicture>());
+        const auto picture
+            = read.ReadProperty(QString::fromLatin1(expected.key), std::shared_ptr<StdPicture>());
         ASSERT_NE(picture, nullptr) << expected.key;
         EXPECT_EQ(picture->Type(), expected.type) << expected.key;
         // Compared as drawn: the icon format keeps premultiplied pixels.
         EXPECT_EQ(picture->image().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  expected.image.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            expected.image.convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << expected.key;
     }
     // Nothing written over a picture default reads back as Nothing, not as the default.
@@ -168,7 +171,8 @@ TEST(PropertyBagTest, ValuesEqualToTheirDefaultsAreNotWritten)
     bag.WriteProperty(QStringLiteral("Colour"), OLE_COLOR(0x8000000Fu), OLE_COLOR(0x8000000Fu));
     bag.WriteProperty(QStringLiteral("Single"), 0.5f, 0.5f);
     bag.WriteProperty(QStringLiteral("Text"), QString(), QString());
-    bag.WriteProperty(QStringLiteral("NoPicture"), std::shared_ptr<StdPicture>(), std::shared_ptr<StdPicture>());
+    bag.WriteProperty(
+        QStringLiteral("NoPicture"), std::shared_ptr<StdPicture>(), std::shared_ptr<StdPicture>());
     // Objects equal in content to their default, though not the same object.
     bag.WriteProperty(QStringLiteral("Font"), font->Clone(), font);
     bag.WriteProperty(QStringLiteral("Picture"), StdPicture::FromImage(picture->image()), picture);
@@ -186,9 +190,9 @@ TEST(PropertyBagTest, ValuesEqualToTheirDefaultsAreNotWritten)
 TEST(PropertyBagTest, KeysMatchWithoutRegardToCaseAndTheLastPairWins)
 {
     QJsonParseError error;
-    const QJsonArray pairs
-        = QJsonDocument::fromJson(R"([["Max", 1], ["min", 5], ["MAX", 2], ["Caption", "a"], ["caption", "b"]])", &error)
-              .array();
+    const QJsonArray pairs = QJsonDocument::fromJson(
+        R"([["Max", 1], ["min", 5], ["MAX", 2], ["Caption", "a"], ["caption", "b"]])", &error)
+                                 .array();
     const PropertyBag bag = PropertyBag::FromJson(pairs);
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("max"), int32_t(0)), 2);
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("Min"), int32_t(0)), 5);
@@ -216,7 +220,8 @@ TEST(PropertyBagTest, WrongTypesAndOutOfRangeValuesAreRefusedNamingKeyAndReason)
     const Read readDouble = [&](const PropertyBag& bag) { bag.ReadProperty(key, 0.0); };
     const Read readText = [&](const PropertyBag& bag) { bag.ReadProperty(key, QString()); };
     const Read readFont = [&](const PropertyBag& bag) { bag.ReadProperty(key, std::shared_ptr<StdFont>()); };
-    const Read readPicture = [&](const PropertyBag& bag) { bag.ReadProperty(key, std::shared_ptr<StdPicture>()); };
+    const Read readPicture
+        = [&](const PropertyBag& bag) { bag.ReadProperty(key, std::shared_ptr<StdPicture>()); };
 
     const QJsonObject goodFont { { "name", "DejaVu Sans" }, { "size", 8 } };
     const auto fontWith = [&](const char* attribute, const QJsonValue& value) {
@@ -225,7 +230,8 @@ TEST(PropertyBagTest, WrongTypesAndOutOfRangeValuesAreRefusedNamingKeyAndReason)
         return font;
     };
     const QString png = base64Image(patternImage(2, 2, QImage::Format_RGB32), "png");
-    const QString widePng = base64Image(patternImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32), "png");
+    const QString widePng
+        = base64Image(patternImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32), "png");
     const QString ico = base64Image(patternImage(1, 1, QImage::Format_ARGB32), "ico");
     const QString hugeData = QString(PropertyBag::MaxPictureBytes / 3 * 4 + 8, QLatin1Char('A'));
 
@@ -256,21 +262,23 @@ TEST(PropertyBagTest, WrongTypesAndOutOfRangeValuesAreRefusedNamingKeyAndReason)
         { "font weight out of range", fontWith("weight", 5000), readFont, "font \"weight\"" },
         { "font bold from a number", fontWith("bold", 1), readFont, "font \"bold\": expected true or false" },
         { "font charset out of range", fontWith("charset", 256), readFont, "font \"charset\"" },
-        { "font with an unknown attribute", fontWith("colour", 1), readFont, "unknown font attribute \"colour\"" },
+        { "font with an unknown attribute", fontWith("colour", 1), readFont,
+            "unknown font attribute \"colour\"" },
         { "picture from text", png, readPicture, "expected a picture object or null" },
         { "picture of unknown type", QJsonObject { { "type", "metafile" }, { "png", png } }, readPicture,
-          "picture \"type\"" },
-        { "picture without data", QJsonObject { { "type", "bitmap" } }, readPicture, "one of \"png\" or \"ico\"" },
+            "picture \"type\"" },
+        { "picture without data", QJsonObject { { "type", "bitmap" } }, readPicture,
+            "one of \"png\" or \"ico\"" },
         { "picture with both data keys", QJsonObject { { "type", "bitmap" }, { "png", png }, { "ico", ico } },
-          readPicture, "one of \"png\" or \"ico\"" },
-        { "picture data not base64", QJsonObject { { "type", "bitmap" }, { "png", "#not base64#" } }, readPicture,
-          "not valid base64" },
+            readPicture, "one of \"png\" or \"ico\"" },
+        { "picture data not base64", QJsonObject { { "type", "bitmap" }, { "png", "#not base64#" } },
+            readPicture, "not valid base64" },
         { "picture data not a PNG", QJsonObject { { "type", "bitmap" }, { "png", ico } }, readPicture,
-          "picture cannot be decoded" },
-        { "picture wider than the limit", QJsonObject { { "type", "bitmap" }, { "png", widePng } }, readPicture,
-          "picture too large (4097 x 1 pixels, limit 4096 x 4096)" },
-        { "picture data over the byte limit", QJsonObject { { "type", "bitmap" }, { "png", hugeData } }, readPicture,
-          "picture data too large" },
+            "picture cannot be decoded" },
+        { "picture wider than the limit", QJsonObject { { "type", "bitmap" }, { "png", widePng } },
+            readPicture, "picture too large (4097 x 1 pixels, limit 4096 x 4096)" },
+        { "picture data over the byte limit", QJsonObject { { "type", "bitmap" }, { "png", hugeData } },
+            readPicture, "picture data too large" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,24 +329,32 @@ TEST(PropertyBagTest, WritesRefuseWhatCouldNotBeReadBack)
         change(*font);
         return font;
     };
-    const auto widePicture = StdPicture::FromImage(patternImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
+    const auto widePicture
+        = StdPicture::FromImage(patternImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
     const struct
     {
         const char* name;
         std::function<void(PropertyBag&)> write;
         const char* reason;
     } cases[] = {
-        { "picture over the side limit", [&](PropertyBag& bag) { bag.WriteProperty(QStringLiteral("Prop"), widePicture); },
-          "picture too large (4097 x 1 pixels, limit 4096 x 4096)" },
+        { "picture over the side limit",
+            [&](PropertyBag& bag) { bag.WriteProperty(QStringLiteral("Prop"), widePicture); },
+            "picture too large (4097 x 1 pixels, limit 4096 x 4096)" },
         { "font over the size limit",
-          [&](PropertyBag& bag) { bag.WriteProperty(QStringLiteral("Prop"), fontWith([](StdFont& f) { f.Size(3000.0f); })); },
-          "font \"size\"" },
+            [&](PropertyBag& bag) {
+                bag.WriteProperty(QStringLiteral("Prop"), fontWith([](StdFont& f) { f.Size(3000.0f); }));
+            },
+            "font \"size\"" },
         { "font without a name",
-          [&](PropertyBag& bag) { bag.WriteProperty(QStringLiteral("Prop"), fontWith([](StdFont& f) { f.Name(QString()); })); },
-          "font \"name\"" },
+            [&](PropertyBag& bag) {
+                bag.WriteProperty(QStringLiteral("Prop"), fontWith([](StdFont& f) { f.Name(QString()); }));
+            },
+            "font \"name\"" },
         { "font with a negative character set",
-          [&](PropertyBag& bag) { bag.WriteProperty(QStringLiteral("Prop"), fontWith([](StdFont& f) { f.Charset(-1); })); },
-          "font \"charset\"" },
+            [&](PropertyBag& bag) {
+                bag.WriteProperty(QStringLiteral("Prop"), fontWith([](StdFont& f) { f.Charset(-1); }));
+            },
+            "font \"charset\"" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,14 +38,15 @@ struct EventLog {
         QObject::connect(&picker, &DatePicker::Click, [this] { events.push_back(QStringLiteral("Click")); });
         QObject::connect(&picker, &DatePicker::DatePicked,
             [this](const QString& date) { events.push_back(QStringLiteral("DatePicked ") + date); });
-        QObject::connect(&picker, &DatePicker::Escape, [this] { events.push_back(QStringLiteral("Escape")); });
-        QObject::connect(&picker, &DatePicker::DateChanged, [this] { events.push_back(QStringLiteral("DateChanged")); });
+        QObject::connect(
+            &picker, &DatePicker::Escape, [this] { events.push_back(QStringLiteral("Escape")); });
+        QObject::connect(
+            &picker, &DatePicker::DateChanged, [this] { events.push_back(QStringLiteral("DateChanged")); });
     }
     std::vector<QString> events;
 };
 
-class DatePickerTest : public ::testing::Test
-{
+class DatePickerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -106,7 +107,8 @@ TEST_F(DatePickerTest, OpensOnTodayWithTheChildrenInPlace)
     };
     for (const auto& [child, twips] : places) {
         SCOPED_TRACE(child->objectName().toStdString() + " " + std::to_string(child->Index()));
-        EXPECT_EQ(QRect(int(child->Left()), int(child->Top()), int(child->Width()), int(child->Height())), twips);
+        EXPECT_EQ(
+            QRect(int(child->Left()), int(child->Top()), int(child->Width()), int(child->Height())), twips);
     }
     EXPECT_FALSE(picker->pnlDay(0).Visible());
     EXPECT_EQ(picker->pnlDay(8).ForeColor(), 0x008000u); // Sunday column
@@ -230,7 +232,8 @@ TEST_F(DatePickerTest, YearListMovesTheDateAndFollowsIt)
 
 TEST_F(DatePickerTest, ANonDateShowsTodayButIsKept)
 {
-    for (const QString& text : { QStringLiteral("not a date"), QStringLiteral("31/31/2004"), QStringLiteral("  ") }) {
+    for (const QString& text :
+        { QStringLiteral("not a date"), QStringLiteral("31/31/2004"), QStringLiteral("  ") }) {
         SCOPED_TRACE(text.toStdString());
         picker->DateSelected(dateText(2010, 7, 4));
         picker->DateSelected(text);
@@ -285,7 +288,8 @@ TEST_F(DatePickerTest, CaptionsComeFromTheLanguageService)
         { UILanguage::Spanish, "El hoy", { "Dom", "Lun", "Mar", "Mié", "Jue", "Vie", "Sáb" } },
     };
     std::vector<QString> notified;
-    QObject::connect(picker, &UserControl::PropertyChanged, [&](const QString& key) { notified.push_back(key); });
+    QObject::connect(
+        picker, &UserControl::PropertyChanged, [&](const QString& key) { notified.push_back(key); });
     for (const Case& c : cases) {
         picker->Language(c.language);
         EXPECT_EQ(picker->cmdToday().Caption(), QString::fromUtf8(c.today));
@@ -326,7 +330,8 @@ TEST_F(DatePickerTest, PersistedKeysRoundTrip)
 
 TEST(DatePickerDates, ShortDatesAreRecognisedAgain)
 {
-    for (const QDate& date : { QDate(1900, 1, 1), QDate(1999, 12, 31), QDate(2004, 2, 29), QDate(2100, 12, 31) }) {
+    for (const QDate& date :
+        { QDate(1900, 1, 1), QDate(1999, 12, 31), QDate(2004, 2, 29), QDate(2100, 12, 31) }) {
         const QString text = DatePicker::DateOf(date.day(), date.month(), date.year());
         EXPECT_EQ(DatePicker::ShortDateOf(text), text);
         EXPECT_EQ(DatePicker::ShortDateOf("  " + text + " "), text);

@@ -1,0 +1,40 @@
+// The Language property page: six option buttons, one per interface language in UILanguage
+// order, each with its national flag beside it. It shows the Language of the first selected
+// control and writes the chosen one back to it on Apply.
+#pragma once
+
+#include "foundation/host/PropertyPage.h"
+
+#include <memory>
+
+namespace KestControls {
+
+class Frame;
+class Label;
+class OptionButton;
+class PictureBox;
+
+class KESTCONTROLS_EXPORT LanguagePage final : public PropertyPage {
+    Q_OBJECT
+
+public:
+    static constexpr int16_t LanguageCount = 6;
+
+    explicit LanguagePage(QWidget* parent = nullptr);
+    ~LanguagePage() override;
+
+    Frame& fraGeneral() const;
+    Label& lblLanguage() const;
+    OptionButton& optLanguage(int16_t index) const;
+    PictureBox& picFlag(int16_t index) const;
+
+protected:
+    void PropertyPage_SelectionChanged() override;
+    void PropertyPage_ApplyChanges() override;
+
+private:
+    class Private;
+    std::unique_ptr<Private> const d;
+};
+
+} // namespace KestControls
