@@ -1,5 +1,6 @@
 #include "foundation/host/FormFile.h"
 
+#include "foundation/host/AmbientProperties.h"
 #include "foundation/host/ExtenderObject.h"
 #include "foundation/host/Form.h"
 #include "foundation/host/KestError.h"
@@ -168,8 +169,6 @@ public:
         if (!document.isObject())
             refuse({}, QStringLiteral("expected a JSON object at the top"));
         const QJsonObject top = document.object();
-        checkKeys(top, { kFormat, kVersion, kForm, kControls }, {});
-
         const QJsonValue format = top.value(kFormat);
         if (format.isUndefined())
             refuse(field(kFormat), QStringLiteral("missing; this is not a form file"));
@@ -183,6 +182,7 @@ public:
                 QStringLiteral("unsupported version %1 (this program reads version %2)")
                     .arg(QString::fromUtf8(compact(version)))
                     .arg(FormFile::Version));
+        checkKeys(top, { kFormat, kVersion, kForm, kControls }, {});
         if (!top.value(kForm).isObject())
             refuse(field(kForm), QStringLiteral("expected an object"));
         if (!top.value(kControls).isArray())
@@ -473,8 +473,11 @@ std::unique_ptr<Form> FormFile::LoadFromData(
                 made->setProperty(kArrayIndexProperty, *control.index);
             made->Extender().Move(
                 float(control.left), float(control.top), float(control.width), float(control.height));
-            // The container's side: ambient UserMode, colours and font (DisplayName is the name).
+            // The container's side: ambient UserMode, colours and font, and the name it uses
+            // for the control ("Bars(3)" for an element of a control array).
             form->applyAmbient(*made);
+            if (control.index)
+                made->Ambient().DisplayName(QStringLiteral("%1(%2)").arg(control.name).arg(*control.index));
             made->readProperties(control.properties);
         });
     }

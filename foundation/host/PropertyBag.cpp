@@ -122,7 +122,7 @@ std::shared_ptr<StdFont> fontFromJson(const QString& key, const QJsonValue& valu
         if (!known.contains(it.key()))
             throw PropertyBagError(key, QStringLiteral("unknown font attribute \"%1\"").arg(it.key()));
     }
-    const auto attribute = [&](const QString& name) -> QJsonValue { return object.value(name); };
+    const auto attribute = [&](const QString& name) { return object.value(name); };
     const auto flag = [&](const QString& name) {
         const QJsonValue flagValue = attribute(name);
         if (flagValue.isUndefined())
@@ -136,14 +136,17 @@ std::shared_ptr<StdFont> fontFromJson(const QString& key, const QJsonValue& valu
     if (!name.isString() || name.toString().isEmpty())
         throw PropertyBagError(key, QStringLiteral("font \"name\": expected a non-empty text"));
     const QJsonValue size = attribute(kFontSize);
-    if (!size.isDouble() || !(size.toDouble() > 0.0) || size.toDouble() > PropertyBag::MaxFontPoints)
+    // Checked as the float it becomes: 1e-50 points is no size either.
+    const double requested = size.toDouble();
+    const float points = requested > 0.0 && requested <= PropertyBag::MaxFontPoints ? float(requested) : 0.0f;
+    if (!size.isDouble() || !(points > 0.0f))
         throw PropertyBagError(key,
             QStringLiteral("font \"size\": expected a number of points above 0, at most %1")
                 .arg(PropertyBag::MaxFontPoints));
 
     auto font = std::make_shared<StdFont>();
     font->Name(name.toString());
-    font->Size(static_cast<float>(size.toDouble()));
+    font->Size(points);
     font->Bold(flag(kFontBold));
     if (const QJsonValue weight = attribute(kFontWeight); !weight.isUndefined()) {
         const std::optional<qint64> number = wholeNumber(weight);
@@ -184,17 +187,21 @@ QByteArray encodeImage(const QImage& image, const char* format)
     return bytes;
 }
 
+PropertyBagError pictureTooLarge(const QString& key, QSize size)
+{
+    return PropertyBagError(key,
+        QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(PropertyBag::MaxPictureSide));
+}
+
 // A bag never holds what it would refuse to read back.
 QJsonValue pictureToJson(const QString& key, const StdPicture& picture)
 {
     const QImage& image = picture.image();
-    const int side = PropertyBag::MaxPictureSide;
-    if (image.width() > side || image.height() > side)
-        throw PropertyBagError(key,
-            QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
-                .arg(image.width())
-                .arg(image.height())
-                .arg(side));
+    if (const int side = PropertyBag::MaxPictureSide; image.width() > side || image.height() > side)
+        throw pictureTooLarge(key, image.size());
     const bool icon = picture.Type() == StdPicture::PictureType::Icon;
     const bool asIco = icon && image.width() <= kMaxIconSide && image.height() <= kMaxIconSide;
     const QByteArray bytes = encodeImage(image, asIco ? "ico" : "png");
@@ -258,22 +265,14 @@ std::shared_ptr<StdPicture> pictureFromJson(const QString& key, const QJsonValue
             key, QStringLiteral("picture cannot be decoded (no readable %1 header)").arg(dataKey));
     const int side = PropertyBag::MaxPictureSide;
     if (size.width() > side || size.height() > side)
-        throw PropertyBagError(key,
-            QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
-                .arg(size.width())
-                .arg(size.height())
-                .arg(side));
+        throw pictureTooLarge(key, size);
     const QImage image = reader.read();
     if (image.isNull())
         throw PropertyBagError(
             key, QStringLiteral("picture cannot be decoded (%1)").arg(reader.errorString()));
     // The header is what was checked; the decoder must not have produced something else.
     if (image.width() > side || image.height() > side)
-        throw PropertyBagError(key,
-            QStringLiteral("picture too large (%1 x %2 pixels, limit %3 x %3)")
-                .arg(image.width())
-                .arg(image.height())
-                .arg(side));
+        throw pictureTooLarge(key, image.size());
     const auto pictureType
         = type.toString() == kPictureIcon ? StdPicture::PictureType::Icon : StdPicture::PictureType::Bitmap;
     return StdPicture::FromImage(image, pictureType);

@@ -1,11 +1,12 @@
 #include "input/bigtimer/BigTimer.h"
 
-#include "foundation/gdi/Gdi.h"
 #include "foundation/host/AmbientProperties.h"
 #include "foundation/host/ControlSurface.h"
+#include "foundation/host/Image.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Screen.h"
+#include "foundation/host/StdPicture.h"
 #include "foundation/host/TimerControl.h"
 
 #include <QPainter>
@@ -19,9 +20,14 @@ namespace {
 
 constexpr int kTickMs = 1000;
 
-// The designer's picture of the control: a small stopwatch filling `area`.
-void drawStopwatch(QPainter& painter, const QRect& area)
+// The designer's picture of the control: a small stopwatch on a transparent ground.
+std::shared_ptr<StdPicture> stopwatchPicture()
 {
+    const QSize size(Screen::pixelsX(BigTimer::PictureWidth), Screen::pixelsY(BigTimer::PictureHeight));
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRect area = image.rect();
     const int crownWidth = std::max(area.width() / 5, 2);
     const int crownHeight = std::max(area.height() / 8, 2);
     const QRect crown(area.center().x() - crownWidth / 2, area.top(), crownWidth, crownHeight);
@@ -38,6 +44,8 @@ void drawStopwatch(QPainter& painter, const QRect& area)
     painter.drawLine(centre, QPoint(centre.x(), face.top() + 3));
     painter.setPen(QPen(QColor(192, 0, 0), 1));
     painter.drawLine(centre, QPoint(face.right() - 4, centre.y()));
+    painter.end();
+    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
 }
 
 } // namespace
@@ -46,10 +54,16 @@ class BigTimer::Private {
 public:
     explicit Private(BigTimer* control)
         : timer1(new TimerControl(control))
+        , imgTimer(new Image(control))
     {
         timer1->setObjectName(QStringLiteral("Timer1"));
         timer1->Enabled(false);
         timer1->Interval(kTickMs);
+        imgTimer->setObjectName(QStringLiteral("imgTimer"));
+        imgTimer->Stretch(true);
+        imgTimer->Picture(stopwatchPicture());
+        imgTimer->Move(
+            BigTimer::PictureLeft, BigTimer::PictureTop, BigTimer::PictureWidth, BigTimer::PictureHeight);
     }
 
     // Shown in the designer (inside a container), hidden while the form runs.
@@ -64,6 +78,7 @@ public:
     static float secondsSinceMidnight() { return float(Scheduler::instance().SecondsSinceMidnight()); }
 
     TimerControl* const timer1;
+    Image* const imgTimer;
     bool enabled = false;
     int32_t interval = 0;
     int32_t elapsedSeconds = 0;
@@ -93,6 +108,11 @@ BigTimer::~BigTimer()
 TimerControl& BigTimer::Timer1()
 {
     return *d->timer1;
+}
+
+Image& BigTimer::imgTimer()
+{
+    return *d->imgTimer;
 }
 
 void BigTimer::setVisible(bool visible)
@@ -206,13 +226,6 @@ void BigTimer::UserControl_Resize()
 {
     Surface().Width(FixedWidth);
     Surface().Height(FixedHeight);
-}
-
-void BigTimer::UserControl_Paint()
-{
-    const QRect area(Screen::pixelsX(PictureLeft), Screen::pixelsY(PictureTop), Screen::pixelsX(PictureWidth),
-        Screen::pixelsY(PictureHeight));
-    gdi::PaintOnDC(Surface().hDC(), [&](QPainter& painter) { drawStopwatch(painter, area); });
 }
 
 void BigTimer::UserControl_AmbientChanged(const QString& propertyName)

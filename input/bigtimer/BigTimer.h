@@ -12,6 +12,7 @@
 
 namespace KestControls {
 
+class Image;
 class TimerControl;
 
 class KESTCONTROLS_EXPORT BigTimer final : public UserControl {
@@ -37,8 +38,9 @@ public:
     int32_t Interval() const;
     void Interval(int32_t seconds);
 
-    // The one-second child timer.
+    // The one-second child timer, and the image showing the timer picture.
     TimerControl& Timer1();
+    Image& imgTimer();
 
     // Hidden whenever the container runs the form (Ambient UserMode).
     void setVisible(bool visible) override;
@@ -53,7 +55,6 @@ protected:
     void UserControl_ReadProperties(PropertyBag& bag) override;
     void UserControl_WriteProperties(PropertyBag& bag) override;
     void UserControl_Resize() override;
-    void UserControl_Paint() override;
     void UserControl_AmbientChanged(const QString& propertyName) override;
 
 private:

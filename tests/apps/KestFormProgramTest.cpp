@@ -2,6 +2,9 @@
 // program choosing the offscreen platform by itself when there is no display.
 #include "apps/kestform/KestFormProgram.h"
 
+#include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -11,6 +14,16 @@
 
 using KestForm::KestFormProgram;
 using Kind = KestFormProgram::Command::Kind;
+
+namespace {
+
+// The gallery's size as its file states it.
+QSize gallerySize()
+{
+    return KestControls::FormFile::Load(KestFormProgram::GalleryPath)->size();
+}
+
+} // namespace
 
 TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
 {
@@ -67,7 +80,7 @@ TEST(KestFormProgramTest, RenderWritesTheGalleryAsAPngOfTheFormsSize)
     EXPECT_EQ(KestFormProgram::Render(KestFormProgram::GalleryPath, png, err), 0) << errors.toStdString();
     QImage image;
     ASSERT_TRUE(image.load(png, "PNG"));
-    EXPECT_EQ(image.size(), QSize(640, 480)); // 9600 x 7200 twips
+    EXPECT_EQ(image.size(), gallerySize());
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
 }
 
@@ -118,7 +131,7 @@ TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadIn
     const QString png = dir.filePath(QStringLiteral("gallery.png"));
     const auto [renderCode, renderErrors] = run({ "render", KestFormProgram::GalleryPath, "-o", png });
     EXPECT_EQ(renderCode, 0) << renderErrors.toStdString();
-    EXPECT_EQ(QImage(png).size(), QSize(640, 480));
+    EXPECT_EQ(QImage(png).size(), gallerySize());
 
     const QString missing = dir.filePath(QStringLiteral("missing.kfm"));
     const auto [failCode, failErrors]

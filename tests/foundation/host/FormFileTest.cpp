@@ -191,7 +191,7 @@ void expectSampleForm(Form& form, const char* when)
     const FormProbe& fourth = *controls[2];
     EXPECT_EQ(first.objectName(), QStringLiteral("Bars"));
     EXPECT_EQ(fourth.objectName(), QStringLiteral("Bars"));
-    EXPECT_EQ(fourth.displayNameAtRead, QStringLiteral("Bars"));
+    EXPECT_EQ(fourth.displayNameAtRead, QStringLiteral("Bars(3)"));
     EXPECT_EQ(fourth.geometry(), QRect(120, 60, 100, 20));
     EXPECT_EQ(first.max, FormProbe::DefaultMax);
     EXPECT_EQ(first.picture, nullptr);
@@ -328,6 +328,8 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
         { "not an object", "[1, 2]", "", "expected a JSON object at the top" },
         { "another format", withTop(R"("format": "xml", "version": 1)"), "field \"format\"",
             "expected \"kfm\"" },
+        { "another JSON document", R"({"name": "package", "dependencies": {}})", "field \"format\"",
+            "missing; this is not a form file" },
         { "no format", withTop(R"("version": 1)"), "field \"format\"", "missing" },
         { "a later version", withTop(R"("format": "kfm", "version": 2)"), "field \"version\"",
             "unsupported version 2 (this program reads version 1)" },
@@ -355,8 +357,7 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
         { "array element with a single control's name",
             withSecond(R"({"type": "FormProbe", "name": "Good", "index": 0})"), "controls[1] \"Good(0)\"",
             "name already used by another control" },
-        { "array index used twice",
-            withSecond(R"({"type": "FormProbe", "name": "A", "index": 1},
+        { "array index used twice", withSecond(R"({"type": "FormProbe", "name": "A", "index": 1},
                           {"type": "FormProbe", "name": "a", "index": 1})"),
             "controls[2] \"a(1)\"", "index 1 already used in this control array" },
         { "index negative", withSecond(R"({"type": "FormProbe", "name": "A", "index": -1})"),

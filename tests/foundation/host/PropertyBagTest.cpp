@@ -259,6 +259,7 @@ TEST(PropertyBagTest, WrongTypesAndOutOfRangeValuesAreRefusedNamingKeyAndReason)
         { "font without a name", QJsonObject { { "size", 8 } }, readFont, "font \"name\"" },
         { "font of size 0", fontWith("size", 0), readFont, "font \"size\"" },
         { "font too large", fontWith("size", 1e6), readFont, "font \"size\"" },
+        { "font too small for a float", fontWith("size", 1e-50), readFont, "font \"size\"" },
         { "font weight out of range", fontWith("weight", 5000), readFont, "font \"weight\"" },
         { "font bold from a number", fontWith("bold", 1), readFont, "font \"bold\": expected true or false" },
         { "font charset out of range", fontWith("charset", 256), readFont, "font \"charset\"" },

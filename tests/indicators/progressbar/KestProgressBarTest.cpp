@@ -5,6 +5,8 @@
 
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/ControlSurface.h"
+#include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/PictureBox.h"
 #include "foundation/host/Services.h"
@@ -494,5 +496,77 @@ TEST(KestProgressBar, XpStyleDrawsThemedChunks)
     styles->chunks.clear();
     bar.control.Value(60);
     EXPECT_TRUE(styles->chunks.empty());
+    EXPECT_PIXEL(bar.image(), 50, 10, kBar);
+}
+
+TEST(KestProgressBar, PersistedRoundTripThroughAFormFile)
+{
+    QByteArray saved;
+    QImage shown;
+    {
+        Form form;
+        auto* bar = static_cast<KestProgressBar*>(form.Add(QStringLiteral("KestProgressBar"), QStringLiteral("Bar1")));
+        ASSERT_NE(bar, nullptr);
+        bar->resize(160, 30);
+        bar->Picture(checkerPicture(4));
+        bar->BackColor(0x123456);
+        bar->ForeColor(0x80000012);
+        bar->Appearance(A::epba3D);
+        bar->BorderStyle(B::epbsRaised);
+        bar->BarColor(0x00AA00);
+        bar->BarForeColor(0x0000AA);
+        bar->BarPicture(checkerPicture(3));
+        bar->BarPictureMode(EVPRGPictureModeConstants::epbpStretch);
+        bar->BackPictureMode(EVPRGPictureModeConstants::epbpStretch);
+        bar->Min(-50);
+        bar->Max(250);
+        bar->Value(75);
+        bar->ShowText(true);
+        bar->TextAlignX(EVPRGHorizontalTextAlignConstants::epbthRight);
+        bar->TextAlignY(EVPRGVerticalTextAlignConstants::epbtvBottom);
+        bar->Text(QStringLiteral("Saved"));
+        bar->Font()->Bold(true);
+        bar->Segments(true);
+        bar->XpStyle(true);
+        saved = FormFile::SaveToData(form);
+        shown = ImageOf(bar->Surface().hDC());
+    }
+
+    const auto form = FormFile::LoadFromData(saved, QStringLiteral("roundtrip.kfm"));
+    auto* bar = form->findChild<KestProgressBar*>(QStringLiteral("Bar1"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->BackColor(), 0x123456u);
+    EXPECT_EQ(bar->ForeColor(), 0x80000012u);
+    EXPECT_EQ(bar->Appearance(), A::epba3D);
+    EXPECT_EQ(bar->BorderStyle(), B::epbsRaised);
+    EXPECT_EQ(bar->BarColor(), 0x00AA00u);
+    EXPECT_EQ(bar->BarForeColor(), 0x0000AAu);
+    EXPECT_EQ(bar->BarPictureMode(), EVPRGPictureModeConstants::epbpStretch);
+    EXPECT_EQ(bar->BackPictureMode(), EVPRGPictureModeConstants::epbpStretch);
+    EXPECT_EQ(bar->Min(), -50);
+    EXPECT_EQ(bar->Max(), 250);
+    EXPECT_EQ(bar->Value(), 75);
+    EXPECT_TRUE(bar->ShowText());
+    EXPECT_EQ(bar->TextAlignX(), EVPRGHorizontalTextAlignConstants::epbthRight);
+    EXPECT_EQ(bar->TextAlignY(), EVPRGVerticalTextAlignConstants::epbtvBottom);
+    EXPECT_EQ(bar->Text(), QStringLiteral("Saved"));
+    EXPECT_TRUE(bar->Font()->Bold());
+    EXPECT_TRUE(bar->Segments());
+    EXPECT_TRUE(bar->XpStyle());
+    ASSERT_TRUE(bar->Picture() && bar->BarPicture());
+    EXPECT_EQ(bar->Picture()->image().convertToFormat(QImage::Format_RGB32),
+              checkerPicture(4)->image().convertToFormat(QImage::Format_RGB32));
+    // The same frame again.
+    EXPECT_EQ(ImageOf(bar->Surface().hDC()), shown);
+}
+
+TEST(KestProgressBar, TheRunningFusionStyleHasNoChunkedBar)
+{
+    // The test world keeps visual styles on the running style: Fusion draws a smooth bar, so
+    // the themed drawing is not offered and XpStyle falls back to the classic one.
+    Bar bar(100, 20);
+    EXPECT_EQ(Services::visualStyles().OpenThemeData(bar.control.Surface().hWnd(), QStringLiteral("Progress")), 0);
+    bar.control.XpStyle(true);
+    bar.control.Value(100);
     EXPECT_PIXEL(bar.image(), 50, 10, kBar);
 }

@@ -8,6 +8,7 @@
 #include "foundation/host/AmbientProperties.h"
 #include "foundation/host/ControlSurface.h"
 #include "foundation/host/ExtenderObject.h"
+#include "foundation/host/Image.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/TimerControl.h"
@@ -225,8 +226,11 @@ TEST(BigTimer, KeepsItsSizeAndShowsItsPictureOnlyInTheDesigner)
     EXPECT_TRUE(designed->isVisible());
     designed->resize(100, 100);
     EXPECT_EQ(designed->size(), QSize(17, 26));
-    // The stopwatch's crown, top centre of the picture placed at -60, -15 twips.
-    EXPECT_PIXEL(KestTest::ImageOf(designed->Surface().hDC()), 8, 0, gdi::RGB(64, 64, 64));
+    // The picture, stretched over -60, -15, 390 by 420 twips: its stopwatch's crown is at the
+    // top centre.
+    EXPECT_EQ(designed->imgTimer().geometry(), QRect(-4, -1, 26, 28));
+    EXPECT_TRUE(designed->imgTimer().Stretch());
+    EXPECT_PIXEL(designed->grab().toImage(), 8, 0, gdi::RGB(64, 64, 64));
 
     auto* running = new BigTimer(&form, Creation::Deferred);
     running->initProperties();
