@@ -1,4 +1,4 @@
-// The smallest application using KestControls: a form, drawn and saved through the library.
+// The smallest application using KestControls: a form with a progress bar, as the README shows.
 #include <KestControls/KestControls.h>
 
 #include <QApplication>
@@ -6,12 +6,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-
     KestControls::Form form;
-    form.setWindowTitle(QStringLiteral("Hello from KestControls"));
-    form.resize(320, 120);
-
-    KestControls::PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("Caption"), form.windowTitle(), QString());
-    return bag.Contains(QStringLiteral("caption")) ? 0 : 1;
+    auto* bar = new KestControls::KestProgressBar(&form);
+    bar->setGeometry(12, 12, 300, 24);
+    bar->Segments(true);
+    bar->Value(40);
+    form.Show(KestControls::Form::vbModal);
 }

@@ -1,9 +1,23 @@
 // The umbrella header: everything an application needs to place and drive KestControls.
 #pragma once
 
-#include "foundation/gdi/Gdi.h"
+// The host: forms, controls, persistence, time, fonts and pictures.
 #include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
 #include "foundation/host/KestError.h"
+#include "foundation/host/LoadPicture.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Scheduler.h"
+#include "foundation/host/StdFont.h"
+#include "foundation/host/StdPicture.h"
 #include "foundation/host/UserControl.h"
+
+// The drawing layer, for Draw handlers.
+#include "foundation/gdi/Gdi.h"
+
+// The controls.
+#include "indicators/progressbar/KestProgressBar.h"
+#include "input/bigtimer/BigTimer.h"
+#include "input/datepicker/DatePicker.h"
+#include "input/textbox/KestTextBox.h"
+#include "typelib/Enums.h"
