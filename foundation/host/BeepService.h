@@ -3,6 +3,8 @@
 
 #include "kestcontrols_export.h"
 
+#include <cstdint>
+
 namespace KestControls {
 
 class KESTCONTROLS_EXPORT BeepService
@@ -10,6 +12,13 @@ class KESTCONTROLS_EXPORT BeepService
 public:
     virtual ~BeepService();
     virtual void Beep() = 0;
+    // The system's message sound of a type (0 default, 16 critical, 32 question, 48
+    // exclamation, 64 information); here every type sounds the beep.
+    virtual void MessageBeep(uint32_t type)
+    {
+        (void)type;
+        Beep();
+    }
 };
 
 } // namespace KestControls

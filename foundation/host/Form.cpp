@@ -1,14 +1,17 @@
 #include "foundation/host/Form.h"
 
 #include "foundation/host/AmbientProperties.h"
+#include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Scheduler.h"
+#include "foundation/host/Screen.h"
 #include "foundation/host/StdFont.h"
 #include "foundation/host/UserControl.h"
 #include "typelib/TypeRegistry.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QEventLoop>
 #include <QPointer>
 
@@ -50,6 +53,14 @@ public:
         : q(form)
     {}
 
+    void fillBackground()
+    {
+        QPalette palette = q->palette();
+        palette.setColor(QPalette::Window, ChildPaint::toQColor(backColor));
+        q->setPalette(palette);
+        q->setAutoFillBackground(true);
+    }
+
     void pushAmbient()
     {
         for (UserControl* control : q->findChildren<UserControl*>())
@@ -81,7 +92,9 @@ public:
 Form::Form(QWidget* parent)
     : QDialog(parent)
     , d(std::make_unique<Private>(this))
-{}
+{
+    d->fillBackground();
+}
 
 Form::~Form()
 {
@@ -231,6 +244,39 @@ void Form::Caption(const QString& caption)
     setWindowTitle(caption);
 }
 
+float Form::Left() const
+{
+    return Screen::twipsX(x());
+}
+void Form::Left(float twips)
+{
+    move(Screen::pixelsX(twips), y());
+}
+float Form::Top() const
+{
+    return Screen::twipsY(y());
+}
+void Form::Top(float twips)
+{
+    move(x(), Screen::pixelsY(twips));
+}
+float Form::Width() const
+{
+    return Screen::twipsX(width());
+}
+void Form::Width(float twips)
+{
+    resize(std::max(0, Screen::pixelsX(twips)), height());
+}
+float Form::Height() const
+{
+    return Screen::twipsY(height());
+}
+void Form::Height(float twips)
+{
+    resize(width(), std::max(0, Screen::pixelsY(twips)));
+}
+
 OLE_COLOR Form::BackColor() const
 {
     return d->backColor;
@@ -238,6 +284,7 @@ OLE_COLOR Form::BackColor() const
 void Form::BackColor(OLE_COLOR color)
 {
     d->backColor = color;
+    d->fillBackground();
     d->pushAmbient();
 }
 

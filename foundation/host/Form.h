@@ -49,7 +49,19 @@ public:
 
     QString Caption() const;
     void Caption(const QString& caption);
-    // The form's own colours and font, which its controls see as their ambient ones.
+    // Place and size in twips. The place is the window's on the screen; the size is its client
+    // area's (the frame belongs to the window system), which is what the form's own layout
+    // arithmetic works in.
+    float Left() const;
+    void Left(float twips);
+    float Top() const;
+    void Top(float twips);
+    float Width() const;
+    void Width(float twips);
+    float Height() const;
+    void Height(float twips);
+    // The form's own colours and font, which its controls see as their ambient ones; the back
+    // colour also fills the form.
     OLE_COLOR BackColor() const;
     void BackColor(OLE_COLOR color);
     OLE_COLOR ForeColor() const;

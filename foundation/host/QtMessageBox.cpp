@@ -4,8 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
+#include <QWidget>
 #include <map>
 
 namespace KestControls {
@@ -82,6 +86,30 @@ int32_t QtMessageBox::Show(const QString& prompt, int32_t style, const QString& 
 void QtBeep::Beep()
 {
     QApplication::beep();
+}
+
+
+bool QtHelp::ShowHelp(const QString& path, uint32_t /*command*/, uint32_t /*context*/)
+{
+    const QString file = path.section(QLatin1Char('>'), 0, 0).trimmed();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+void QtStayOnTop::SetTopMost(QWidget& window, bool onTop)
+{
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    // Changing a window flag hides the window; show it again where it was, without activating.
+    const bool shown = window.isVisible();
+    const bool noActivate = window.testAttribute(Qt::WA_ShowWithoutActivating);
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) {
+        window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window.show();
+        window.setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    }
 }
 
 } // namespace KestControls

@@ -1,8 +1,10 @@
-// The real host message box on QMessageBox, and the real beep.
+// The real host message box on QMessageBox, the real beep, help and stay-on-top.
 #pragma once
 
 #include "foundation/host/BeepService.h"
+#include "foundation/host/HelpService.h"
 #include "foundation/host/MessageBoxService.h"
+#include "foundation/host/StayOnTopService.h"
 
 namespace KestControls {
 
@@ -16,6 +18,21 @@ class QtBeep final : public BeepService
 {
 public:
     void Beep() override;
+};
+
+// Opens the help file with the desktop's handler for its type; the file is always taken as a
+// local file, never as a command or a URL. A window pane after ">" is the viewer's business and
+// is left out; topics are not addressable this way, so the file opens at its start.
+class QtHelp final : public HelpService
+{
+public:
+    bool ShowHelp(const QString& path, uint32_t command, uint32_t context) override;
+};
+
+class QtStayOnTop final : public StayOnTopService
+{
+public:
+    void SetTopMost(QWidget& window, bool onTop) override;
 };
 
 } // namespace KestControls

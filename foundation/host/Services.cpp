@@ -1,14 +1,18 @@
 #include "foundation/host/Services.h"
 
 #include "foundation/host/BeepDouble.h"
+#include "foundation/host/HelpDouble.h"
 #include "foundation/host/MessageBoxDouble.h"
 #include "foundation/host/QStyleVisualStyles_p.h"
 #include "foundation/host/QtMessageBox_p.h"
+#include "foundation/host/StayOnTopDouble.h"
 
 namespace KestControls {
 
 BeepService::~BeepService() = default;
 VisualStylesService::~VisualStylesService() = default;
+HelpService::~HelpService() = default;
+StayOnTopService::~StayOnTopService() = default;
 
 namespace {
 
@@ -17,6 +21,8 @@ struct Registry
     std::shared_ptr<MessageBoxService> messageBox;
     std::shared_ptr<BeepService> beep;
     std::shared_ptr<VisualStylesService> visualStyles;
+    std::shared_ptr<HelpService> help;
+    std::shared_ptr<StayOnTopService> stayOnTop;
 };
 
 Registry& registry()
@@ -48,6 +54,15 @@ VisualStylesService& Services::visualStyles()
     return orReal<VisualStylesService, QStyleVisualStyles>(registry().visualStyles);
 }
 
+HelpService& Services::help()
+{
+    return orReal<HelpService, QtHelp>(registry().help);
+}
+StayOnTopService& Services::stayOnTop()
+{
+    return orReal<StayOnTopService, QtStayOnTop>(registry().stayOnTop);
+}
+
 void Services::setMessageBox(std::shared_ptr<MessageBoxService> service)
 {
     registry().messageBox = std::move(service);
@@ -61,11 +76,22 @@ void Services::setVisualStyles(std::shared_ptr<VisualStylesService> service)
     registry().visualStyles = std::move(service);
 }
 
+void Services::setHelp(std::shared_ptr<HelpService> service)
+{
+    registry().help = std::move(service);
+}
+void Services::setStayOnTop(std::shared_ptr<StayOnTopService> service)
+{
+    registry().stayOnTop = std::move(service);
+}
+
 void Services::InstallTestDoubles()
 {
     registry().messageBox = std::make_shared<MessageBoxDouble>();
     registry().beep = std::make_shared<BeepDouble>();
     registry().visualStyles = std::make_shared<QStyleVisualStyles>();
+    registry().help = std::make_shared<HelpDouble>();
+    registry().stayOnTop = std::make_shared<StayOnTopDouble>();
 }
 
 void Services::InstallReal()
@@ -73,6 +99,8 @@ void Services::InstallReal()
     registry().messageBox = std::make_shared<QtMessageBox>();
     registry().beep = std::make_shared<QtBeep>();
     registry().visualStyles = std::make_shared<QStyleVisualStyles>();
+    registry().help = std::make_shared<QtHelp>();
+    registry().stayOnTop = std::make_shared<QtStayOnTop>();
 }
 
 MessageBoxDouble* Services::messageBoxDouble()
@@ -82,6 +110,15 @@ MessageBoxDouble* Services::messageBoxDouble()
 BeepDouble* Services::beepDouble()
 {
     return dynamic_cast<BeepDouble*>(registry().beep.get());
+}
+
+HelpDouble* Services::helpDouble()
+{
+    return dynamic_cast<HelpDouble*>(registry().help.get());
+}
+StayOnTopDouble* Services::stayOnTopDouble()
+{
+    return dynamic_cast<StayOnTopDouble*>(registry().stayOnTop.get());
 }
 
 } // namespace KestControls

@@ -10,8 +10,12 @@ namespace KestControls {
 
 class BeepDouble;
 class BeepService;
+class HelpDouble;
+class HelpService;
 class MessageBoxDouble;
 class MessageBoxService;
+class StayOnTopDouble;
+class StayOnTopService;
 class VisualStylesService;
 
 class KESTCONTROLS_EXPORT Services
@@ -20,11 +24,15 @@ public:
     static MessageBoxService& messageBox();
     static BeepService& beep();
     static VisualStylesService& visualStyles();
+    static HelpService& help();
+    static StayOnTopService& stayOnTop();
 
     // Replace one service (a test's own scripted version, say).
     static void setMessageBox(std::shared_ptr<MessageBoxService> service);
     static void setBeep(std::shared_ptr<BeepService> service);
     static void setVisualStyles(std::shared_ptr<VisualStylesService> service);
+    static void setHelp(std::shared_ptr<HelpService> service);
+    static void setStayOnTop(std::shared_ptr<StayOnTopService> service);
 
     // Fresh doubles for every service (visual styles stay on the running QStyle, which the test
     // world pins).
@@ -34,6 +42,8 @@ public:
     // The installed doubles, or nullptr while another implementation runs.
     static MessageBoxDouble* messageBoxDouble();
     static BeepDouble* beepDouble();
+    static HelpDouble* helpDouble();
+    static StayOnTopDouble* stayOnTopDouble();
 
     Services() = delete;
 };
