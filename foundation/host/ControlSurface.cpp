@@ -62,6 +62,22 @@ public:
         return appearance == 1 ? 2 : 1;
     }
 
+    // Children are placed in client coordinates: the widget's contents margins are the border,
+    // and a border that changes takes the children with it.
+    void applyBorder()
+    {
+        const int b = border();
+        const int old = widget->contentsMargins().left();
+        if (b == old)
+            return;
+        widget->setContentsMargins(b, b, b, b);
+        for (QObject* child : widget->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->isWindow())
+                w->move(w->pos() + QPoint(b - old, b - old));
+        }
+    }
+
     QSize clientSize() const
     {
         const int b = border();
@@ -167,6 +183,7 @@ public:
 ControlSurface::ControlSurface(QWidget* widget, int16_t borderStyle)
     : d(std::make_unique<Private>(this, widget, borderStyle))
 {
+    d->applyBorder();
     syncImageSize();
     d->font = std::make_shared<StdFont>();
     d->hwnd = gdi::RegisterWindow(this);
@@ -330,6 +347,7 @@ void ControlSurface::BorderStyle(int16_t style)
     if (style != 0 && style != 1)
         throw KestError(ErrorNumber::InvalidPropertyValue);
     d->borderStyle = style;
+    d->applyBorder();
     syncImageSize();
     d->widget->update();
 }
@@ -343,6 +361,7 @@ void ControlSurface::Appearance(int16_t appearance)
     if (appearance != 0 && appearance != 1)
         throw KestError(ErrorNumber::InvalidPropertyValue);
     d->appearance = appearance;
+    d->applyBorder();
     syncImageSize();
     d->widget->update();
 }

@@ -51,13 +51,24 @@ QWidget* ExtenderObject::Parent() const
     return m_control ? m_control->parentWidget() : nullptr;
 }
 
+namespace {
+
+// Places are in the container's client coordinates, which start inside its border.
+QPoint clientOrigin(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    return parent && !control->isWindow() ? parent->contentsRect().topLeft() : QPoint();
+}
+
+} // namespace
+
 float ExtenderObject::Left() const
 {
-    return m_control ? Screen::twipsX(m_control->x()) : 0.0f;
+    return m_control ? Screen::twipsX(m_control->x() - clientOrigin(m_control).x()) : 0.0f;
 }
 float ExtenderObject::Top() const
 {
-    return m_control ? Screen::twipsY(m_control->y()) : 0.0f;
+    return m_control ? Screen::twipsY(m_control->y() - clientOrigin(m_control).y()) : 0.0f;
 }
 float ExtenderObject::Width() const
 {
@@ -77,7 +88,8 @@ void ExtenderObject::Move(
     if (!std::isfinite(left) || (top && !std::isfinite(*top)) || invalid(width) || invalid(height))
         throw KestError(ErrorNumber::InvalidPropertyValue);
     QRect geometry = m_control->geometry();
-    geometry.moveTo(Screen::pixelsX(left), top ? Screen::pixelsY(*top) : geometry.y());
+    const QPoint origin = clientOrigin(m_control);
+    geometry.moveTo(Screen::pixelsX(left) + origin.x(), top ? Screen::pixelsY(*top) + origin.y() : geometry.y());
     if (width)
         geometry.setWidth(Screen::pixelsX(*width));
     if (height)

@@ -13,7 +13,7 @@ IntrinsicControl::~IntrinsicControl() = default;
 
 float IntrinsicControl::Left() const
 {
-    return Screen::twipsX(x());
+    return ExtenderObject(const_cast<IntrinsicControl*>(this)).Left();
 }
 void IntrinsicControl::Left(float twips)
 {
@@ -21,7 +21,7 @@ void IntrinsicControl::Left(float twips)
 }
 float IntrinsicControl::Top() const
 {
-    return Screen::twipsY(y());
+    return ExtenderObject(const_cast<IntrinsicControl*>(this)).Top();
 }
 void IntrinsicControl::Top(float twips)
 {

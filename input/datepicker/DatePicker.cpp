@@ -13,6 +13,7 @@
 #include "foundation/host/PictureBox.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Scheduler.h"
+#include "foundation/host/Screen.h"
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
 #include "foundation/language/UIMod.h"
@@ -412,6 +413,7 @@ void DatePicker::BorderStyle(enuBorderStyle style)
     if (style != enuBorderStyle::NoBorder && style != enuBorderStyle::FixedSingle)
         return RaiseError(KestError(ErrorNumber::InvalidPropertyValue));
     Surface().BorderStyle(int16_t(style));
+    UserControl_Resize();
     emit PropertyChanged(QStringLiteral("BorderStyle"));
 }
 
@@ -532,7 +534,9 @@ void DatePicker::UserControl_Resize()
         Surface().Width(FixedWidth);
         Surface().Height(FixedHeight);
     }
-    d->fra->Move(0, 0, Surface().Width(), Surface().Height());
+    // The frame fills what the border leaves: children never cover the control's own border.
+    const QRect client = Surface().clientRect();
+    d->fra->Move(0, 0, Screen::twipsX(client.width()), Screen::twipsY(client.height()));
 }
 
 } // namespace KestControls

@@ -127,7 +127,30 @@ TEST_F(DatePickerTest, OpensOnTodayWithTheChildrenInPlace)
     picker->Surface().Width(5000); // the size is fixed
     const QSize fixed(Screen::pixelsX(DatePicker::FixedWidth), Screen::pixelsY(DatePicker::FixedHeight));
     EXPECT_EQ(picker->size(), fixed);
-    EXPECT_EQ(picker->fraDatePicker().size(), fixed);
+}
+
+// The frame fills the client area, so the control's own border stays visible; without a border
+// the frame takes the whole control, and a border set again moves it back inside.
+TEST_F(DatePickerTest, TheFrameLeavesTheBorderVisible)
+{
+    const auto frameOnScreen = [this] { return picker->fraDatePicker().geometry(); };
+    const QRect client = picker->Surface().clientRect();
+    ASSERT_EQ(picker->BorderStyle(), enuBorderStyle::FixedSingle);
+    ASSERT_GT(client.left(), 0);
+    EXPECT_EQ(frameOnScreen(), client);
+    EXPECT_EQ(picker->fraDatePicker().Left(), 0.0f); // places stay in client coordinates
+
+    picker->BackColor(0x00FF00);
+    const QImage shot = picker->grab().toImage();
+    EXPECT_NE(shot.pixelColor(0, 0), QColor(0, 255, 0));
+    EXPECT_NE(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(0, 255, 0));
+    EXPECT_EQ(shot.pixelColor(client.center()), QColor(0, 255, 0));
+
+    picker->BorderStyle(enuBorderStyle::NoBorder);
+    EXPECT_EQ(frameOnScreen(), picker->rect());
+    picker->BorderStyle(enuBorderStyle::FixedSingle);
+    EXPECT_EQ(frameOnScreen(), client);
+    EXPECT_EQ(picker->cmdNextMonth().Left(), 510.0f);
 }
 
 TEST_F(DatePickerTest, MonthLayoutsPutDayOneUnderItsWeekday)
