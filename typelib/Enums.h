@@ -48,4 +48,50 @@ Q_ENUM_NS(KestTextBoxButtonAlign)
 enum class enuBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
 Q_ENUM_NS(enuBorderStyle)
 
+// ---- Input box -----------------------------------------------------------------------------
+enum class KestInputBoxIcon : int32_t {
+    InformationIcon = 1,
+    CriticalIcon = 2,
+    ExclamationIcon = 3,
+    QuestionIcon = 4,
+    PasswordIcon = 5,
+    WindowsIcon = 6,
+    GlobeIcon = 7,
+    UserIcon = 8,
+    HelpIcon = 9,
+};
+Q_ENUM_NS(KestInputBoxIcon)
+enum class KestInputBoxResponse : int32_t { InputCancelled = 0, InputOK = 1 };
+Q_ENUM_NS(KestInputBoxResponse)
+
+// ---- Message box ---------------------------------------------------------------------------
+// A style value adds one of each group: button set, icon, default button, and the two flags.
+enum class MsgBoxStyle : int32_t {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbDefaultButton4 = 768,
+    vbSystemModal = 4096,
+    vbMsgBoxHelpButton = 16384,
+};
+Q_ENUM_NS(MsgBoxStyle)
+constexpr MsgBoxStyle operator|(MsgBoxStyle a, MsgBoxStyle b)
+{
+    return MsgBoxStyle(int32_t(a) | int32_t(b));
+}
+// What a message box answers; the engine also gives 9 (Help was the last button clicked) and
+// 0 (closed without an answer).
+enum class MsgBoxResult : int32_t { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+Q_ENUM_NS(MsgBoxResult)
+
 } // namespace KestControls

@@ -122,6 +122,8 @@ const char* TypeLibrary::kindName(ClassKind kind)
         return "class";
     case ClassKind::PropertyPage:
         return "property page";
+    case ClassKind::ApplicationObject:
+        return "application object";
     }
     return "";
 }
@@ -135,6 +137,8 @@ const char* TypeLibrary::accessName(Access access)
         return "read-only";
     case Access::ReadOnlyAtRunTime:
         return "read-only at run time";
+    case Access::WriteOnly:
+        return "write-only";
     }
     return "";
 }

@@ -23,12 +23,15 @@ namespace KestControls {
 class KESTCONTROLS_EXPORT TypeLibrary
 {
 public:
-    enum class ClassKind { Control, CreatableClass, PropertyPage };
+    // ApplicationObject: its methods are callable as global functions (created on first use).
+    enum class ClassKind { Control, CreatableClass, PropertyPage, ApplicationObject };
     enum class MemberKind { Property, Method, Event };
     enum class Access {
         ReadWrite,
         ReadOnly,
         ReadOnlyAtRunTime, // settable in the designer only: run-time assignment raises 382
+        // Set only; the meta-object still reads it back (the same value as its read-only twin).
+        WriteOnly,
     };
 
     // Types are written as the type library spells them: "Boolean", "Integer" (16-bit), "Long"

@@ -1,11 +1,15 @@
 #include "apps/kestform/KestFormProgram.h"
 
+#include "apps/kestform/DemoDialogs.h"
+#include "apps/kestform/FormDesigner.h"
+
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
 #include "foundation/host/Scheduler.h"
 #include "typelib/TypeLibrary.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -23,6 +27,8 @@ QString KestFormProgram::Usage()
 {
     return QStringLiteral(
         "usage: kestform [FILE]              show a form (the gallery when no file is given)\n"
+        "       kestform design FILE         design a form: select controls, edit their property\n"
+        "                                    pages, save the file\n"
         "       kestform render FILE -o PNG  render a form off-screen to a PNG file\n"
         "       kestform typelib             print the type library\n");
 }
@@ -50,6 +56,13 @@ std::optional<KestFormProgram::Command> KestFormProgram::ParseArguments(
         command.kind = Command::Kind::TypeLibrary;
         return arguments.size() == 1 ? std::optional(command)
                                      : wrong(QStringLiteral("typelib takes no arguments"));
+    }
+    if (first == QLatin1String("design")) {
+        command.kind = Command::Kind::Design;
+        if (arguments.size() != 2 || arguments[1].startsWith(QLatin1Char('-')))
+            return wrong(QStringLiteral("design needs one FILE"));
+        command.file = arguments[1];
+        return command;
     }
     if (first == QLatin1String("render")) {
         command.kind = Command::Kind::Render;
@@ -84,11 +97,23 @@ void KestFormProgram::ChoosePlatform()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+namespace {
+
+// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs.
+void addDemoButtons(const QString& file, Form& form)
+{
+    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm"))
+        DemoDialogs::AddButtons(form);
+}
+
+} // namespace
+
 int KestFormProgram::Render(const QString& file, const QString& png, QTextStream& err)
 {
     QImage image;
     try {
         const std::unique_ptr<Form> form = FormFile::Load(file);
+        addDemoButtons(file, *form);
         // Rendered, never shown on a real screen.
         form->setAttribute(Qt::WA_DontShowOnScreen);
         form->Show(Form::vbModeless);
@@ -131,7 +156,23 @@ int KestFormProgram::Show(const QString& file, QTextStream& err)
         QMessageBox::critical(nullptr, QStringLiteral("kestform"), error.Message());
         return int(ExitCode::LoadFailed);
     }
+    addDemoButtons(file, *form);
     form->Show(Form::vbModeless);
+    return QApplication::exec();
+}
+
+int KestFormProgram::Design(const QString& file, QTextStream& err)
+{
+    FormDesigner designer;
+    try {
+        designer.Open(file);
+    } catch (const FormFileError& error) {
+        err << error.Message() << '\n';
+        err.flush();
+        QMessageBox::critical(nullptr, QStringLiteral("kestform"), error.Message());
+        return int(ExitCode::LoadFailed);
+    }
+    designer.Show();
     return QApplication::exec();
 }
 
@@ -159,6 +200,8 @@ int KestFormProgram::Run(int argc, char** argv)
         return Render(command->file, command->png, err);
     case Command::Kind::Show:
         return Show(command->file, err);
+    case Command::Kind::Design:
+        return Design(command->file, err);
     }
     return int(ExitCode::Usage);
 }

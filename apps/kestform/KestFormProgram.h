@@ -1,6 +1,6 @@
 // kestform, the library's form runner: shows a form file (the built-in gallery when none is
-// given), renders one off-screen to a PNG, or prints the type library. main() only calls Run;
-// the steps are public so that tests can drive them.
+// given), opens one for designing, renders one off-screen to a PNG, or prints the type library.
+// main() only calls Run; the steps are public so that tests can drive them.
 #pragma once
 
 #include <QString>
@@ -21,9 +21,9 @@ public:
 
     struct Command
     {
-        enum class Kind { Show, Render, TypeLibrary, Help };
+        enum class Kind { Show, Design, Render, TypeLibrary, Help };
         Kind kind = Kind::Show;
-        QString file; // Show and Render
+        QString file; // Show, Design and Render
         QString png; // Render
     };
 
@@ -41,6 +41,9 @@ public:
     // Shows the form and runs the event loop until it closes; a load error is reported on
     // `err` and in a message box.
     static int Show(const QString& file, QTextStream& err);
+    // Opens the form in design mode (see FormDesigner) and runs the event loop until the
+    // designer closes; a load error is reported as for Show.
+    static int Design(const QString& file, QTextStream& err);
 
     // The whole program.
     static int Run(int argc, char** argv);

@@ -35,6 +35,9 @@ public:
             const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(q->width(), 1), 100000),
                 textFlags(), caption.isEmpty() ? QStringLiteral(" ") : caption);
             size = QSize(q->width(), bounds.height());
+        } else if (caption.contains(QLatin1Char('\n'))) {
+            // Line breaks start new lines when drawn: the label takes the widest and all of them.
+            size = metrics.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), caption).size();
         } else {
             size = QSize(metrics.horizontalAdvance(caption), metrics.height());
         }

@@ -50,13 +50,17 @@ void PropertyPage::Changed(bool changed)
         emit changedStateChanged(changed);
 }
 
-void PropertyPage::apply()
+bool PropertyPage::apply()
 {
-    ErrorReport::Guard([this] {
+    bool applied = false;
+    ErrorReport::Guard([&] {
         PropertyPage_ApplyChanges();
         emit ApplyChanges();
+        applied = true;
     });
-    Changed(false);
+    if (applied)
+        Changed(false);
+    return applied;
 }
 
 } // namespace KestControls

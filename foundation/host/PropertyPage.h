@@ -36,8 +36,9 @@ public:
     void Changed(bool changed);
 
     // The host applies the page (OK or Apply): ApplyChanges (hook, then signal), then Changed
-    // is cleared.
-    void apply();
+    // is cleared. An error is reported as the host reports errors; the page then stays Changed
+    // (false is returned), so the user's edits are not lost.
+    bool apply();
 
 signals:
     void SelectionChanged();

@@ -77,8 +77,8 @@ PropertySheet::PropertySheet(const std::vector<QObject*>& selected, QWidget* par
     connect(d->buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         switch (d->buttons->standardButton(button)) {
         case QDialogButtonBox::Ok:
-            applyChanges();
-            accept();
+            if (applyChanges())
+                accept();
             break;
         case QDialogButtonBox::Apply:
             applyChanges();
@@ -109,12 +109,14 @@ QAbstractButton* PropertySheet::applyButton() const
     return d->buttons->button(QDialogButtonBox::Apply);
 }
 
-void PropertySheet::applyChanges()
+bool PropertySheet::applyChanges()
 {
+    bool all = true;
     for (auto* page : d->pages)
-        if (page->Changed())
-            page->apply();
+        if (page->Changed() && !page->apply())
+            all = false;
     d->updateApply();
+    return all;
 }
 
 } // namespace KestControls

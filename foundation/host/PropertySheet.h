@@ -40,8 +40,8 @@ public:
     QAbstractButton* cancelButton() const;
     QAbstractButton* applyButton() const;
 
-    // Applies every changed page.
-    void applyChanges();
+    // Applies every changed page; false when one refused (OK then keeps the sheet open).
+    bool applyChanges();
 
 private:
     class Private;

@@ -1,9 +1,11 @@
 #include "foundation/host/Services.h"
 
 #include "foundation/host/BeepDouble.h"
+#include "foundation/host/FileDialogDouble.h"
 #include "foundation/host/HelpDouble.h"
 #include "foundation/host/MessageBoxDouble.h"
 #include "foundation/host/QStyleVisualStyles_p.h"
+#include "foundation/host/QtFileDialog_p.h"
 #include "foundation/host/QtMessageBox_p.h"
 #include "foundation/host/StayOnTopDouble.h"
 
@@ -23,6 +25,7 @@ struct Registry
     std::shared_ptr<VisualStylesService> visualStyles;
     std::shared_ptr<HelpService> help;
     std::shared_ptr<StayOnTopService> stayOnTop;
+    std::shared_ptr<FileDialogService> fileDialog;
 };
 
 Registry& registry()
@@ -62,6 +65,10 @@ StayOnTopService& Services::stayOnTop()
 {
     return orReal<StayOnTopService, QtStayOnTop>(registry().stayOnTop);
 }
+FileDialogService& Services::fileDialog()
+{
+    return orReal<FileDialogService, QtFileDialog>(registry().fileDialog);
+}
 
 void Services::setMessageBox(std::shared_ptr<MessageBoxService> service)
 {
@@ -84,6 +91,10 @@ void Services::setStayOnTop(std::shared_ptr<StayOnTopService> service)
 {
     registry().stayOnTop = std::move(service);
 }
+void Services::setFileDialog(std::shared_ptr<FileDialogService> service)
+{
+    registry().fileDialog = std::move(service);
+}
 
 void Services::InstallTestDoubles()
 {
@@ -92,6 +103,7 @@ void Services::InstallTestDoubles()
     registry().visualStyles = std::make_shared<QStyleVisualStyles>();
     registry().help = std::make_shared<HelpDouble>();
     registry().stayOnTop = std::make_shared<StayOnTopDouble>();
+    registry().fileDialog = std::make_shared<FileDialogDouble>();
 }
 
 void Services::InstallReal()
@@ -101,6 +113,7 @@ void Services::InstallReal()
     registry().visualStyles = std::make_shared<QStyleVisualStyles>();
     registry().help = std::make_shared<QtHelp>();
     registry().stayOnTop = std::make_shared<QtStayOnTop>();
+    registry().fileDialog = std::make_shared<QtFileDialog>();
 }
 
 MessageBoxDouble* Services::messageBoxDouble()
@@ -119,6 +132,10 @@ HelpDouble* Services::helpDouble()
 StayOnTopDouble* Services::stayOnTopDouble()
 {
     return dynamic_cast<StayOnTopDouble*>(registry().stayOnTop.get());
+}
+FileDialogDouble* Services::fileDialogDouble()
+{
+    return dynamic_cast<FileDialogDouble*>(registry().fileDialog.get());
 }
 
 } // namespace KestControls

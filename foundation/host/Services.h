@@ -10,6 +10,8 @@ namespace KestControls {
 
 class BeepDouble;
 class BeepService;
+class FileDialogDouble;
+class FileDialogService;
 class HelpDouble;
 class HelpService;
 class MessageBoxDouble;
@@ -26,6 +28,7 @@ public:
     static VisualStylesService& visualStyles();
     static HelpService& help();
     static StayOnTopService& stayOnTop();
+    static FileDialogService& fileDialog();
 
     // Replace one service (a test's own scripted version, say).
     static void setMessageBox(std::shared_ptr<MessageBoxService> service);
@@ -33,6 +36,7 @@ public:
     static void setVisualStyles(std::shared_ptr<VisualStylesService> service);
     static void setHelp(std::shared_ptr<HelpService> service);
     static void setStayOnTop(std::shared_ptr<StayOnTopService> service);
+    static void setFileDialog(std::shared_ptr<FileDialogService> service);
 
     // Fresh doubles for every service (visual styles stay on the running QStyle, which the test
     // world pins).
@@ -44,6 +48,7 @@ public:
     static BeepDouble* beepDouble();
     static HelpDouble* helpDouble();
     static StayOnTopDouble* stayOnTopDouble();
+    static FileDialogDouble* fileDialogDouble();
 
     Services() = delete;
 };

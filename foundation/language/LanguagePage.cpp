@@ -94,10 +94,10 @@ QImage flag(int language, const QSize& size)
     return image;
 }
 
+// KestMsgBox registers this page itself, after its own General page.
 const bool registeredPages = [] {
-    for (const char* control : { "DatePicker", "KestMsgBox" })
-        PropertySheet::registerPage(
-            QLatin1String(control), [](QWidget* parent) { return new LanguagePage(parent); });
+    PropertySheet::registerPage(
+        QStringLiteral("DatePicker"), [](QWidget* parent) { return new LanguagePage(parent); });
     return true;
 }();
 

@@ -1,6 +1,11 @@
 #include "foundation/language/UIMod.h"
 
+#include "foundation/gdi/Gdi.h"
+#include "foundation/host/Services.h"
+#include "foundation/host/StayOnTopService.h"
 #include "foundation/language/ILanguage.h"
+
+#include <QWidget>
 
 namespace KestControls::UIMod {
 
@@ -8,6 +13,20 @@ QString TranslateCaption(UICaption ControlCaption, UILanguage Language, QString 
 {
     ILanguage language;
     return language.Translate(ControlCaption, Language, Parameter, Format).toString();
+}
+
+int32_t SetTopMost(QWidget& window, bool OnTop)
+{
+    if (QWidget* top = window.window())
+        Services::stayOnTop().SetTopMost(*top, OnTop);
+    return 0;
+}
+
+int32_t SetTopMost(HWND hwnd, bool OnTop)
+{
+    if (QWidget* widget = gdi::WidgetFromHandle(hwnd))
+        SetTopMost(*widget, OnTop);
+    return 0;
 }
 
 } // namespace KestControls::UIMod

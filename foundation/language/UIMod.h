@@ -1,11 +1,14 @@
 // The entry point through which controls ask for their fixed captions.
 #pragma once
 
+#include "foundation/gdi/GdiTypes.h"
 #include "foundation/language/LanguageTypes.h"
 #include "kestcontrols_export.h"
 #include "typelib/Enums.h"
 
 #include <QString>
+
+class QWidget;
 
 namespace KestControls::UIMod {
 
@@ -14,5 +17,11 @@ namespace KestControls::UIMod {
 // handed on by reference, so callers may pass temporaries.
 KESTCONTROLS_EXPORT QString TranslateCaption(UICaption ControlCaption, UILanguage Language,
     QString Parameter = {}, UITextCase Format = UITextCase::AsStored);
+
+// Keeps the window holding `window` above all others (OnTop) or lets it go back among them,
+// without moving, resizing or activating it; a shown window stays shown. Always returns 0.
+KESTCONTROLS_EXPORT int32_t SetTopMost(QWidget& window, bool OnTop);
+// The same for a window handle; a stale or unknown handle changes nothing.
+KESTCONTROLS_EXPORT int32_t SetTopMost(HWND hwnd, bool OnTop);
 
 } // namespace KestControls::UIMod

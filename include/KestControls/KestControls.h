@@ -21,3 +21,9 @@
 #include "input/datepicker/DatePicker.h"
 #include "input/textbox/KestTextBox.h"
 #include "typelib/Enums.h"
+
+// The dialogs.
+#include "dialogs/inputbox/UIInputBox.h"
+#include "dialogs/msgbox/UIMsgBox.h"
+#include "dialogs/kestmsgbox/KestMsgBox.h"
+#include "dialogs/kestmsgbox/UIGlobals.h"

@@ -38,6 +38,7 @@ TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
         { { "form.kfm" }, Kind::Show, "form.kfm", {} },
         { { "render", "form.kfm", "-o", "out.png" }, Kind::Render, "form.kfm", "out.png" },
         { { "render", "-o", "out.png", "form.kfm" }, Kind::Render, "form.kfm", "out.png" },
+        { { "design", "form.kfm" }, Kind::Design, "form.kfm", {} },
         { { "typelib" }, Kind::TypeLibrary, {}, {} },
         { { "--help" }, Kind::Help, {}, {} },
     };
@@ -57,6 +58,9 @@ TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
         { "render", "form.kfm", "-o" },
         { "render", "a.kfm", "b.kfm", "-o", "out.png" },
         { "render", "form.kfm", "-o", "a.png", "-o", "b.png" },
+        { "design" },
+        { "design", "a.kfm", "b.kfm" },
+        { "design", "--bogus" },
         { "typelib", "extra" },
         { "a.kfm", "b.kfm" },
         { "--bogus" },

@@ -1,0 +1,35 @@
+// The dialogs of the library as the demo shows them: one sample message box, one input box and
+// a round through the global functions, each behind a button on the gallery, and pictures of
+// the first two for machines without a display.
+#pragma once
+
+#include <QString>
+
+class QTextStream;
+
+namespace KestControls {
+class Form;
+}
+
+namespace KestForm {
+
+class DemoDialogs
+{
+public:
+    // Rich text with markup, an icon, three buttons and Help, in the message box.
+    static int ShowMessageBox();
+    // A prompt, an icon and a value, in the input box; the answer is echoed in a message box.
+    static int ShowInputBox();
+    // The global functions: an input box, then a message box with what was typed.
+    static int ShowGlobals();
+
+    // A row of buttons along the gallery's bottom edge that open the three.
+    static void AddButtons(KestControls::Form& gallery);
+
+    // msgbox.png and inputbox.png in `folder`; 0 when both were written.
+    static int RenderPictures(const QString& folder, QTextStream& err);
+
+    DemoDialogs() = delete;
+};
+
+} // namespace KestForm

@@ -1,0 +1,531 @@
+#include "apps/kestform/FormDesigner.h"
+
+#include "foundation/host/ExtenderObject.h"
+#include "foundation/host/FileDialogService.h"
+#include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
+#include "foundation/host/MessageBoxService.h"
+#include "foundation/host/PropertySheet.h"
+#include "foundation/host/Services.h"
+#include "foundation/host/UserControl.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace KestForm {
+
+using KestControls::Form;
+using KestControls::FormFile;
+using KestControls::FormFileError;
+using KestControls::PropertySheet;
+using KestControls::Services;
+using KestControls::UserControl;
+
+namespace {
+
+const QString kTitle = QStringLiteral("kestform");
+const QString kFormFilter = QStringLiteral("Form files (*.kfm)|*.kfm|All files (*.*)|*.*");
+constexpr int kHandle = 5; // grab handles, in pixels
+
+} // namespace
+
+// The layer over the whole form. It is the form's topmost child and draws nothing but the
+// selection, so the controls show through while their input comes here instead.
+class DesignShield final : public QWidget {
+public:
+    DesignShield(Form* form, FormDesigner* designer)
+        : QWidget(form)
+        , m_designer(designer)
+    {
+        setObjectName(QStringLiteral("designShield"));
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::ArrowCursor);
+        setGeometry(form->rect());
+        raise();
+        show();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A key that would trigger a shortcut of a control (a button's mnemonic, say) is taken
+        // here as a plain key press; only the designer's own shortcuts stay shortcuts.
+        if (event->type() == QEvent::ShortcutOverride) {
+            const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+            for (QAction* action :
+                { m_designer->saveAction(), m_designer->saveAsAction(), m_designer->propertiesAction() })
+                if (action->shortcuts().contains(pressed))
+                    return QWidget::event(event);
+            event->accept();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+            m_designer->Select(m_designer->controlAt(event->position().toPoint()));
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) {
+            m_designer->Select(m_designer->controlAt(event->position().toPoint()));
+            m_designer->ShowProperties();
+        }
+        event->accept();
+    }
+    // Moves and releases go nowhere: a control under the shield must not see a drag either.
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        QMenu menu(this);
+        menu.addAction(m_designer->propertiesAction());
+        menu.addSeparator();
+        menu.addAction(m_designer->saveAction());
+        menu.addAction(m_designer->saveAsAction());
+        menu.exec(event->globalPos());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            m_designer->ShowProperties();
+            break;
+        case Qt::Key_Escape:
+            m_designer->Select(nullptr);
+            break;
+        default:
+            // Keys the designer has no use for go no further either: the form would hand them
+            // to its default or cancel button.
+            break;
+        }
+        event->accept();
+    }
+
+    // Tab and Shift+Tab step through the controls instead of moving the focus to them.
+    bool focusNextPrevChild(bool next) override
+    {
+        const std::vector<UserControl*> controls = m_designer->controls();
+        if (controls.empty())
+            return true;
+        const auto at = std::find(controls.begin(), controls.end(), m_designer->selected());
+        const qsizetype count = qsizetype(controls.size());
+        qsizetype index = at == controls.end() ? (next ? -1 : count) : qsizetype(at - controls.begin());
+        index = (index + (next ? 1 : -1) + count) % count;
+        m_designer->Select(controls[size_t(index)]);
+        return true;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        UserControl* control = m_designer->selected();
+        if (!control)
+            return;
+        QPainter painter(this);
+        const QColor color = palette().color(QPalette::Highlight);
+        // A frame just outside the control, filled rather than outlined so it is exactly one
+        // pixel wide, and the eight grab handles centred on it.
+        const QRect frame = control->geometry().adjusted(-1, -1, 1, 1);
+        painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), color);
+        painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), color);
+        painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), color);
+        painter.fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), color);
+        const int xs[] = { frame.left(), frame.left() + frame.width() / 2, frame.right() };
+        const int ys[] = { frame.top(), frame.top() + frame.height() / 2, frame.bottom() };
+        for (int yi = 0; yi < 3; ++yi)
+            for (int xi = 0; xi < 3; ++xi)
+                if (xi != 1 || yi != 1)
+                    painter.fillRect(
+                        QRect(xs[xi] - kHandle / 2, ys[yi] - kHandle / 2, kHandle, kHandle), color);
+    }
+
+private:
+    FormDesigner* m_designer;
+};
+
+class FormDesigner::Private {
+public:
+    explicit Private(FormDesigner* designer)
+        : q(designer)
+    {
+    }
+
+    void buildWindow()
+    {
+        window = std::make_unique<QMainWindow>();
+        window->setObjectName(QStringLiteral("designerWindow"));
+        list = new QListWidget(window.get());
+        list->setObjectName(QStringLiteral("controlList"));
+        window->setCentralWidget(list);
+        window->statusBar()->showMessage(
+            QStringLiteral("Click a control to select it; double-click it for its properties."));
+
+        saveAction = new QAction(QStringLiteral("&Save"), window.get());
+        saveAction->setShortcut(QKeySequence::Save);
+        saveAsAction = new QAction(QStringLiteral("Save &As..."), window.get());
+        saveAsAction->setShortcut(QKeySequence::SaveAs);
+        propertiesAction = new QAction(QStringLiteral("&Properties..."), window.get());
+        propertiesAction->setShortcut(Qt::Key_F4);
+        auto* closeAction = new QAction(QStringLiteral("&Close"), window.get());
+        closeAction->setShortcut(QKeySequence::Close);
+
+        QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
+        file->addAction(saveAction);
+        file->addAction(saveAsAction);
+        file->addSeparator();
+        file->addAction(closeAction);
+        window->menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(propertiesAction);
+
+        QObject::connect(saveAction, &QAction::triggered, q, [this] { q->Save(); });
+        QObject::connect(saveAsAction, &QAction::triggered, q, [this] { q->SaveAs(); });
+        QObject::connect(propertiesAction, &QAction::triggered, q, [this] { q->ShowProperties(); });
+        QObject::connect(closeAction, &QAction::triggered, window.get(), &QWidget::close);
+        QObject::connect(list, &QListWidget::currentRowChanged, q, [this](int row) {
+            const std::vector<UserControl*> controls = q->controls();
+            q->Select(row >= 0 && row < int(controls.size()) ? controls[size_t(row)] : nullptr);
+        });
+        QObject::connect(list, &QListWidget::itemActivated, q, [this] { q->ShowProperties(); });
+        window->installEventFilter(q);
+        updateState();
+    }
+
+    void fillList()
+    {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        for (UserControl* control : q->controls())
+            list->addItem(
+                QStringLiteral("%1 (%2)").arg(control->objectName(), control->Extender().TypeName()));
+        list->setCurrentRow(-1);
+    }
+
+    bool hasPages(const UserControl* control) const
+    {
+        return control && PropertySheet::pageCount(PropertySheet::typeNameOf(*control)) > 0;
+    }
+
+    void updateState()
+    {
+        const QString name = path.isEmpty() ? QStringLiteral("(no form)") : QFileInfo(path).fileName();
+        window->setWindowTitle(QStringLiteral("%1 design - %2[*]").arg(kTitle, name));
+        window->setWindowModified(modified);
+        saveAction->setEnabled(form != nullptr);
+        saveAsAction->setEnabled(form != nullptr);
+        propertiesAction->setEnabled(hasPages(selected));
+    }
+
+    void setModified(bool value)
+    {
+        modified = value;
+        updateState();
+    }
+
+    void report(const QString& text) const
+    {
+        Services::messageBox().Show(text, KestControls::MsgBoxStyleBits::Critical, kTitle);
+    }
+
+    // Closing with unsaved changes asks first; false keeps the form open.
+    bool confirmClose()
+    {
+        if (!modified)
+            return true;
+        using namespace KestControls::MsgBoxResultValue;
+        const int32_t answer = Services::messageBox().Show(
+            QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()),
+            3 + KestControls::MsgBoxStyleBits::Exclamation, kTitle);
+        if (answer == Yes)
+            return q->Save();
+        return answer == No;
+    }
+
+    FormDesigner* q;
+    std::unique_ptr<Form> form;
+    DesignShield* shield = nullptr;
+    QString path;
+    QPointer<UserControl> selected;
+    QPointer<PropertySheet> sheet;
+    bool modified = false;
+    // The form is being released: no questions, no closing of the window.
+    bool releasing = false;
+    // The window is closing and takes the form with it.
+    bool windowClosing = false;
+    std::unique_ptr<QMainWindow> window;
+    QListWidget* list = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* propertiesAction = nullptr;
+};
+
+FormDesigner::FormDesigner(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this))
+{
+    d->buildWindow();
+}
+
+FormDesigner::~FormDesigner()
+{
+    // The sheet and the form go before the window that owns the actions they use.
+    d->releasing = true;
+    d->window->removeEventFilter(this);
+    delete d->sheet.data();
+    if (d->form)
+        d->form->removeEventFilter(this);
+    d->form.reset();
+}
+
+void FormDesigner::Open(const QString& path)
+{
+    std::unique_ptr<Form> loaded = FormFile::Load(path, KestControls::FormLoadOptions { false });
+    delete d->sheet.data();
+    d->selected = nullptr;
+    if (d->form) {
+        const QScopedValueRollback releasing(d->releasing, true);
+        d->form->removeEventFilter(this);
+        d->form.reset();
+    }
+    d->form = std::move(loaded);
+    d->path = path;
+    d->shield = new DesignShield(d->form.get(), this);
+    d->form->installEventFilter(this);
+    // The actions' shortcuts work while the form is the active window too.
+    d->form->addActions({ d->saveAction, d->saveAsAction, d->propertiesAction });
+    for (UserControl* control : controls())
+        connect(control, &UserControl::PropertyChanged, this, [this] { d->setModified(true); });
+    d->fillList();
+    d->setModified(false);
+    emit selectionChanged(nullptr);
+}
+
+void FormDesigner::Show()
+{
+    if (!d->form)
+        return;
+    d->form->Show(Form::vbModeless);
+    d->window->resize(260, 320);
+    d->window->move(d->form->frameGeometry().topRight() + QPoint(12, 0));
+    d->window->show();
+    d->form->activateWindow();
+    d->shield->setFocus(Qt::OtherFocusReason);
+}
+
+Form* FormDesigner::form() const
+{
+    return d->form.get();
+}
+QString FormDesigner::filePath() const
+{
+    return d->path;
+}
+QWidget* FormDesigner::shield() const
+{
+    return d->shield;
+}
+QMainWindow* FormDesigner::window() const
+{
+    return d->window.get();
+}
+QListWidget* FormDesigner::controlList() const
+{
+    return d->list;
+}
+QAction* FormDesigner::saveAction() const
+{
+    return d->saveAction;
+}
+QAction* FormDesigner::saveAsAction() const
+{
+    return d->saveAsAction;
+}
+QAction* FormDesigner::propertiesAction() const
+{
+    return d->propertiesAction;
+}
+
+std::vector<UserControl*> FormDesigner::controls() const
+{
+    std::vector<UserControl*> controls;
+    if (d->form)
+        for (QObject* child : d->form->children())
+            if (auto* control = qobject_cast<UserControl*>(child))
+                controls.push_back(control);
+    return controls;
+}
+
+UserControl* FormDesigner::controlAt(const QPoint& formPoint) const
+{
+    if (!d->form)
+        return nullptr;
+    // Children are in stacking order, the topmost last.
+    const QObjectList& children = d->form->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* control = qobject_cast<UserControl*>(*it);
+        if (control && control->isVisibleTo(d->form.get()) && control->geometry().contains(formPoint))
+            return control;
+    }
+    return nullptr;
+}
+
+UserControl* FormDesigner::selected() const
+{
+    return d->selected;
+}
+
+void FormDesigner::Select(UserControl* control)
+{
+    if (control && (!d->form || control->parent() != d->form.get()))
+        return;
+    if (control == d->selected)
+        return;
+    d->selected = control;
+    {
+        const std::vector<UserControl*> all = controls();
+        const auto at = std::find(all.begin(), all.end(), control);
+        const QSignalBlocker blocker(d->list);
+        d->list->setCurrentRow(at == all.end() ? -1 : int(at - all.begin()));
+    }
+    d->updateState();
+    if (d->shield)
+        d->shield->update();
+    emit selectionChanged(control);
+}
+
+PropertySheet* FormDesigner::ShowProperties()
+{
+    if (!d->hasPages(d->selected))
+        return nullptr;
+    if (d->sheet) {
+        d->sheet->raise();
+        d->sheet->activateWindow();
+        return d->sheet;
+    }
+    // Not a child of the form: controls on the pages must not take the designed form's
+    // ambient properties (its UserMode is false).
+    auto* sheet = new PropertySheet({ d->selected.data() }, d->window.get());
+    sheet->setObjectName(QStringLiteral("propertySheet"));
+    sheet->setWindowModality(Qt::ApplicationModal);
+    connect(sheet, &QDialog::finished, this, [this, sheet] {
+        sheet->deleteLater();
+        if (d->shield)
+            d->shield->update(); // the control may have changed its size
+        if (d->shield && d->form && d->form->isVisible())
+            d->shield->setFocus(Qt::OtherFocusReason);
+    });
+    d->sheet = sheet;
+    sheet->show();
+    return sheet;
+}
+
+PropertySheet* FormDesigner::propertySheet() const
+{
+    return d->sheet;
+}
+
+bool FormDesigner::isModified() const
+{
+    return d->modified;
+}
+
+bool FormDesigner::Save()
+{
+    if (!d->form)
+        return false;
+    try {
+        FormFile::Save(*d->form, d->path);
+    } catch (const FormFileError& error) {
+        d->report(error.Message());
+        return false;
+    } catch (const std::exception& error) {
+        d->report(QStringLiteral("%1: %2").arg(d->path, QString::fromLocal8Bit(error.what())));
+        return false;
+    }
+    d->setModified(false);
+    return true;
+}
+
+bool FormDesigner::SaveAs()
+{
+    if (!d->form)
+        return false;
+    using namespace KestControls::FileDialogFlags;
+    KestControls::FileDialogService::Request request;
+    request.kind = KestControls::FileDialogService::Kind::Save;
+    request.title = QStringLiteral("Save Form As");
+    request.filters = KestControls::FileDialogService::FiltersFromList(kFormFilter);
+    request.defaultExt = QStringLiteral("kfm");
+    request.fileName = d->path;
+    request.flags = OverwritePrompt | HideReadOnly | PathMustExist;
+    const auto answer = Services::fileDialog().Show(request, d->form.get());
+    return answer && SaveAs(answer->fileName);
+}
+
+bool FormDesigner::SaveAs(const QString& path)
+{
+    if (!d->form)
+        return false;
+    const QString previous = d->path;
+    d->path = path;
+    if (Save())
+        return true;
+    d->path = previous;
+    d->updateState();
+    return false;
+}
+
+bool FormDesigner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (d->releasing)
+        return QObject::eventFilter(watched, event);
+    if (d->form && watched == d->form.get()) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            d->shield->setGeometry(d->form->rect());
+            break;
+        case QEvent::Close:
+            if (!d->confirmClose()) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::Hide:
+            // The form closed (not merely minimised): the designer's window goes with it.
+            if (!event->spontaneous() && !d->windowClosing && d->window->isVisible())
+                d->window->close();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == d->window.get() && event->type() == QEvent::Close && d->form
+        && d->form->isVisible()) {
+        const QScopedValueRollback closing(d->windowClosing, true);
+        if (!d->form->close()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace KestForm

@@ -1,0 +1,311 @@
+// kestform's design mode: a form opens with its controls in design mode and out of the user's
+// reach, a click selects (and frames) a control, its property pages change it, and saving
+// writes the change back; closing with changes asks first.
+#include "apps/kestform/FormDesigner.h"
+
+#include "foundation/host/AmbientProperties.h"
+#include "foundation/host/ExtenderObject.h"
+#include "foundation/host/FileDialogDouble.h"
+#include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
+#include "foundation/host/MessageBoxDouble.h"
+#include "foundation/host/OptionButton.h"
+#include "foundation/host/PropertySheet.h"
+#include "foundation/host/Services.h"
+#include "foundation/language/LanguagePage.h"
+#include "input/datepicker/DatePicker.h"
+
+#include "support/PixelProbe.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace KestControls;
+using KestForm::FormDesigner;
+
+namespace {
+
+// A form file with a date picker (which has property pages) and a progress bar (which has
+// none), side by side.
+class FormDesignerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("design.kfm"));
+        Form form;
+        form.Caption(QStringLiteral("Designed"));
+        form.resize(420, 240);
+        form.Add(QStringLiteral("DatePicker"), QStringLiteral("DatePicker1"))
+            ->Extender()
+            .Move(150, 150, 3000, 2700);
+        form.Add(QStringLiteral("KestProgressBar"), QStringLiteral("Bar1"))
+            ->Extender()
+            .Move(3600, 150, 2400, 360);
+        FormFile::Save(form, path);
+    }
+
+    QByteArray fileData() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    UserControl* control(FormDesigner& designer, const char* name)
+    {
+        return designer.form()->findChild<UserControl*>(QLatin1String(name));
+    }
+
+    // Clicks where the user would: on whatever widget of the form lies under the point.
+    static void clickOnForm(FormDesigner& designer, const QPoint& point, bool twice = false)
+    {
+        QWidget* target = designer.form()->childAt(point);
+        ASSERT_NE(target, nullptr);
+        const QPoint local = target->mapFrom(designer.form(), point);
+        if (twice)
+            QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, local);
+    }
+
+    static LanguagePage* languagePageOf(const PropertySheet& sheet)
+    {
+        for (PropertyPage* page : sheet.pages())
+            if (auto* language = qobject_cast<LanguagePage*>(page))
+                return language;
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(FormDesignerTest, ControlsAreInDesignModeAndAClickSelectsWithoutReachingThem)
+{
+    FormDesigner designer;
+    designer.Open(path);
+    designer.Show();
+    auto* picker = qobject_cast<DatePicker*>(control(designer, "DatePicker1"));
+    UserControl* bar = control(designer, "Bar1");
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(picker->Ambient().UserMode());
+    EXPECT_FALSE(bar->Ambient().UserMode());
+    EXPECT_EQ(designer.controlList()->count(), 2);
+    EXPECT_EQ(designer.controlList()->item(0)->text(), "DatePicker1 (DatePicker)");
+
+    int clicks = 0;
+    QObject::connect(picker, &DatePicker::Click, [&] { ++clicks; });
+    const QPoint onPicker = picker->geometry().center();
+    EXPECT_EQ(designer.form()->childAt(onPicker), designer.shield());
+    EXPECT_EQ(designer.form()->childAt(bar->geometry().center()), designer.shield());
+
+    clickOnForm(designer, onPicker);
+    EXPECT_EQ(designer.selected(), picker);
+    EXPECT_EQ(clicks, 0); // the calendar was designed, not operated
+    EXPECT_EQ(designer.controlList()->currentRow(), 0);
+    EXPECT_TRUE(designer.propertiesAction()->isEnabled());
+
+    clickOnForm(designer, bar->geometry().center());
+    EXPECT_EQ(designer.selected(), bar);
+    EXPECT_FALSE(designer.propertiesAction()->isEnabled()); // a progress bar has no pages
+    EXPECT_EQ(designer.ShowProperties(), nullptr);
+
+    clickOnForm(designer, QPoint(designer.form()->width() - 2, designer.form()->height() - 2));
+    EXPECT_EQ(designer.selected(), nullptr);
+
+    // Tab steps through the controls in creation order, Escape lets go.
+    designer.shield()->setFocus();
+    QTest::keyClick(designer.shield(), Qt::Key_Tab);
+    EXPECT_EQ(designer.selected(), picker);
+    QTest::keyClick(designer.shield(), Qt::Key_Tab);
+    EXPECT_EQ(designer.selected(), bar);
+    QTest::keyClick(designer.shield(), Qt::Key_Tab);
+    EXPECT_EQ(designer.selected(), picker);
+    QTest::keyClick(designer.shield(), Qt::Key_Backtab);
+    EXPECT_EQ(designer.selected(), bar);
+    QTest::keyClick(designer.shield(), Qt::Key_Escape);
+    EXPECT_EQ(designer.selected(), nullptr);
+    EXPECT_TRUE(designer.form()->isVisible()); // Escape is the designer's, not the form's
+    EXPECT_FALSE(designer.isModified());
+}
+
+TEST_F(FormDesignerTest, KeysDoNotTriggerTheControlsShortcuts)
+{
+    FormDesigner designer;
+    designer.Open(path);
+    designer.Show();
+    // A shortcut of a control's own (a button's mnemonic works the same way).
+    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+G")), control(designer, "Bar1"));
+    int triggered = 0;
+    QObject::connect(shortcut, &QShortcut::activated, [&] { ++triggered; });
+    QApplication::setActiveWindow(designer.form());
+    designer.shield()->setFocus();
+
+    QTest::keyClick(designer.shield(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(triggered, 0);
+    // The designer's own shortcuts still work over the form.
+    designer.Select(control(designer, "DatePicker1"));
+    QTest::keyClick(designer.shield(), Qt::Key_F4);
+    ASSERT_NE(designer.propertySheet(), nullptr);
+
+    // Without the shield the same key reaches the control.
+    designer.propertySheet()->close();
+    designer.shield()->hide();
+    QApplication::setActiveWindow(designer.form());
+    QTest::keyClick(designer.form(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(FormDesignerTest, TheSelectionIsFramedWithHandles)
+{
+    FormDesigner designer;
+    designer.Open(path);
+    designer.Show();
+    UserControl* bar = control(designer, "Bar1");
+    const QRect r = bar->geometry();
+    // Just outside the bar's top-left corner and below its middle: the frame's handles.
+    const QPoint corner(r.left() - 2, r.top() - 2);
+    const QPoint belowMiddle(r.left() + r.width() / 2, r.bottom() + 3);
+    const QColor highlight = designer.shield()->palette().color(QPalette::Highlight);
+    const COLORREF expected = COLORREF(highlight.red() | highlight.green() << 8 | highlight.blue() << 16);
+
+    const QImage before = designer.form()->grab().toImage();
+    EXPECT_NE(KestTest::PixelAt(before, corner.x(), corner.y()), expected);
+    designer.Select(bar);
+    const QImage after = designer.form()->grab().toImage();
+    EXPECT_PIXEL(after, corner.x(), corner.y(), expected);
+    EXPECT_PIXEL(after, belowMiddle.x(), belowMiddle.y(), expected);
+    // The control shows through as it was, inside the handles' reach.
+    const QRect inside = r.adjusted(3, 3, -3, -3);
+    EXPECT_TRUE(after.copy(inside) == before.copy(inside));
+}
+
+TEST_F(FormDesignerTest, APropertyPageChangeIsSavedAndReadBack)
+{
+    FormDesigner designer;
+    designer.Open(path);
+    auto* picker = qobject_cast<DatePicker*>(control(designer, "DatePicker1"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->Language(), UILanguage::German);
+
+    clickOnForm(designer, picker->geometry().center(), true); // a double click opens the pages
+    PropertySheet* sheet = designer.propertySheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    LanguagePage* page = languagePageOf(*sheet);
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(&page->optLanguage(3), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(sheet->okButton(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(picker->Language(), UILanguage::German);
+    EXPECT_TRUE(designer.isModified());
+    EXPECT_TRUE(designer.window()->isWindowModified());
+
+    ASSERT_TRUE(designer.Save());
+    EXPECT_FALSE(designer.isModified());
+    EXPECT_TRUE(Services::messageBoxDouble()->calls().empty());
+
+    const std::unique_ptr<Form> reloaded = FormFile::Load(path);
+    auto* readBack = reloaded->findChild<DatePicker*>(QStringLiteral("DatePicker1"));
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_EQ(readBack->Language(), UILanguage::German);
+    EXPECT_TRUE(reloaded->findChild<UserControl*>(QStringLiteral("Bar1")));
+}
+
+TEST_F(FormDesignerTest, SaveAsAsksForTheFileAndARefusedSaveChangesNothing)
+{
+    FormDesigner designer;
+    designer.Open(path);
+    designer.form()->findChild<DatePicker*>()->Language(UILanguage::French);
+    const QByteArray original = fileData();
+
+    FileDialogDouble& dialog = *Services::fileDialogDouble();
+    dialog.ScriptCancel();
+    EXPECT_FALSE(designer.SaveAs());
+    EXPECT_EQ(designer.filePath(), path);
+
+    const QString copy = dir.filePath(QStringLiteral("copy.kfm"));
+    dialog.ScriptFile(copy);
+    EXPECT_TRUE(designer.SaveAs());
+    ASSERT_EQ(dialog.requests().size(), 2u);
+    EXPECT_EQ(dialog.requests().back().kind, FileDialogService::Kind::Save);
+    EXPECT_EQ(dialog.requests().back().fileName, path);
+    EXPECT_EQ(dialog.requests().back().defaultExt, "kfm");
+    EXPECT_TRUE(dialog.requests().back().flags & FileDialogFlags::OverwritePrompt);
+    EXPECT_EQ(designer.filePath(), copy);
+    EXPECT_EQ(fileData(), original); // the first file was left alone
+    EXPECT_EQ(FormFile::Load(copy)->findChild<DatePicker*>()->Language(), UILanguage::French);
+
+    // A folder that is not there: the refusal is shown and the designer keeps its file.
+    designer.form()->findChild<DatePicker*>()->Language(UILanguage::Italian);
+    const QString nowhere = dir.filePath(QStringLiteral("missing/form.kfm"));
+    EXPECT_FALSE(designer.SaveAs(nowhere));
+    EXPECT_EQ(designer.filePath(), copy);
+    EXPECT_TRUE(designer.isModified());
+    ASSERT_EQ(Services::messageBoxDouble()->calls().size(), 1u);
+    EXPECT_TRUE(Services::messageBoxDouble()->calls().front().prompt.startsWith(nowhere));
+    EXPECT_EQ(Services::messageBoxDouble()->calls().front().style, MsgBoxStyleBits::Critical);
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST_F(FormDesignerTest, ClosingWithChangesAsksFirst)
+{
+    using namespace MsgBoxResultValue;
+    const struct {
+        int32_t answer;
+        bool closed;
+        bool saved;
+    } cases[] = { { Cancel, false, false }, { No, true, false }, { Yes, true, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Services::InstallTestDoubles();
+        const QByteArray original = fileData();
+        FormDesigner designer;
+        designer.Open(path);
+        designer.Show();
+        designer.form()->findChild<DatePicker*>()->Language(UILanguage::Spanish);
+        Services::messageBoxDouble()->ScriptAnswer(c.answer);
+
+        designer.window()->close(); // the designer's window takes the form with it
+        ASSERT_EQ(Services::messageBoxDouble()->calls().size(), 1u);
+        EXPECT_EQ(Services::messageBoxDouble()->calls().front().prompt, "Save the changes to design.kfm?");
+        EXPECT_EQ(designer.form()->isVisible(), !c.closed);
+        EXPECT_EQ(designer.window()->isVisible(), !c.closed);
+        EXPECT_EQ(fileData() != original, c.saved);
+    }
+
+    // Without changes nothing is asked, and closing the form closes the window too.
+    Services::InstallTestDoubles();
+    FormDesigner designer;
+    designer.Open(path);
+    designer.Show();
+    designer.form()->close();
+    EXPECT_FALSE(designer.window()->isVisible());
+    EXPECT_TRUE(Services::messageBoxDouble()->calls().empty());
+}
+
+TEST_F(FormDesignerTest, AFileThatCannotBeLoadedKeepsTheFormBeingDesigned)
+{
+    FormDesigner designer;
+    designer.Open(path);
+    Form* form = designer.form();
+    const QString bad = dir.filePath(QStringLiteral("bad.kfm"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "kfm", "version": 9, "form": {}, "controls": []})");
+    file.close();
+    EXPECT_THROW(designer.Open(bad), FormFileError);
+    EXPECT_EQ(designer.form(), form);
+    EXPECT_EQ(designer.filePath(), path);
+}
+
+} // namespace

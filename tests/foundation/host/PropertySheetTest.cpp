@@ -1,0 +1,85 @@
+// The property sheet: a value the control refuses when the sheet applies its page is shown as
+// the host shows errors (in the designer, this is where a refused value ends up) and never
+// passes into the event loop.
+#include "foundation/host/PropertySheet.h"
+
+#include "foundation/host/ErrorReport.h"
+#include "foundation/host/KestError.h"
+#include "foundation/host/MessageBoxDouble.h"
+#include "foundation/host/PropertyPage.h"
+#include "foundation/host/Services.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace KestControls;
+
+namespace {
+
+// A control type of this test only, with one page that fails to apply while `refuse` is set.
+class SheetTarget final : public QObject {
+    Q_OBJECT
+public:
+    bool refuse = true;
+    int applied = 0;
+};
+
+class RefusingPage final : public PropertyPage {
+public:
+    explicit RefusingPage(QWidget* parent)
+        : PropertyPage(parent)
+    {
+        Caption(QStringLiteral("General"));
+    }
+
+protected:
+    void PropertyPage_ApplyChanges() override
+    {
+        auto* target = qobject_cast<SheetTarget*>(firstSelected());
+        if (target->refuse)
+            throw KestError(ErrorNumber::InvalidPropertyValue);
+        ++target->applied;
+    }
+};
+
+const bool registered = [] {
+    PropertySheet::registerPage(
+        QStringLiteral("SheetTarget"), [](QWidget* parent) { return new RefusingPage(parent); });
+    return true;
+}();
+
+TEST(PropertySheetTest, ARefusedValueIsReportedAndTheEditKept)
+{
+    ASSERT_TRUE(registered);
+    SheetTarget target;
+    PropertySheet sheet({ &target });
+    sheet.show();
+    ASSERT_EQ(sheet.pages().size(), 1u);
+    sheet.pages().front()->Changed(true);
+
+    QTest::mouseClick(sheet.applyButton(), Qt::LeftButton, {}, QPoint(3, 3));
+    const auto& calls = Services::messageBoxDouble()->calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().prompt, "Invalid property value");
+    EXPECT_EQ(calls.front().style, ErrorReport::Style);
+    EXPECT_EQ(calls.front().title, "KestControls");
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(sheet.pages().front()->Changed()); // the edit is kept for another try
+    EXPECT_TRUE(sheet.applyButton()->isEnabled());
+
+    QTest::mouseClick(sheet.okButton(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(sheet.isVisible()); // OK with a refused value does not close the sheet
+    EXPECT_EQ(calls.size(), 2u);
+
+    target.refuse = false;
+    QTest::mouseClick(sheet.okButton(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(target.applied, 1);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_FALSE(sheet.pages().front()->Changed());
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+} // namespace
+
+#include "PropertySheetTest.moc"
