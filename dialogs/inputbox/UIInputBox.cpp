@@ -20,15 +20,6 @@ namespace KestControls {
 
 namespace {
 
-// A step of filling the form that fails is left out, and the next one goes on.
-template <typename Step> void tryStep(Step&& step)
-{
-    try {
-        step();
-    } catch (const KestError&) {
-    }
-}
-
 std::optional<double> numberOf(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
@@ -46,32 +37,32 @@ std::optional<double> numberOf(const QVariant& value)
 void ApplyInputBoxArguments(frmKestInputBox& form, const InputBoxArguments& arguments)
 {
     form.Load();
-    tryStep([&] { form.lblmess().Caption(arguments.Prompt); });
-    tryStep([&] { form.Caption(arguments.Title.isEmpty() ? App::EXEName() : arguments.Title); });
-    tryStep([&] { form.txtValue().Text(arguments.Value); });
+    SkipOnError([&] { form.lblmess().Caption(arguments.Prompt); });
+    SkipOnError([&] { form.Caption(arguments.Title.isEmpty() ? App::EXEName() : arguments.Title); });
+    SkipOnError([&] { form.txtValue().Text(arguments.Value); });
     if (!arguments.PasswordChar.isEmpty())
-        tryStep([&] { form.txtValue().PasswordChar(arguments.PasswordChar); });
+        SkipOnError([&] { form.txtValue().PasswordChar(arguments.PasswordChar); });
 
     // Both coordinates, or the middle of the screen. A coordinate that is no number counts as
     // not given.
     const std::optional<double> left = numberOf(arguments.Xpos);
     const std::optional<double> top = numberOf(arguments.Ypos);
     if (left && top) {
-        tryStep([&] { form.Left(float(*left)); });
-        tryStep([&] { form.Top(float(*top)); });
+        SkipOnError([&] { form.Left(float(*left)); });
+        SkipOnError([&] { form.Top(float(*top)); });
     } else {
-        tryStep([&] { form.Top((Screen::Height() - form.Height()) / 2); });
-        tryStep([&] { form.Left((Screen::Width() - form.Width()) / 2); });
+        SkipOnError([&] { form.Top((Screen::Height() - form.Height()) / 2); });
+        SkipOnError([&] { form.Left((Screen::Width() - form.Width()) / 2); });
     }
 
     const int icon = arguments.IconType ? int(*arguments.IconType) : 0;
     if (arguments.CustomIcon) {
-        tryStep([&] { form.imgIcon().Picture(arguments.CustomIcon); });
+        SkipOnError([&] { form.imgIcon().Picture(arguments.CustomIcon); });
     } else if (icon >= 1 && icon <= 9) {
-        tryStep([&] { form.imgIcon().Picture(form.imlIcons().ListImages()(icon).Picture()); });
+        SkipOnError([&] { form.imgIcon().Picture(form.imlIcons().ListImages()(icon).Picture()); });
     } else {
         form.imgIcon().Visible(false);
-        tryStep([&] { form.lblmess().Left(frmKestInputBox::PromptLeftWithoutIcon); });
+        SkipOnError([&] { form.lblmess().Left(frmKestInputBox::PromptLeftWithoutIcon); });
     }
 
     if (arguments.SystemModal)
@@ -179,7 +170,7 @@ KestInputBoxResponse UIInputBox::Show(const QString& Prompt, const QString& Titl
 
     const QPointer<UIInputBox> self(this);
     d->showing = true;
-    tryStep([&] { form.Show(Form::vbModal); });
+    SkipOnError([&] { form.Show(Form::vbModal); });
     if (!self) {
         // The object was released while its dialog was up (which released the dialog too).
         if (Value)
@@ -192,7 +183,7 @@ KestInputBoxResponse UIInputBox::Show(const QString& Prompt, const QString& Titl
     d->returnValue = accepted ? form.ReturnValue() : QString();
     if (Value)
         *Value = d->returnValue;
-    tryStep([&] { form.Unload(); });
+    SkipOnError([&] { form.Unload(); });
     d->form.reset();
     return accepted ? KestInputBoxResponse::InputOK : KestInputBoxResponse::InputCancelled;
 }

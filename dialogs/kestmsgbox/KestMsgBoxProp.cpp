@@ -1,6 +1,7 @@
 #include "dialogs/kestmsgbox/KestMsgBoxProp.h"
 
 #include "dialogs/kestmsgbox/KestMsgBox.h"
+#include "dialogs/msgbox/MsgBoxStyleParts_p.h"
 #include "foundation/commoncontrols/CommonDialog.h"
 #include "foundation/commoncontrols/RichTextBox.h"
 #include "foundation/format/LeadingNumber.h"
@@ -41,15 +42,6 @@ constexpr Entry kStyleEntries[]
     = { { "vbCritical", 16 }, { "vbInformation", 64 }, { "vbExclamation", 48 }, { "vbQuestion", 32 } };
 constexpr Entry kDefaultEntries[] = { { "vbDefaultButton1", 0 }, { "vbDefaultButton2", 256 },
     { "vbDefaultButton3", 512 }, { "vbDefaultButton4", 768 } };
-
-// The page's steps each stand alone: one that fails is skipped and the next one runs.
-template <class Step> void skippingFailure(Step&& step)
-{
-    try {
-        step();
-    } catch (const KestError&) {
-    }
-}
 
 // Leading and trailing blanks (spaces) only, as the host's Trim removes them.
 QString trimBlanks(const QString& text)
@@ -329,41 +321,22 @@ void KestMsgBoxProp::PropertyPage_SelectionChanged()
         return;
     const QScopedValueRollback showing(d->showingSelection, true);
 
-    skippingFailure([&] {
-        // Decoded as the message box decodes it, reductions by signed remainder.
-        int32_t v = int32_t(control->Buttons());
-        const bool help = v >= kHelpFlag;
-        if (help)
-            v %= kHelpFlag;
-        d->chkHelpButton->Value(help ? CheckBox::vbChecked : CheckBox::vbUnchecked);
-        const bool systemModal = v > 4095;
-        if (systemModal)
-            v %= 4096;
-        d->chkSystemModal->Value(systemModal ? CheckBox::vbChecked : CheckBox::vbUnchecked);
-        int32_t defaultButton = 0;
-        if (v >= 256) {
-            defaultButton = v - v % 256;
-            v %= 256;
-        }
-        selectByData(*d->cboDefault, defaultButton);
-        int32_t icon = 0;
-        if (v >= 64)
-            icon = 64;
-        else if (v >= 16)
-            icon = v - v % 16;
-        if (icon != 0) {
-            selectByData(*d->cboStyle, icon);
-            v %= icon;
-        }
-        selectByData(*d->cboButtons, v);
+    SkipOnError([&] {
+        const MsgBoxStyleParts style = DecodeMsgBoxStyle(int32_t(control->Buttons()));
+        d->chkHelpButton->Value(style.help ? CheckBox::vbChecked : CheckBox::vbUnchecked);
+        d->chkSystemModal->Value(style.systemModal ? CheckBox::vbChecked : CheckBox::vbUnchecked);
+        selectByData(*d->cboDefault, style.defaultButton);
+        if (style.icon != 0)
+            selectByData(*d->cboStyle, style.icon);
+        selectByData(*d->cboButtons, style.buttonSet);
     });
-    skippingFailure([&] { d->txtTitle->Text(control->Title()); });
-    skippingFailure([&] { d->txtPrompt->Text(control->Prompt()); });
-    skippingFailure([&] { d->txtHelpFile->Text(control->HelpFile()); });
-    skippingFailure([&] { d->txtContextID->Text(QString::number(control->ContextID())); });
-    skippingFailure(
+    SkipOnError([&] { d->txtTitle->Text(control->Title()); });
+    SkipOnError([&] { d->txtPrompt->Text(control->Prompt()); });
+    SkipOnError([&] { d->txtHelpFile->Text(control->HelpFile()); });
+    SkipOnError([&] { d->txtContextID->Text(QString::number(control->ContextID())); });
+    SkipOnError(
         [&] { d->chkRichText->Value(control->RichText() ? CheckBox::vbChecked : CheckBox::vbUnchecked); });
-    skippingFailure([&] {
+    SkipOnError([&] {
         const int32_t seconds = control->AutoCloseAfterSecs();
         if (seconds > 0) {
             d->chkAutoClose->Value(CheckBox::vbChecked);
@@ -375,8 +348,8 @@ void KestMsgBoxProp::PropertyPage_SelectionChanged()
             d->txtAutoCloseAfterSecs->Text(QStringLiteral("0"));
         }
     });
-    skippingFailure([&] { d->txtHeight->Text(singleText(control->BoxHeight())); });
-    skippingFailure([&] { d->txtWidth->Text(singleText(control->BoxWidth())); });
+    SkipOnError([&] { d->txtHeight->Text(singleText(control->BoxHeight())); });
+    SkipOnError([&] { d->txtWidth->Text(singleText(control->BoxWidth())); });
     Changed(false);
 }
 
@@ -386,7 +359,7 @@ void KestMsgBoxProp::PropertyPage_ApplyChanges()
     if (!control)
         return;
 
-    skippingFailure([&] {
+    SkipOnError([&] {
         int32_t icon = selectedData(*d->cboStyle);
         if (d->chkHelpButton->Value() == CheckBox::vbChecked)
             icon |= kHelpFlag;
@@ -394,23 +367,23 @@ void KestMsgBoxProp::PropertyPage_ApplyChanges()
             icon |= kSystemModalFlag;
         control->Buttons(MsgBoxStyle(selectedData(*d->cboButtons) + icon + selectedData(*d->cboDefault)));
     });
-    skippingFailure([&] { control->Title(trimBlanks(d->txtTitle->Text())); });
-    skippingFailure([&] { control->Prompt(trimBlanks(d->txtPrompt->Text())); });
-    skippingFailure([&] { control->HelpFile(trimBlanks(d->txtHelpFile->Text())); });
-    skippingFailure([&] { control->ContextID(wholeNumberOf(d->txtContextID->Text())); });
-    skippingFailure([&] { control->RichText(d->chkRichText->Value() == CheckBox::vbChecked); });
-    skippingFailure([&] {
+    SkipOnError([&] { control->Title(trimBlanks(d->txtTitle->Text())); });
+    SkipOnError([&] { control->Prompt(trimBlanks(d->txtPrompt->Text())); });
+    SkipOnError([&] { control->HelpFile(trimBlanks(d->txtHelpFile->Text())); });
+    SkipOnError([&] { control->ContextID(wholeNumberOf(d->txtContextID->Text())); });
+    SkipOnError([&] { control->RichText(d->chkRichText->Value() == CheckBox::vbChecked); });
+    SkipOnError([&] {
         const int32_t seconds = wholeNumberOf(d->txtAutoCloseAfterSecs->Text());
         control->AutoCloseAfterSecs(
             d->chkAutoClose->Value() == CheckBox::vbChecked && seconds > 0 ? seconds : 0);
     });
     // An empty or zero size keeps the control's own.
-    skippingFailure([&] {
+    SkipOnError([&] {
         const double height = Val(d->txtHeight->Text());
         if (height > 0)
             control->BoxHeight(float(height));
     });
-    skippingFailure([&] {
+    SkipOnError([&] {
         const double width = Val(d->txtWidth->Text());
         if (width > 0)
             control->BoxWidth(float(width));

@@ -2,6 +2,7 @@
 
 #include "dialogs/msgbox/MsgBoxMarkup.h"
 #include "dialogs/msgbox/MsgBoxPreview_p.h"
+#include "dialogs/msgbox/MsgBoxStyleParts_p.h"
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
 #include "foundation/commoncontrols/RichTextBox.h"
 #include "foundation/host/BeepService.h"
@@ -28,15 +29,6 @@ namespace {
 constexpr OLE_COLOR kButtonFace = 0x8000000Fu;
 constexpr float kRichWidth = 4260, kRichHeight = 800;
 constexpr int32_t kHelpResult = 9;
-
-// One failing step (a refused value, say) is left out; the dialog is still shown with the rest.
-template <class Body> void tryStep(Body&& body)
-{
-    try {
-        std::forward<Body>(body)();
-    } catch (const KestError&) {
-    }
-}
 
 struct Answer
 {
@@ -98,7 +90,7 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
     // Colours.
     form.BackColor(s.backColor == 0 ? kButtonFace : s.backColor);
     form.lblMessage().ForeColor(s.foreColor);
-    tryStep([&] { form.txtMessage().SelColor(s.foreColor); });
+    SkipOnError([&] { form.txtMessage().SelColor(s.foreColor); });
 
     form.AutoCloseAfterSecs(s.autoCloseAfterSecs);
     form.HelpFile(s.helpFile);
@@ -106,28 +98,18 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
     if (s.messageFont)
         form.MessageFont(s.messageFont);
 
-    // Decoding the style: Help button, system modality, default button. The reductions are
-    // remainders of signed division: a negative style stays negative and asks for nothing.
-    int32_t v = s.buttons;
-    using namespace MsgBoxStyleBits;
-    const bool help = v >= HelpButton;
+    // The style: Help button, system modality, default button; icon and button set below.
+    const MsgBoxStyleParts style = DecodeMsgBoxStyle(s.buttons);
+    const bool help = style.help;
     if (help) {
-        v %= HelpButton;
         CommandButton& button = form.cmdButton(frmKestMsgBox::HelpButton);
         button.Visible(true);
-        tryStep([&] { button.Caption(UIMod::TranslateCaption(UICaption::Help, s.language)); });
+        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(UICaption::Help, s.language)); });
         button.Tag(QStringLiteral("Help"));
     }
-    if (v >= SystemModal) {
-        v %= SystemModal;
+    if (style.systemModal)
         form.SystemModal(true);
-    }
-    int32_t defaultPart = 0;
-    if (v >= 256) {
-        defaultPart = v - v % 256;
-        v %= 256;
-    }
-    switch (defaultPart) {
+    switch (style.defaultButton) {
     case 0:
         form.ButtonTabOrder({ 0, 1, 2, 3 });
         break;
@@ -160,7 +142,7 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
         MsgBoxMarkup::Apply(txt);
         txtWidth = s.boxWidth;
         txtHeight = s.boxHeight;
-        tryStep([&] { txt.Move(txtLeft, txt.Top(), txtWidth, txtHeight); });
+        SkipOnError([&] { txt.Move(txtLeft, txt.Top(), txtWidth, txtHeight); });
         const float b = std::nearbyint(txt.Top() + txtHeight);
         formWidth = s.boxWidth + 1100;
         buttonTop = b + 225;
@@ -189,31 +171,32 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
     // The critical and exclamation icons sound the information beep (64); the others the default.
     constexpr uint32_t kInformationSound = 64;
     uint32_t sound = 0;
-    int32_t set = v;
-    if (v < Critical) {
+    switch (style.icon) {
+    case 0:
         txtLeft = 200;
         txtWidth = formWidth - 400;
-        tryStep([&] { txt.Move(txtLeft, txt.Top(), txtWidth); });
-    } else if (v < Question) {
+        SkipOnError([&] { txt.Move(txtLeft, txt.Top(), txtWidth); });
+        break;
+    case 16:
         form.imgCritical().Visible(true);
-        set = v % Critical;
         sound = kInformationSound;
-    } else if (v < Exclamation) {
+        break;
+    case 32:
         form.imgQuestion().Visible(true);
-        set = v % Question;
-    } else if (v < Information) {
+        break;
+    case 48:
         form.imgExclaimation().Visible(true);
-        set = v % Exclamation;
         sound = kInformationSound;
-    } else {
+        break;
+    default:
         form.imgInformation().Visible(true);
-        set = v % Information;
+        break;
     }
-    const std::vector<Answer>& answers = buttonSet(set);
+    const std::vector<Answer>& answers = buttonSet(style.buttonSet);
     for (size_t i = 0; i < answers.size(); ++i) {
         CommandButton& button = form.cmdButton(int16_t(i));
         button.Visible(true);
-        tryStep([&] { button.Caption(UIMod::TranslateCaption(answers[i].caption, s.language)); });
+        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(answers[i].caption, s.language)); });
         button.Tag(QLatin1String(answers[i].tag));
     }
 
@@ -284,7 +267,7 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
         const int32_t lines = txt.LineCount();
         const float shift = lines == 1 ? 150 : lines == 2 ? 75 : 0;
         if (shift > 0)
-            tryStep([&] { txt.Move(txtLeft, txt.Top() + shift, txtWidth, txtHeight - shift); });
+            SkipOnError([&] { txt.Move(txtLeft, txt.Top() + shift, txtWidth, txtHeight - shift); });
     } else if (!wraps) {
         const qsizetype parts = lbl.Caption().split(QStringLiteral("\r\n")).size();
         if (parts == 1)

@@ -5,6 +5,7 @@
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/ControlArray.h"
 #include "foundation/host/ErrorReport.h"
+#include "foundation/host/KestError.h"
 #include "foundation/host/Image.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/Services.h"
@@ -37,15 +38,6 @@ std::shared_ptr<StdPicture> styleIcon(QStyle::StandardPixmap which)
     if (image.size() != QSize(kIconPixels, kIconPixels))
         image = image.scaled(kIconPixels, kIconPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return StdPicture::FromImage(image.convertToFormat(QImage::Format_ARGB32), StdPicture::PictureType::Icon);
-}
-
-// Any failing step of the form's own work is left out; the dialog goes on with the rest.
-template <class Body> void tryStep(Body&& body)
-{
-    try {
-        std::forward<Body>(body)();
-    } catch (const KestError&) {
-    }
 }
 
 } // namespace
@@ -265,10 +257,10 @@ void frmKestMsgBox::Form_Load()
 
 void frmKestMsgBox::applyMessageLook()
 {
-    tryStep([this] { d->txtMessage->BackColor(BackColor()); });
+    SkipOnError([this] { d->txtMessage->BackColor(BackColor()); });
     d->lblMessage->BackColor(BackColor());
     if (d->messageFont) {
-        tryStep([this] { d->lblMessage->Font(d->messageFont); });
+        SkipOnError([this] { d->lblMessage->Font(d->messageFont); });
         d->txtMessage->Font(d->messageFont);
     }
 }
@@ -302,7 +294,7 @@ void frmKestMsgBox::cmdButton_Click(int16_t index)
     if (d->selectedButton == QLatin1String("Help")) {
         const QVariant context = d->contextId != 0 ? QVariant(d->contextId) : QVariant();
         // A help file that cannot be opened leaves the dialog as it is.
-        tryStep([&] { HTMLHelp().ShowHelp(d->helpFile, QString(), context); });
+        SkipOnError([&] { HTMLHelp().ShowHelp(d->helpFile, QString(), context); });
         return;
     }
     Hide();

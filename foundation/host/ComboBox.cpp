@@ -4,6 +4,7 @@
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/HostInput_p.h"
 #include "foundation/host/KestError.h"
+#include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/StdFont.h"
 
 #include <QComboBox>
@@ -53,8 +54,7 @@ public:
     QComboBox* list;
     OLE_COLOR backColor = 0x80000005;
     OLE_COLOR foreColor = 0x80000008;
-    std::shared_ptr<StdFont> font;
-    QMetaObject::Connection fontConnection;
+    FollowedFont font;
     bool quiet = false;
 };
 
@@ -62,7 +62,7 @@ ComboBox::ComboBox(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
 {
-    d->font = StdFont::FromQFont(font());
+    d->font.attach(d->list, {});
     setFocusProxy(d->list);
     connect(d->list, &QComboBox::currentIndexChanged, this, [this] {
         if (!d->quiet)
@@ -171,17 +171,11 @@ void ComboBox::ForeColor(OLE_COLOR color)
 
 std::shared_ptr<StdFont> ComboBox::Font() const
 {
-    return d->font;
+    return d->font.get();
 }
 void ComboBox::Font(const std::shared_ptr<StdFont>& font)
 {
-    if (!font)
-        throw KestError(ErrorNumber::InvalidPropertyValue);
-    QObject::disconnect(d->fontConnection);
-    d->font = font;
-    d->list->setFont(font->toQFont());
-    d->fontConnection
-        = connect(font.get(), &StdFont::FontChanged, this, [this] { d->list->setFont(d->font->toQFont()); });
+    d->font.set(font);
 }
 
 void ComboBox::SetFocus()

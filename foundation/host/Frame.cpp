@@ -2,6 +2,7 @@
 
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
+#include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/StdFont.h"
 
@@ -16,15 +17,14 @@ public:
     QString caption;
     OLE_COLOR backColor = 0x8000000F;
     OLE_COLOR foreColor = 0x80000012;
-    std::shared_ptr<StdFont> font;
-    QMetaObject::Connection fontConnection;
+    FollowedFont font;
 };
 
 Frame::Frame(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>())
 {
-    d->font = StdFont::FromQFont(font());
+    d->font.attach(this, [this] { update(); });
 }
 
 Frame::~Frame() = default;
@@ -60,20 +60,11 @@ void Frame::ForeColor(OLE_COLOR color)
 
 std::shared_ptr<StdFont> Frame::Font() const
 {
-    return d->font;
+    return d->font.get();
 }
 void Frame::Font(const std::shared_ptr<StdFont>& font)
 {
-    if (!font)
-        throw KestError(ErrorNumber::InvalidPropertyValue);
-    QObject::disconnect(d->fontConnection);
-    d->font = font;
-    setFont(font->toQFont());
-    d->fontConnection = connect(font.get(), &StdFont::FontChanged, this, [this] {
-        setFont(d->font->toQFont());
-        update();
-    });
-    update();
+    d->font.set(font);
 }
 
 void Frame::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace KestControls {
 
@@ -40,5 +41,15 @@ private:
     QString m_description;
     QString m_source;
 };
+
+// Runs one step of a sequence in which a step that fails is left out and the next one runs: a
+// KestError the step raises ends only that step.
+template <class Step> void SkipOnError(Step&& step)
+{
+    try {
+        std::forward<Step>(step)();
+    } catch (const KestError&) {
+    }
+}
 
 } // namespace KestControls

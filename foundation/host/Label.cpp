@@ -2,6 +2,7 @@
 
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
+#include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/HostGeometry_p.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/MousePointer_p.h"
@@ -44,19 +45,6 @@ public:
         setHostGeometry(q, QRect(q->pos(), size));
     }
 
-    void watchFont()
-    {
-        QObject::disconnect(fontConnection);
-        if (!font)
-            return;
-        q->setFont(font->toQFont());
-        fontConnection = QObject::connect(font.get(), &StdFont::FontChanged, q, [this] {
-            q->setFont(font->toQFont());
-            fit();
-            q->update();
-        });
-    }
-
     Label* q;
     QString caption;
     bool autoSize = false;
@@ -66,8 +54,7 @@ public:
     OLE_COLOR backColor = 0x8000000F;
     OLE_COLOR foreColor = 0x80000012;
     int16_t mousePointer = 0;
-    std::shared_ptr<StdFont> font;
-    QMetaObject::Connection fontConnection;
+    FollowedFont font;
     bool clickPending = false;
 };
 
@@ -75,8 +62,10 @@ Label::Label(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
 {
-    d->font = StdFont::FromQFont(font());
-    d->watchFont();
+    d->font.attach(this, [this] {
+        d->fit();
+        update();
+    });
 }
 
 Label::~Label() = default;
@@ -158,16 +147,11 @@ void Label::ForeColor(OLE_COLOR color)
 
 std::shared_ptr<StdFont> Label::Font() const
 {
-    return d->font;
+    return d->font.get();
 }
 void Label::Font(const std::shared_ptr<StdFont>& font)
 {
-    if (!font)
-        throw KestError(ErrorNumber::InvalidPropertyValue);
-    d->font = font;
-    d->watchFont();
-    d->fit();
-    update();
+    d->font.set(font);
 }
 
 int16_t Label::MousePointer() const

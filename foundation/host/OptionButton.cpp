@@ -2,6 +2,7 @@
 
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
+#include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/StdFont.h"
 
@@ -19,8 +20,7 @@ public:
     QString caption;
     OLE_COLOR backColor = 0x8000000F;
     OLE_COLOR foreColor = 0x80000012;
-    std::shared_ptr<StdFont> font;
-    QMetaObject::Connection fontConnection;
+    FollowedFont font;
     bool pressed = false;
 };
 
@@ -29,7 +29,7 @@ OptionButton::OptionButton(QWidget* parent)
     , d(std::make_unique<Private>())
 {
     setFocusPolicy(Qt::StrongFocus);
-    d->font = StdFont::FromQFont(font());
+    d->font.attach(this, [this] { update(); });
 }
 
 OptionButton::~OptionButton() = default;
@@ -87,20 +87,11 @@ void OptionButton::ForeColor(OLE_COLOR color)
 
 std::shared_ptr<StdFont> OptionButton::Font() const
 {
-    return d->font;
+    return d->font.get();
 }
 void OptionButton::Font(const std::shared_ptr<StdFont>& font)
 {
-    if (!font)
-        throw KestError(ErrorNumber::InvalidPropertyValue);
-    QObject::disconnect(d->fontConnection);
-    d->font = font;
-    setFont(font->toQFont());
-    d->fontConnection = connect(font.get(), &StdFont::FontChanged, this, [this] {
-        setFont(d->font->toQFont());
-        update();
-    });
-    update();
+    d->font.set(font);
 }
 
 void OptionButton::paintEvent(QPaintEvent*)

@@ -1,10 +1,15 @@
-// Option groups, images and frames; children of a bordered container are placed inside its
+// Option groups, images and frames; fonts followed; children of a bordered container are placed inside its
 // border and move with it when the border changes.
+#include "foundation/host/CheckBox.h"
+#include "foundation/host/ComboBox.h"
 #include "foundation/host/Frame.h"
 #include "foundation/host/Image.h"
+#include "foundation/host/KestError.h"
+#include "foundation/host/Label.h"
 #include "foundation/host/OptionButton.h"
 #include "foundation/host/PictureBox.h"
 #include "foundation/host/ControlSurface.h"
+#include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
 
 #include "support/TestWorld.h"
@@ -12,6 +17,7 @@
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace KestControls;
 
@@ -94,3 +100,25 @@ TEST(ContainerBorderTest, ChildrenSitInsideTheBorderAndMoveWithIt)
 }
 
 } // namespace
+
+// The font object a child starts with is followed like one set later: a caller that changes it
+// sees the change on the child.
+TEST(ChildFontTest, TheFirstFontObjectIsFollowedToo)
+{
+    QWidget form;
+    Label label(&form);
+    Frame frame(&form);
+    OptionButton option(&form);
+    CheckBox check(&form);
+    ComboBox combo(&form);
+    const std::vector<std::pair<std::shared_ptr<StdFont>, QWidget*>> children = {
+        { label.Font(), &label }, { frame.Font(), &frame }, { option.Font(), &option },
+        { check.Font(), &check }, { combo.Font(), combo.listWidget() },
+    };
+    for (const auto& [font, widget] : children) {
+        font->Bold(true);
+        EXPECT_TRUE(widget->font().bold()) << widget->metaObject()->className();
+    }
+    EXPECT_THROW(label.Font(nullptr), KestError);
+    EXPECT_TRUE(label.font().bold());
+}
