@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -106,6 +107,14 @@ void addDemoButtons(const QString& file, Form& form)
         DemoDialogs::AddButtons(form);
 }
 
+// A load error goes to a message box too, unless nobody could see one (off-screen, where it would
+// wait for ever).
+void reportLoadError(const QString& message)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::critical(nullptr, QStringLiteral("kestform"), message);
+}
+
 } // namespace
 
 int KestFormProgram::Render(const QString& file, const QString& png, QTextStream& err)
@@ -153,7 +162,7 @@ int KestFormProgram::Show(const QString& file, QTextStream& err)
     } catch (const FormFileError& error) {
         err << error.Message() << '\n';
         err.flush();
-        QMessageBox::critical(nullptr, QStringLiteral("kestform"), error.Message());
+        reportLoadError(error.Message());
         return int(ExitCode::LoadFailed);
     }
     addDemoButtons(file, *form);
@@ -169,7 +178,7 @@ int KestFormProgram::Design(const QString& file, QTextStream& err)
     } catch (const FormFileError& error) {
         err << error.Message() << '\n';
         err.flush();
-        QMessageBox::critical(nullptr, QStringLiteral("kestform"), error.Message());
+        reportLoadError(error.Message());
         return int(ExitCode::LoadFailed);
     }
     designer.Show();
