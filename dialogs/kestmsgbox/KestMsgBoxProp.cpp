@@ -13,6 +13,8 @@
 #include "foundation/host/Label.h"
 #include "foundation/host/PropertySheet.h"
 #include "foundation/host/Screen.h"
+#include "foundation/host/StandardColorPage.h"
+#include "foundation/host/StandardFontPage.h"
 #include "foundation/host/TextBox.h"
 #include "foundation/language/LanguagePage.h"
 #include "input/textbox/FilterNumericKey.h"
@@ -87,9 +89,14 @@ int32_t selectedData(const ComboBox& list)
 }
 
 const bool registeredPages = [] {
-    // The control's own page first, then the language it shares with the date picker.
+    // The control's own page first, the host's colour and font pages, then the language it
+    // shares with the date picker.
     PropertySheet::registerPage(
         QStringLiteral("KestMsgBox"), [](QWidget* parent) { return new KestMsgBoxProp(parent); });
+    PropertySheet::registerPage(
+        QStringLiteral("KestMsgBox"), [](QWidget* parent) { return new StandardColorPage(parent); });
+    PropertySheet::registerPage(
+        QStringLiteral("KestMsgBox"), [](QWidget* parent) { return new StandardFontPage(parent); });
     PropertySheet::registerPage(
         QStringLiteral("KestMsgBox"), [](QWidget* parent) { return new LanguagePage(parent); });
     return true;

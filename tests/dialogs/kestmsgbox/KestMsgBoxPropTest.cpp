@@ -303,16 +303,16 @@ TEST_F(KestMsgBoxPropTest, ThePromptLoadsFromAFileAsPlainOrRichText)
     EXPECT_EQ(control->Prompt(), QStringLiteral("Hello bold world"));
 }
 
-TEST(KestMsgBoxSheetTest, TheGeneralPageComesBeforeTheLanguagePage)
+TEST(KestMsgBoxSheetTest, PagesComeGeneralColorFontLanguage)
 {
     QWidget host;
     KestMsgBox control(&host);
     control.Language(UILanguage::German);
     PropertySheet sheet({ &control });
-    const auto pages = sheet.pages();
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0]->Caption(), QStringLiteral("General"));
-    EXPECT_EQ(pages[1]->Caption(), QStringLiteral("Language"));
+    QStringList captions;
+    for (const PropertyPage* page : sheet.pages())
+        captions << page->Caption();
+    EXPECT_EQ(captions, (QStringList { "General", "Color", "Font", "Language" }));
 }
 
 } // namespace

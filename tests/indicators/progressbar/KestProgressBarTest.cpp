@@ -9,12 +9,15 @@
 #include "foundation/host/FormFile.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/PictureBox.h"
+#include "foundation/host/PropertySheet.h"
 #include "foundation/host/Services.h"
+#include "foundation/host/StandardColorPage.h"
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
 #include "foundation/host/VisualStylesService.h"
 
 #include <QFontMetrics>
+#include <QListWidget>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -569,4 +572,22 @@ TEST(KestProgressBar, TheRunningFusionStyleHasNoChunkedBar)
     bar.control.XpStyle(true);
     bar.control.Value(100);
     EXPECT_PIXEL(bar.image(), 50, 10, kBar);
+}
+
+TEST(KestProgressBar, TheColorPageEditsItsColours)
+{
+    Bar bar(100, 20);
+    PropertySheet sheet({ &bar.control });
+    ASSERT_EQ(sheet.pages().size(), 1u);
+    auto* page = qobject_cast<StandardColorPage*>(sheet.pages().front());
+    ASSERT_NE(page, nullptr);
+    QStringList names;
+    for (int i = 0; i < page->propertyList()->count(); ++i)
+        names << page->propertyList()->item(i)->text();
+    EXPECT_EQ(names, (QStringList { "BackColor", "BarColor", "BarForeColor", "ForeColor" }));
+
+    page->propertyList()->setCurrentRow(int(names.indexOf(QStringLiteral("BarColor"))));
+    page->systemColorList()->setCurrentRow(13); // Highlight
+    ASSERT_TRUE(sheet.applyChanges());
+    EXPECT_EQ(bar.control.BarColor(), 0x8000000Du);
 }
