@@ -116,11 +116,12 @@ TEST_F(FormDesignerTest, ControlsAreInDesignModeAndAClickSelectsWithoutReachingT
 
     clickOnForm(designer, bar->geometry().center());
     EXPECT_EQ(designer.selected(), bar);
-    EXPECT_FALSE(designer.propertiesAction()->isEnabled()); // a progress bar has no pages
-    EXPECT_EQ(designer.ShowProperties(), nullptr);
+    EXPECT_TRUE(designer.propertiesAction()->isEnabled()); // the progress bar's colour page
 
     clickOnForm(designer, QPoint(designer.form()->width() - 2, designer.form()->height() - 2));
     EXPECT_EQ(designer.selected(), nullptr);
+    EXPECT_FALSE(designer.propertiesAction()->isEnabled());
+    EXPECT_EQ(designer.ShowProperties(), nullptr);
 
     // Tab steps through the controls in creation order, Escape lets go.
     designer.shield()->setFocus();
