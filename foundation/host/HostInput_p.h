@@ -23,4 +23,28 @@ KESTCONTROLS_EXPORT int16_t keyAsciiOf(const QKeyEvent& event);
 // unchanged, one typing the replacement otherwise, nullptr when the handler dropped it (0).
 KESTCONTROLS_EXPORT std::unique_ptr<QKeyEvent> afterKeyPress(const QKeyEvent& event, int16_t keyAscii);
 
+// The host's click rule: the left button pressed and then released over the widget is a Click;
+// the release that ends a double click is not.
+class ClickTracker
+{
+public:
+    void pressed(const QMouseEvent& event) { m_pending = event.button() == Qt::LeftButton; }
+    // True when this release completes a click inside `area`.
+    bool released(const QMouseEvent& event, const QRect& area)
+    {
+        const bool click = m_pending && event.button() == Qt::LeftButton && area.contains(event.position().toPoint());
+        m_pending = false;
+        return click;
+    }
+    // True when it is the left button's double click (which DblClick reports).
+    bool doubleClicked(const QMouseEvent& event)
+    {
+        m_pending = false;
+        return event.button() == Qt::LeftButton;
+    }
+
+private:
+    bool m_pending = false;
+};
+
 } // namespace KestControls::HostInput

@@ -1,6 +1,7 @@
 #include "foundation/host/Image.h"
 
 #include "foundation/host/ErrorReport.h"
+#include "foundation/host/HostInput_p.h"
 #include "foundation/host/HostGeometry_p.h"
 #include "foundation/host/StdPicture.h"
 
@@ -25,7 +26,7 @@ public:
     Image* q;
     std::shared_ptr<StdPicture> picture;
     bool stretch = false;
-    bool clickPending = false;
+    HostInput::ClickTracker clicks;
 };
 
 Image::Image(QWidget* parent)
@@ -72,24 +73,20 @@ void Image::paintEvent(QPaintEvent*)
 void Image::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    d->clickPending = event->button() == Qt::LeftButton;
+    d->clicks.pressed(*event);
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool click = d->clickPending && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    d->clickPending = false;
-    if (click)
+    if (d->clicks.released(*event, rect()))
         ErrorReport::Guard([this] { emit Click(); });
 }
 
 void Image::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    d->clickPending = false;
-    if (event->button() == Qt::LeftButton)
+    if (d->clicks.doubleClicked(*event))
         ErrorReport::Guard([this] { emit DblClick(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
+#include "foundation/host/HostInput_p.h"
 #include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/HostGeometry_p.h"
 #include "foundation/host/KestError.h"
@@ -55,7 +56,7 @@ public:
     OLE_COLOR foreColor = 0x80000012;
     int16_t mousePointer = 0;
     FollowedFont font;
-    bool clickPending = false;
+    HostInput::ClickTracker clicks;
 };
 
 Label::Label(QWidget* parent)
@@ -182,24 +183,20 @@ void Label::paintEvent(QPaintEvent*)
 void Label::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    d->clickPending = event->button() == Qt::LeftButton;
+    d->clicks.pressed(*event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool click = d->clickPending && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    d->clickPending = false;
-    if (click)
+    if (d->clicks.released(*event, rect()))
         ErrorReport::Guard([this] { emit Click(); });
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    d->clickPending = false;
-    if (event->button() == Qt::LeftButton)
+    if (d->clicks.doubleClicked(*event))
         ErrorReport::Guard([this] { emit DblClick(); });
 }
 

@@ -49,7 +49,7 @@ public:
     ControlSurface surface;
     bool autoSize = false;
     bool everShown = false;
-    bool clickPending = false;
+    HostInput::ClickTracker clicks;
     QSize announcedSize;
 };
 
@@ -232,7 +232,7 @@ void PictureBox::showEvent(QShowEvent* event)
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    d->clickPending = event->button() == Qt::LeftButton;
+    d->clicks.pressed(*event);
     const QPointF at = event->position();
     ErrorReport::Guard([&] {
         emit MouseDown(
@@ -258,17 +258,14 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         emit MouseUp(
             HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()), d->x(at), d->y(at));
     });
-    const bool click = d->clickPending && event->button() == Qt::LeftButton && rect().contains(at.toPoint());
-    d->clickPending = false;
-    if (click)
+    if (d->clicks.released(*event, rect()))
         ErrorReport::Guard([this] { emit Click(); });
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    d->clickPending = false;
-    if (event->button() == Qt::LeftButton)
+    if (d->clicks.doubleClicked(*event))
         ErrorReport::Guard([this] { emit DblClick(); });
 }
 

@@ -117,7 +117,7 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override
     {
-        clickPending = event->button() == Qt::LeftButton;
+        clicks.pressed(*event);
         const QPointF at = event->position();
         const QPointer<Edit> alive(this);
         ErrorReport::Guard([&] {
@@ -151,25 +151,23 @@ protected:
         });
         if (!alive)
             return;
-        const bool click = clickPending && event->button() == Qt::LeftButton && rect().contains(at.toPoint());
-        clickPending = false;
-        if (click)
+        if (clicks.released(*event, rect()))
             ErrorReport::Guard([this] { emit q->Click(); });
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
-        clickPending = false;
+        const bool left = clicks.doubleClicked(*event);
         const QPointer<Edit> alive(this);
         QLineEdit::mouseDoubleClickEvent(event);
-        if (alive && event->button() == Qt::LeftButton)
+        if (alive && left)
             ErrorReport::Guard([this] { emit q->DblClick(); });
     }
 
 private:
     TextBox* const q;
     bool heldWhileAway = false;
-    bool clickPending = false;
+    HostInput::ClickTracker clicks;
 };
 
 class TextBox::Private {

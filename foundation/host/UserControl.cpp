@@ -79,7 +79,7 @@ public:
     bool shown = false;
     bool everShown = false;
     bool entered = false;
-    bool clickPending = false;
+    HostInput::ClickTracker clicks;
     bool heldWhileInactive = false;
 };
 
@@ -249,7 +249,7 @@ void UserControl::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (!d->live())
         return;
-    d->clickPending = event->button() == Qt::LeftButton;
+    d->clicks.pressed(*event);
     const QPointF at = event->position();
     ErrorReport::Guard([&] {
         UserControl_MouseDown(
@@ -279,11 +279,7 @@ void UserControl::mouseReleaseEvent(QMouseEvent* event)
         UserControl_MouseUp(
             HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()), d->x(at), d->y(at));
     });
-    // Click: the left button pressed and released over the control (not the release that ends
-    // a double click).
-    const bool click = d->clickPending && event->button() == Qt::LeftButton && rect().contains(at.toPoint());
-    d->clickPending = false;
-    if (click && !d->terminated)
+    if (d->clicks.released(*event, rect()) && !d->terminated)
         ErrorReport::Guard([this] { UserControl_Click(); });
 }
 
@@ -292,8 +288,7 @@ void UserControl::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     if (!d->live())
         return;
-    d->clickPending = false;
-    if (event->button() == Qt::LeftButton)
+    if (d->clicks.doubleClicked(*event))
         ErrorReport::Guard([this] { UserControl_DblClick(); });
 }
 
