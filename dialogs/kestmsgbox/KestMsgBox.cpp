@@ -49,16 +49,6 @@ public:
         imgControl->Move(0, 0, FixedWidth, FixedHeight);
     }
 
-    // Shown in the designer (inside a container), hidden while the form runs.
-    static void showForMode(KestMsgBox& control)
-    {
-        control.d->imgControl->Visible(!control.Ambient().UserMode());
-        if (control.Ambient().UserMode())
-            control.hide();
-        else if (control.parentWidget())
-            control.show();
-    }
-
     Image* const imgControl;
     UILanguage language = UILanguage::USEnglish;
     std::shared_ptr<StdFont> font;
@@ -80,7 +70,7 @@ KestMsgBox::KestMsgBox(QWidget* parent, Creation how)
     : UserControl(parent)
     , d(std::make_unique<Private>(this))
 {
-    hide();
+    setInvisibleAtRunTime();
     initialize(how);
 }
 
@@ -92,11 +82,6 @@ KestMsgBox::~KestMsgBox()
 Image& KestMsgBox::imgControl() const
 {
     return *d->imgControl;
-}
-
-void KestMsgBox::setVisible(bool visible)
-{
-    UserControl::setVisible(visible && !Ambient().UserMode());
 }
 
 // ---- Properties ---------------------------------------------------------------------------------
@@ -335,7 +320,7 @@ void KestMsgBox::UserControl_Terminate()
 void KestMsgBox::UserControl_AmbientChanged(const QString& propertyName)
 {
     if (propertyName == QLatin1String("UserMode"))
-        Private::showForMode(*this);
+        d->imgControl->Visible(!Ambient().UserMode());
 }
 
 } // namespace KestControls

@@ -89,9 +89,6 @@ public:
     // The design-time picture.
     Image& imgControl() const;
 
-    // Hidden whenever the container runs the form (Ambient UserMode).
-    void setVisible(bool visible) override;
-
 protected:
     void UserControl_InitProperties() override;
     void UserControl_ReadProperties(PropertyBag& bag) override;

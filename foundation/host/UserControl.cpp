@@ -44,6 +44,18 @@ public:
     {
         propertiesDone = true;
         syncSize();
+        showForMode();
+    }
+
+    // Hidden while the form runs, shown in the designer (inside a container).
+    void showForMode()
+    {
+        if (!invisibleAtRunTime)
+            return;
+        if (ambient.UserMode())
+            q->hide();
+        else if (q->parentWidget())
+            q->show();
     }
 
     bool contains(const QWidget* widget) const { return widget && (widget == q || q->isAncestorOf(widget)); }
@@ -76,6 +88,7 @@ public:
     bool initialized = false;
     bool propertiesDone = false;
     bool terminated = false;
+    bool invisibleAtRunTime = false;
     bool shown = false;
     bool everShown = false;
     bool entered = false;
@@ -93,8 +106,11 @@ UserControl::UserControl(QWidget* parent)
     d->ambient.setDefaultName([this] { return objectName(); });
     // Before its properties are given, a control takes the ambient values as they are.
     d->ambient.setChangeHandler([this](const QString& name) {
-        if (d->live())
-            ErrorReport::Guard([this, &name] { UserControl_AmbientChanged(name); });
+        if (!d->live())
+            return;
+        if (name == QLatin1String("UserMode"))
+            d->showForMode();
+        ErrorReport::Guard([this, &name] { UserControl_AmbientChanged(name); });
     });
     d->focusConnection = connect(
         qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { d->focusChanged(now); });
@@ -136,6 +152,17 @@ const ExtenderObject& UserControl::Extender() const
 void UserControl::RaiseError(const KestError& error, const QString& designText) const
 {
     ErrorReport::Raise(d->ambient.UserMode(), error, designText);
+}
+
+void UserControl::setInvisibleAtRunTime()
+{
+    d->invisibleAtRunTime = true;
+    hide();
+}
+
+void UserControl::setVisible(bool visible)
+{
+    QWidget::setVisible(visible && !(d->invisibleAtRunTime && d->ambient.UserMode()));
 }
 
 // ---- Lifecycle --------------------------------------------------------------------------------

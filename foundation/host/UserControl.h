@@ -48,12 +48,19 @@ public:
     bool isInitialized() const;
     bool isTerminated() const;
 
+    // A control registered as invisible at run time stays hidden while the form runs (Ambient
+    // UserMode), whatever it is asked; in the designer it shows inside its container.
+    void setVisible(bool visible) override;
+
 signals:
     // The host is told that a persisted property changed.
     void PropertyChanged(const QString& key);
 
 protected:
     explicit UserControl(QWidget* parent = nullptr);
+
+    // For the constructor of a control that is invisible at run time (a timer, a dialog service).
+    void setInvisibleAtRunTime();
 
     // A run-time error of a property or method: thrown to the caller while the form runs
     // (Ambient UserMode), shown in the host's error message in the designer (`designText`, or

@@ -66,15 +66,6 @@ public:
             BigTimer::PictureLeft, BigTimer::PictureTop, BigTimer::PictureWidth, BigTimer::PictureHeight);
     }
 
-    // Shown in the designer (inside a container), hidden while the form runs.
-    static void showForMode(BigTimer& control)
-    {
-        if (control.Ambient().UserMode())
-            control.hide();
-        else if (control.parentWidget())
-            control.show();
-    }
-
     static float secondsSinceMidnight() { return float(Scheduler::instance().SecondsSinceMidnight()); }
 
     TimerControl* const timer1;
@@ -96,7 +87,7 @@ BigTimer::BigTimer(QWidget* parent, Creation how)
     , d(std::make_unique<Private>(this))
 {
     connect(d->timer1, &TimerControl::Timer, this, [this] { Timer1_Timer(); });
-    hide();
+    setInvisibleAtRunTime();
     initialize(how);
 }
 
@@ -113,11 +104,6 @@ TimerControl& BigTimer::Timer1()
 Image& BigTimer::imgTimer()
 {
     return *d->imgTimer;
-}
-
-void BigTimer::setVisible(bool visible)
-{
-    UserControl::setVisible(visible && !Ambient().UserMode());
 }
 
 // ---- Properties ---------------------------------------------------------------------------------
@@ -203,17 +189,11 @@ void BigTimer::Timer1_Timer()
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
-void BigTimer::UserControl_InitProperties()
-{
-    Private::showForMode(*this);
-}
-
 void BigTimer::UserControl_ReadProperties(PropertyBag& bag)
 {
     // The stored flag only: a countdown starts when the host sets Enabled.
     d->enabled = bag.ReadProperty(QStringLiteral("Enabled"), false);
     Interval(bag.ReadProperty(QStringLiteral("Interval"), int32_t(0)));
-    Private::showForMode(*this);
 }
 
 void BigTimer::UserControl_WriteProperties(PropertyBag& bag)
@@ -226,12 +206,6 @@ void BigTimer::UserControl_Resize()
 {
     Surface().Width(FixedWidth);
     Surface().Height(FixedHeight);
-}
-
-void BigTimer::UserControl_AmbientChanged(const QString& propertyName)
-{
-    if (propertyName == QLatin1String("UserMode"))
-        Private::showForMode(*this);
 }
 
 } // namespace KestControls

@@ -42,20 +42,15 @@ public:
     TimerControl& Timer1();
     Image& imgTimer();
 
-    // Hidden whenever the container runs the form (Ambient UserMode).
-    void setVisible(bool visible) override;
-
 signals:
     void Timer();
     // The seconds left; a handler's change to the value has no effect.
     void TimeLeft(int32_t& lngSecondsLeft);
 
 protected:
-    void UserControl_InitProperties() override;
     void UserControl_ReadProperties(PropertyBag& bag) override;
     void UserControl_WriteProperties(PropertyBag& bag) override;
     void UserControl_Resize() override;
-    void UserControl_AmbientChanged(const QString& propertyName) override;
 
 private:
     void Timer1_Timer();
