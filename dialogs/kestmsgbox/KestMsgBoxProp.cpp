@@ -278,9 +278,12 @@ KestMsgBoxProp::KestMsgBoxProp(QWidget* parent)
         // not be lost when the sheet's OK applies only changed pages.
         connect(box, &TextBox::Change, this, edited);
     }
-    for (TextBox* box : { d->txtAutoCloseAfterSecs, d->txtContextID, d->txtHeight, d->txtWidth })
+    for (TextBox* box : { d->txtAutoCloseAfterSecs, d->txtContextID, d->txtHeight, d->txtWidth }) {
         connect(
             box, &TextBox::KeyPress, this, [](int16_t& keyAscii) { FilterNumericKey(keyAscii, QString()); });
+        // No digit lies beyond 16 bits.
+        box->setWideCharacterFilter([](char32_t) { return false; });
+    }
     d->txtPrompt->editor()->installEventFilter(this);
     connect(d->txtPrompt->editor(), &QTextEdit::textChanged, this, edited);
 

@@ -129,8 +129,8 @@ int16_t keyAsciiOf(const QKeyEvent& event)
         return 0;
     const char16_t unit = text.front().unicode();
     // Control characters only for the keys that type them (Backspace, Tab, Enter, Escape,
-    // Ctrl+letter); Delete (127) types nothing.
-    if (unit == 0x7F)
+    // Ctrl+letter); Delete (127) types nothing, and half of a surrogate pair is no character.
+    if (unit == 0x7F || QChar::isSurrogate(unit))
         return 0;
     return int16_t(unit);
 }

@@ -7,10 +7,16 @@
 #include "foundation/host/Screen.h"
 #include "foundation/host/StdFont.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <limits>
 
 namespace KestControls {
@@ -44,13 +50,47 @@ float twipsY(const QPointF& at)
 } // namespace
 
 // The edit field: turns Qt's input into the host's notifications before the line edit's own
-// handling sees it.
+// handling sees it. Whatever enters the field is typed through typeText, one character at a
+// time, so KeyPress and the owner's rules see every character.
 class TextBox::Edit final : public QLineEdit {
 public:
     Edit(TextBox* box)
         : QLineEdit(box)
         , q(box)
     {
+        // A drop would insert its text without typing it; the platform's fields take none.
+        setAcceptDrops(false);
+    }
+
+    // Types `text` as if its characters had been keyed one after another.
+    void typeText(const QString& text)
+    {
+        const QPointer<Edit> alive(this);
+        for (qsizetype i = 0; i < text.size() && alive;) {
+            const QChar unit = text[i];
+            if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                typeWide(QChar::surrogateToUcs4(unit, text[i + 1]));
+                i += 2;
+                continue;
+            }
+            if (!unit.isSurrogate()) // half of a pair is no character
+                typeCharacter(unit.unicode());
+            ++i;
+        }
+    }
+
+    // Clipboard text is typed up to its first line break (the field holds one line), without
+    // control characters, which would act as keys (Enter, Escape, Backspace).
+    void pasteTyped(QClipboard::Mode mode = QClipboard::Clipboard)
+    {
+        if (isReadOnly())
+            return;
+        QString text = QGuiApplication::clipboard()->text(mode);
+        const auto lineBreak = std::find_if(text.cbegin(), text.cend(),
+            [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
+        text.truncate(lineBreak - text.cbegin());
+        text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+        typeText(text);
     }
 
 protected:
@@ -63,10 +103,26 @@ protected:
         ErrorReport::Guard([&] { emit q->KeyDown(keyCode, shift); });
         if (!alive)
             return;
+        const bool cancelled = original != 0 && keyCode == 0;
+        if (isEditingCommand(*event)) {
+            if (cancelled)
+                event->accept();
+            else if (event->matches(QKeySequence::Paste))
+                pasteTyped();
+            else
+                QLineEdit::keyPressEvent(event);
+            return;
+        }
+        if (event->text().size() > 1) {
+            // Several characters, or one beyond 16 bits, in one key.
+            event->accept();
+            typeText(event->text());
+            return;
+        }
         int16_t keyAscii = HostInput::keyAsciiOf(*event);
         if (keyAscii == 0) {
             // Keys that type nothing (Delete, arrows) are cancelled through KeyDown.
-            if (original != 0 && keyCode == 0)
+            if (cancelled)
                 event->accept();
             else
                 QLineEdit::keyPressEvent(event);
@@ -80,8 +136,46 @@ protected:
             event->accept();
             return;
         }
-        QLineEdit::keyPressEvent(typed.get());
+        deliver(*typed);
         event->setAccepted(typed->isAccepted());
+    }
+
+    // Committed text is typed. The composition is ended first (with any text it replaces), and
+    // what the input method goes on composing is shown again after the typed characters.
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        if (event->commitString().isEmpty() || isReadOnly()) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent ending;
+        ending.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&ending);
+        const QPointer<Edit> alive(this);
+        typeText(event->commitString());
+        if (alive && !event->preeditString().isEmpty()) {
+            QInputMethodEvent composing(event->preeditString(), event->attributes());
+            QLineEdit::inputMethodEvent(&composing);
+        }
+        event->accept();
+    }
+
+    // The standard menu, with Paste typing the clipboard and without the submenu of control
+    // characters, which inserts its characters directly.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        QMenu* menu = createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) {
+                menu->removeAction(action);
+            } else if (action->objectName() == QLatin1String("edit-paste")
+                || action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+                disconnect(action, nullptr, this, nullptr);
+                connect(action, &QAction::triggered, this, [this] { pasteTyped(); });
+            }
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
     }
 
     void keyReleaseEvent(QKeyEvent* event) override
@@ -144,7 +238,18 @@ protected:
     {
         const QPointF at = event->position();
         const QPointer<Edit> alive(this);
-        QLineEdit::mouseReleaseEvent(event);
+        if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            // The selection's middle-click paste is typed too.
+            event->accept();
+            if (!isReadOnly()) {
+                deselect();
+                pasteTyped(QClipboard::Selection);
+            }
+        } else {
+            QLineEdit::mouseReleaseEvent(event);
+        }
+        if (!alive)
+            return;
         ErrorReport::Guard([&] {
             emit q->MouseUp(HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()),
                 twipsX(at), twipsY(at));
@@ -165,6 +270,35 @@ protected:
     }
 
 private:
+    static bool isEditingCommand(const QKeyEvent& event)
+    {
+        for (const auto command : { QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                 QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo }) {
+            if (event.matches(command))
+                return true;
+        }
+        return false;
+    }
+
+    // One character of 16 bits: KeyPress, then the character as the handler left it.
+    void typeCharacter(char16_t code)
+    {
+        const QPointer<Edit> alive(this);
+        int16_t keyAscii = int16_t(code);
+        ErrorReport::Guard([&] { emit q->KeyPress(keyAscii); });
+        if (!alive)
+            return;
+        const QKeyEvent untyped(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString());
+        if (auto typed = HostInput::afterKeyPress(untyped, keyAscii))
+            deliver(*typed);
+    }
+
+    // A character beyond 16 bits: no KeyPress can carry it, so the owner's filter decides.
+    void typeWide(char32_t character);
+    // Hands a typed key to the line edit, unless it would insert a character the field has no
+    // room for.
+    void deliver(QKeyEvent& typed);
+
     TextBox* const q;
     bool heldWhileAway = false;
     HostInput::ClickTracker clicks;
@@ -176,12 +310,6 @@ public:
         : q(box)
         , edit(new Edit(box))
     {
-    }
-
-    // The field's own limit applies to typing; a longer text already there is kept.
-    void applyMaxLength(qsizetype textLength)
-    {
-        edit->setMaxLength(maxLength == 0 ? kNoLimit : int(std::max<qsizetype>(maxLength, textLength)));
     }
 
     void applyColors()
@@ -222,21 +350,45 @@ public:
     int16_t alignment = 0;
     int32_t maxLength = 0;
     QString passwordChar;
+    std::function<bool(char32_t)> wideFilter;
 };
+
+void TextBox::Edit::typeWide(char32_t character)
+{
+    bool accepted = true;
+    if (q->d->wideFilter)
+        ErrorReport::Guard([&] { accepted = q->d->wideFilter(character); });
+    if (!accepted)
+        return;
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
+    deliver(typed);
+}
+
+// The limit is the field's own: the line edit's would cut a longer text set by code, and setting
+// it again on every change would reset the caret and the undo history.
+void TextBox::Edit::deliver(QKeyEvent& typed)
+{
+    const QString text = typed.text();
+    const bool inserts = !text.isEmpty() && text.front().unicode() >= 0x20 && text.front().unicode() != 0x7F;
+    const int32_t limit = q->d->maxLength;
+    if (inserts && limit > 0 && this->text().size() - selectedText().size() + text.size() > limit) {
+        typed.accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(&typed);
+}
 
 TextBox::TextBox(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
 {
     setFocusProxy(d->edit);
-    d->applyMaxLength(0);
+    d->edit->setMaxLength(kNoLimit);
     d->applyColors();
     d->applyFrame();
     Font(StdFont::FromQFont(d->edit->font()));
-    connect(d->edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        d->applyMaxLength(text.size());
-        ErrorReport::Guard([this] { emit Change(); });
-    });
+    connect(
+        d->edit, &QLineEdit::textChanged, this, [this] { ErrorReport::Guard([this] { emit Change(); }); });
 }
 
 TextBox::~TextBox()
@@ -249,13 +401,17 @@ QLineEdit* TextBox::lineEdit() const
     return d->edit;
 }
 
+void TextBox::setWideCharacterFilter(std::function<bool(char32_t)> accepts)
+{
+    d->wideFilter = std::move(accepts);
+}
+
 QString TextBox::Text() const
 {
     return d->edit->text();
 }
 void TextBox::Text(const QString& text)
 {
-    d->applyMaxLength(text.size());
     d->edit->setText(text);
 }
 
@@ -381,7 +537,6 @@ void TextBox::MaxLength(int32_t length)
     if (length < 0)
         invalidValue();
     d->maxLength = length;
-    d->applyMaxLength(d->edit->text().size());
 }
 QString TextBox::PasswordChar() const
 {

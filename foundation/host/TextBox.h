@@ -6,11 +6,18 @@
 // handler may replace (the replacement is typed) or set to 0 (nothing is typed); KeyUp follows
 // the release. A key that types nothing is dropped when a KeyDown handler sets its code to 0.
 // Tab moves the focus and raises none of them.
+//
+// Every character that enters the field is typed this way, one at a time: a key carrying
+// several characters, text committed by an input method, and pasted text (Ctrl+V, Shift+Insert,
+// the context menu, the selection's middle click). A character beyond 16 bits has no KeyPress
+// code; the owner's wide-character filter decides whether it is typed. The editing commands
+// (copy, cut, paste, select all, undo, redo) type nothing and raise no KeyPress.
 #pragma once
 
 #include "foundation/host/HostTypes.h"
 #include "foundation/host/IntrinsicControl.h"
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -73,7 +80,8 @@ public:
     void Alignment(int16_t alignment);
     bool Locked() const;
     void Locked(bool locked);
-    // 0 means no limit; a negative value raises 380. Typing stops at the limit.
+    // 0 means no limit; a negative value raises 380. Typing stops at the limit; a longer text
+    // set by code is kept.
     int32_t MaxLength() const;
     void MaxLength(int32_t length);
     // The first character is shown for every character typed; empty shows the text.
@@ -87,6 +95,9 @@ public:
 
     // The edit field itself, for the host (tab order, focus) and for tests that type into it.
     QLineEdit* lineEdit() const;
+    // Decides whether a typed character beyond 16 bits (which no KeyPress can carry) is typed;
+    // without a filter every such character is.
+    void setWideCharacterFilter(std::function<bool(char32_t)> accepts);
 
 signals:
     void Change();

@@ -51,13 +51,21 @@ QString key(const char* name)
     return QString::fromLatin1(name);
 }
 
+// The first character of `text`: both halves of a surrogate pair, never one.
+QString firstCharacter(const QString& text)
+{
+    if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return text.left(2);
+    return text.left(1);
+}
+
 // The number with `places` decimals (none when 0 or less), halves away from zero, "." swapped
 // for `symbol`; an empty symbol becomes "." and a longer one its first character.
 QString fixDecimalPlace(double value, int16_t places, QString& symbol)
 {
     if (symbol.isEmpty())
         symbol = QStringLiteral(".");
-    symbol = symbol.left(1);
+    symbol = firstCharacter(symbol);
     const QString pattern
         = places <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('0'));
     // The C locale: "." as the decimal point and no grouping, whatever the user's settings.
@@ -105,6 +113,40 @@ public:
     bool hasFocus = false;
     // Set when the field receives the focus again while it is being left (a failed check).
     bool reentered = false;
+
+    // The decimal symbol is refused with no decimals, when the text has one already, or with
+    // more characters after the caret than decimals allowed.
+    bool refusesDecimalSymbol(const QString& current, qsizetype caret) const
+    {
+        return decimalPlaces == 0 || current.contains(decimalSymbol)
+            || (decimalPlaces != -1 && current.size() - caret > decimalPlaces);
+    }
+
+    // With the caret after the decimal symbol, no key is taken once the decimals are complete
+    // (whatever is selected).
+    bool decimalsComplete(const QString& current, qsizetype caret) const
+    {
+        if (decimalPlaces == -1 || decimalSymbol.isEmpty())
+            return false;
+        const qsizetype at = current.indexOf(decimalSymbol);
+        if (at < 0)
+            return false;
+        const qsizetype after = at + decimalSymbol.size(); // the first place after the symbol
+        return caret >= after && current.size() - after >= decimalPlaces;
+    }
+
+    // A typed character beyond 16 bits: in a numeric field only a decimal symbol of that size
+    // gets through, under the decimal symbol's rules.
+    bool acceptsWide(char32_t character) const
+    {
+        if (!numeric)
+            return true;
+        if (decimalSymbol != QString::fromUcs4(&character, 1))
+            return false;
+        const QString current = text->Text();
+        const qsizetype caret = text->SelStart();
+        return !refusesDecimalSymbol(current, caret) && !decimalsComplete(current, caret);
+    }
 };
 
 KestTextBox::KestTextBox(QWidget* parent, Creation how)
@@ -137,6 +179,7 @@ KestTextBox::KestTextBox(QWidget* parent, Creation how)
     connect(text, &TextBox::MouseUp, this,
         [this](int16_t button, int16_t shift, float x, float y) { emit MouseUp(button, shift, x, y); });
     connect(d->button, &CommandButton::Click, this, [this] { emit ButtonClick(); });
+    text->setWideCharacterFilter([this](char32_t character) { return d->acceptsWide(character); });
 
     initialize(how);
 }
@@ -502,7 +545,7 @@ QString KestTextBox::DecimalSymbol() const
 }
 void KestTextBox::DecimalSymbol(const QString& symbol)
 {
-    d->decimalSymbol = symbol.left(1);
+    d->decimalSymbol = firstCharacter(symbol);
     emit PropertyChanged(key("DecimalSymbol"));
     QString text = d->text->Text();
     d->text->Text(FormatText(text));
@@ -738,17 +781,12 @@ void KestTextBox::txtTextBox_KeyPress(int16_t& keyAscii)
         const QString text = d->text->Text();
         const qsizetype start = d->text->SelStart();
         tryStep([&] {
-            if (d->decimalSymbol.isEmpty() || keyAscii != int16_t(d->decimalSymbol.front().unicode()))
-                return;
-            if (d->decimalPlaces == 0 || text.contains(d->decimalSymbol)
-                || (d->decimalPlaces != -1 && text.size() - start > d->decimalPlaces))
+            if (d->decimalSymbol.size() == 1 && keyAscii == int16_t(d->decimalSymbol.front().unicode())
+                && d->refusesDecimalSymbol(text, start))
                 keyAscii = 0;
         });
         tryStep([&] {
-            if (d->decimalPlaces == -1 || d->decimalSymbol.isEmpty())
-                return;
-            const qsizetype symbolAt = text.indexOf(d->decimalSymbol) + 1; // 1-based, 0 when absent
-            if (symbolAt != 0 && start >= symbolAt && text.size() - symbolAt >= d->decimalPlaces)
+            if (d->decimalsComplete(text, start))
                 keyAscii = 0;
         });
     }
@@ -849,7 +887,7 @@ void KestTextBox::UserControl_ReadProperties(PropertyBag& bag)
     d->button_ = bag.ReadProperty(key("Button"), false);
     d->decimalPlaces = std::max<int16_t>(bag.ReadProperty(key("DecimalPlaces"), int16_t(0)), -1);
     d->autoTrim = bag.ReadProperty(key("AutoTrim"), false);
-    d->decimalSymbol = bag.ReadProperty(key("DecimalSymbol"), ".").left(1);
+    d->decimalSymbol = firstCharacter(bag.ReadProperty(key("DecimalSymbol"), "."));
     d->toolTips = bag.ReadProperty(key("ToolTips"), "");
     d->validation = bag.ReadProperty(key("Validation"), false);
     d->buttonAlign = bag.ReadProperty(key("ButtonAlign"), int32_t(0)) == 1

@@ -14,12 +14,17 @@
 #include "foundation/host/TextBox.h"
 #include "input/textbox/FilterNumericKey.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace KestControls;
@@ -36,6 +41,42 @@ void type(KestTextBox& box, const QString& keys)
     for (const QChar c : keys)
         QTest::keyClick(&edit(box), c.toLatin1());
 }
+
+// A key that carries `text` as a platform sends it (an emoji, or two characters at once).
+void keyWithText(KestTextBox& box, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Press, &edit(box), Qt::Key_unknown, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &edit(box), Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+// Every way text enters the field other than a key of its own.
+const std::pair<const char*, std::function<void(KestTextBox&, const QString&)>> kWaysIn[] = {
+    { "one key", keyWithText },
+    { "input method",
+        [](KestTextBox& box, const QString& text) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(&edit(box), &event);
+        } },
+    { "Ctrl+V",
+        [](KestTextBox& box, const QString& text) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(&edit(box), Qt::Key_V, Qt::ControlModifier);
+        } },
+    { "context menu",
+        [](KestTextBox& box, const QString& text) {
+            QApplication::clipboard()->setText(text);
+            QContextMenuEvent event(
+                QContextMenuEvent::Mouse, QPoint(2, 2), edit(box).mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(&edit(box), &event);
+            auto* menu = edit(box).findChild<QMenu*>(QStringLiteral("qt_edit_menu"));
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    action->trigger();
+            delete menu;
+        } },
+};
 
 MessageBoxDouble& messages()
 {
@@ -118,6 +159,8 @@ TEST(KestTextBox, TypingFollowsTheNumericRules)
         { true, 2, ".", "12345", 1, ".", "12345" }, // more than two characters after the caret
         { true, 2, ".", "1.23", 1, "9", "19.23" }, // before the symbol: any number of digits
         { false, 2, ".", "", 0, "ab.c", "ab.c" },
+        { false, 0, ".", "12345", 1, "ab", "1ab2345" }, // the caret stays where typing leaves it
+        { true, -1, ".", "12345", 1, "67", "1672345" },
     };
     for (const auto& c : cases) {
         KestTextBox box;
@@ -162,6 +205,94 @@ TEST(KestTextBox, KeyPressHandlerActsBeforeAnyFilter)
     });
     type(upper, QStringLiteral("aqz"));
     EXPECT_EQ(upper.Text(), QStringLiteral("AWZ"));
+}
+
+TEST(KestTextBox, EveryWayInFollowsTheNumericRules)
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+    const struct {
+        QString text;
+        const char* after;
+        size_t keyPresses; // one per character of 16 bits
+    } rows[] = {
+        { "abc", "", 3 }, // no number: nothing at all
+        { "12,345", "12,34", 6 },
+        { "1" + emoji + "2", "12", 2 },
+        { "-7x", "-7", 3 },
+    };
+    for (const auto& [way, enter] : kWaysIn) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(way) + ": " + row.text.toStdString());
+            KestTextBox box;
+            box.Numeric(true);
+            box.DecimalPlaces(2);
+            box.DecimalSymbol(QStringLiteral(","));
+            box.txtTextBox().Text(QString());
+            size_t keyPresses = 0;
+            QObject::connect(&box, &KestTextBox::KeyPress, [&](int16_t&) { ++keyPresses; });
+            enter(box, row.text);
+            EXPECT_EQ(box.Text(), QString::fromUtf8(row.after));
+            EXPECT_EQ(keyPresses, row.keyPresses);
+        }
+    }
+}
+
+TEST(KestTextBox, ClipboardCommandsWorkInANumericField)
+{
+    KestTextBox box;
+    box.Numeric(true);
+    box.DecimalPlaces(2);
+    box.DecimalSymbol(QStringLiteral(","));
+    box.txtTextBox().Text(QStringLiteral("12,5"));
+    QTest::keyClick(&edit(box), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box.SelLength(), 4);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&edit(box), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12,5"));
+    QTest::keyClick(&edit(box), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QString());
+    QTest::keyClick(&edit(box), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("12,5"));
+}
+
+TEST(KestTextBox, FirstCharacterRulesKeepAWholeCharacter)
+{
+    // A decimal symbol beyond 16 bits: both halves of its surrogate pair, or nothing.
+    const QString symbol = QString::fromUcs4(U"\U0001F538", 1);
+    KestTextBox box;
+    box.DecimalSymbol(symbol + QStringLiteral("x"));
+    EXPECT_EQ(box.DecimalSymbol(), symbol);
+
+    double value = 3.14159;
+    int16_t places = 2;
+    QString passed = symbol + QStringLiteral("x");
+    const QString shown = box.FixDecimalPlace(value, places, passed);
+    EXPECT_EQ(shown, QStringLiteral("3") + symbol + QStringLiteral("14"));
+    EXPECT_EQ(passed, symbol);
+    EXPECT_TRUE(shown.isValidUtf16());
+
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("DecimalSymbol"), symbol + QStringLiteral("x"), QStringLiteral("."));
+    KestTextBox read(nullptr, Creation::Deferred);
+    read.readProperties(bag);
+    EXPECT_EQ(read.DecimalSymbol(), symbol);
+
+    // Typed in a numeric field, it follows the decimal symbol's rules.
+    box.Numeric(true);
+    box.DecimalPlaces(2);
+    box.txtTextBox().Text(QString());
+    type(box, QStringLiteral("1"));
+    keyWithText(box, symbol);
+    type(box, QStringLiteral("25"));
+    keyWithText(box, symbol); // a second one
+    type(box, QStringLiteral("9")); // a third decimal
+    EXPECT_EQ(box.Text(), QStringLiteral("1") + symbol + QStringLiteral("25"));
+    EXPECT_EQ(box.Value(), 1.25);
+    box.DecimalPlaces(0);
+    box.txtTextBox().Text(QStringLiteral("7"));
+    edit(box).end(false);
+    keyWithText(box, symbol); // no decimals at all
+    EXPECT_EQ(box.Text(), QStringLiteral("7"));
 }
 
 TEST(KestTextBox, FormatTextAndFixDecimalPlace)
