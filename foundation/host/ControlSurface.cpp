@@ -8,7 +8,6 @@
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -158,6 +157,9 @@ public:
     }
 
     void changedAll() { q->targetChanged(QRect(QPoint(0, 0), image.size())); }
+
+    // The size of one line of text in pixels, as the surface draws it.
+    QSize textExtent(const QString& line) const;
 
     ControlSurface* q;
     QPointer<QWidget> widget;
@@ -420,20 +422,32 @@ void ControlSurface::Cls()
     d->changedAll();
 }
 
+// Measured by the drawing layer on the surface's own DC, with the surface's font: the same
+// layout (font resolution, hinting, whole-pixel advances) that text drawn there gets.
+QSize ControlSurface::Private::textExtent(const QString& line) const
+{
+    const HGDIOBJ selected = font ? font->hFont() : gdi::GetStockObject(gdi::DEFAULT_GUI_FONT);
+    const HGDIOBJ previous = gdi::SelectObject(hdc, selected);
+    int width = 0;
+    int height = 0;
+    gdi::GetTextExtentPoint32(hdc, line, &width, &height);
+    if (previous)
+        gdi::SelectObject(hdc, previous);
+    return { width, height };
+}
+
 float ControlSurface::TextWidth(const QString& text) const
 {
-    const QFontMetrics metrics(d->font ? d->font->toQFont() : QFont());
     int widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
+        widest = std::max(widest, d->textExtent(QString(line).remove(QLatin1Char('\r'))).width());
     return float(widest * d->unitsPerPixel(d->scaleMode, true));
 }
 
 float ControlSurface::TextHeight(const QString& text) const
 {
-    const QFontMetrics metrics(d->font ? d->font->toQFont() : QFont());
     const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
-    return float(lines * metrics.height() * d->unitsPerPixel(d->scaleMode, false));
+    return float(lines * d->textExtent(QString()).height() * d->unitsPerPixel(d->scaleMode, false));
 }
 
 void ControlSurface::SetFocus()

@@ -11,6 +11,7 @@
 
 #include "support/PixelProbe.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -186,19 +187,106 @@ TEST(ControlSurface, TextExtentsComeFromTheFontInTheScaleMode)
     auto font = std::make_shared<StdFont>();
     font->Size(12);
     surface.Font(font);
-    const QFontMetrics metrics(font->toQFont());
     const QString text = QStringLiteral("Kestrel");
-    EXPECT_FLOAT_EQ(surface.TextWidth(text), metrics.horizontalAdvance(text) * 15.0f);
-    EXPECT_FLOAT_EQ(surface.TextHeight(text), metrics.height() * 15.0f);
-    EXPECT_FLOAT_EQ(
-        surface.TextWidth(QStringLiteral("ab\r\nKestrel")), metrics.horizontalAdvance(text) * 15.0f);
-    EXPECT_FLOAT_EQ(surface.TextHeight(QStringLiteral("ab\nKestrel")), metrics.height() * 30.0f);
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(gdi::GetTextExtentPoint32(surface.hDC(), text, &width, &height));
+    EXPECT_FLOAT_EQ(surface.TextWidth(text), width * 15.0f);
+    EXPECT_FLOAT_EQ(surface.TextHeight(text), height * 15.0f);
+    EXPECT_FLOAT_EQ(surface.TextWidth(QStringLiteral("ab\r\nKestrel")), width * 15.0f);
+    EXPECT_FLOAT_EQ(surface.TextHeight(QStringLiteral("ab\nKestrel")), height * 30.0f);
     surface.ScaleMode(ControlSurface::vbPixels);
-    EXPECT_FLOAT_EQ(surface.TextWidth(text), metrics.horizontalAdvance(text));
+    EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
+
+    // The surface's own font, whatever a drawing routine left selected in hDC.
+    const HFONT other = gdi::CreateFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 30));
+    const HGDIOBJ previous = gdi::SelectObject(surface.hDC(), other);
+    EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
+    EXPECT_EQ(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font), other);
+    gdi::SelectObject(surface.hDC(), previous);
+    gdi::DeleteObject(other);
 
     // A change of the font object reaches hDC: text drawn there uses the new font.
     font->Size(24);
     QFont selected;
     ASSERT_TRUE(gdi::FontOf(HFONT(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font)), &selected));
     EXPECT_EQ(selected.pointSizeF(), 24.0);
+}
+
+TEST(ControlSurface, TextWidthIsTheWidthThatDrawnTextCovers)
+{
+    // Drawn in opaque mode, text fills its cell with the background colour: the cell is the
+    // width drawing gives the text, which is what TextWidth must say.
+    RecordingControl control;
+    control.resize(400, 60);
+    ControlSurface& surface = control.Surface();
+    surface.ScaleMode(ControlSurface::vbPixels);
+    const struct {
+        const char* name;
+        float size;
+        bool bold;
+        bool italic;
+    } fonts[] = {
+        { "DejaVu Sans", 8, false, false },
+        { "DejaVu Sans", 9.75f, false, false },
+        { "Tahoma", 8.25f, false, false }, // not installed: the same fallback as drawing
+        { "DejaVu Sans", 12, true, false },
+        { "DejaVu Serif", 11, false, false },
+        { "DejaVu Sans", 9, false, true },
+        { "DejaVu Sans", 14, true, true },
+        { "DejaVu Serif", 20, false, true },
+    };
+    const char* texts[] = { "DEF", "KestControls", "Wj, iff.", "AVAVA", "fff", "0123456789 %" };
+    constexpr COLORREF kPaper = 0xFFFFFF;
+    constexpr COLORREF kCell = 0x00FFFF;
+    const HDC hdc = surface.hDC();
+    for (const auto& f : fonts) {
+        auto font = std::make_shared<StdFont>();
+        font->Name(QString::fromLatin1(f.name));
+        font->Size(f.size);
+        font->Bold(f.bold);
+        font->Italic(f.italic);
+        surface.Font(font);
+        for (const char* t : texts) {
+            const QString text = QString::fromLatin1(t);
+            SCOPED_TRACE(
+                QStringLiteral("%1 %2%3%4: %5")
+                    .arg(QLatin1String(f.name))
+                    .arg(f.size)
+                    .arg(QLatin1String(f.bold ? " bold" : ""), QLatin1String(f.italic ? " italic" : ""), text)
+                    .toStdString());
+            fill(hdc, Rect { 0, 0, 400, 60 }, kPaper);
+            gdi::SetBkMode(hdc, gdi::OPAQUE);
+            gdi::SetBkColor(hdc, kCell);
+            ASSERT_TRUE(gdi::TextOut(hdc, 10, 5, text));
+            const QImage image = KestTest::ImageOf(hdc);
+            int cellFrom = -1;
+            int cellTo = -1;
+            QRect drawn;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const COLORREF pixel = KestTest::PixelAt(image, x, y);
+                    if (pixel != kPaper)
+                        drawn |= QRect(x, y, 1, 1);
+                    if (pixel == kCell && y == 5) {
+                        cellFrom = cellFrom < 0 ? x : cellFrom;
+                        cellTo = x + 1;
+                    }
+                }
+            }
+            const float measured = surface.TextWidth(text);
+            EXPECT_EQ(cellFrom, 10);
+            EXPECT_EQ(float(cellTo - cellFrom), measured);
+            EXPECT_EQ(float(drawn.height()), surface.TextHeight(text));
+            // The letters stay inside the cell, unless the first or the last one reaches out of
+            // its own place by design (italics, a serif "f"), as on the platform.
+            QFont drawnFont;
+            ASSERT_TRUE(gdi::FontOf(HFONT(gdi::GetCurrentObject(hdc, gdi::ObjectType::Font)), &drawnFont));
+            const QFontMetrics metrics(drawnFont, &image);
+            if (metrics.leftBearing(text.front()) >= 0 && metrics.rightBearing(text.back()) >= 0) {
+                EXPECT_EQ(drawn.left(), 10);
+                EXPECT_EQ(float(drawn.width()), measured);
+            }
+        }
+    }
 }
