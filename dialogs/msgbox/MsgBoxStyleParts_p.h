@@ -3,6 +3,8 @@
 // more asks for Help.
 #pragma once
 
+#include "typelib/Enums.h"
+
 #include <cstdint>
 
 namespace KestControls {
@@ -18,21 +20,28 @@ struct MsgBoxStyleParts
 
 constexpr MsgBoxStyleParts DecodeMsgBoxStyle(int32_t v)
 {
+    constexpr int32_t help = int32_t(MsgBoxStyle::vbMsgBoxHelpButton);
+    constexpr int32_t systemModal = int32_t(MsgBoxStyle::vbSystemModal);
+    constexpr int32_t defaultButton2 = int32_t(MsgBoxStyle::vbDefaultButton2);
+    constexpr int32_t critical = int32_t(MsgBoxStyle::vbCritical);
+    constexpr int32_t information = int32_t(MsgBoxStyle::vbInformation);
     MsgBoxStyleParts parts;
-    parts.help = v >= 16384;
+    parts.help = v >= help;
     if (parts.help)
-        v %= 16384;
-    parts.systemModal = v > 4095;
+        v %= help;
+    parts.systemModal = v >= systemModal;
     if (parts.systemModal)
-        v %= 4096;
-    if (v >= 256) {
-        parts.defaultButton = v - v % 256;
-        v %= 256;
+        v %= systemModal;
+    // The default buttons are the multiples of the second one's value.
+    if (v >= defaultButton2) {
+        parts.defaultButton = v - v % defaultButton2;
+        v %= defaultButton2;
     }
-    if (v >= 64)
-        parts.icon = 64;
-    else if (v >= 16)
-        parts.icon = v - v % 16;
+    // Each icon is a multiple of the first one's value; information and above all mean information.
+    if (v >= information)
+        parts.icon = information;
+    else if (v >= critical)
+        parts.icon = v - v % critical;
     parts.buttonSet = parts.icon != 0 ? v % parts.icon : v;
     return parts;
 }

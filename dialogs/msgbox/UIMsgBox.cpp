@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <cmath>
+#include <optional>
 
 namespace KestControls {
 
@@ -82,109 +83,136 @@ struct Settings
     std::shared_ptr<StdFont> messageFont;
 };
 
-// Loads the form and lays it out for `s`; returns the type of message sound to make.
-uint32_t prepare(frmKestMsgBox& form, const Settings& s)
+constexpr int32_t bits(MsgBoxStyle style)
 {
-    form.Load();
+    return int32_t(style);
+}
 
-    // Colours.
+// The layout of one showing, worked out in twips so that the arithmetic is exact (the form
+// itself holds whole pixels).
+struct Layout
+{
+    float formWidth = 0;
+    float formHeight = 0;
+    float buttonTop = frmKestMsgBox::ButtonTop;
+    float txtLeft = frmKestMsgBox::MessageLeft;
+    float txtWidth = frmKestMsgBox::MessageWidth;
+    float txtHeight = frmKestMsgBox::MessageHeight;
+    bool wraps = false; // the plain message wraps
+};
+
+void applyColours(frmKestMsgBox& form, const Settings& s)
+{
     form.BackColor(s.backColor == 0 ? kButtonFace : s.backColor);
     form.lblMessage().ForeColor(s.foreColor);
     SkipOnError([&] { form.txtMessage().SelColor(s.foreColor); });
+}
 
+// What the form needs for its own events: the automatic close, help, and the message font.
+void handOverSettings(frmKestMsgBox& form, const Settings& s)
+{
     form.AutoCloseAfterSecs(s.autoCloseAfterSecs);
     form.HelpFile(s.helpFile);
     form.ContextID(s.contextId);
     if (s.messageFont)
         form.MessageFont(s.messageFont);
+}
 
-    // The style: Help button, system modality, default button; icon and button set below.
-    const MsgBoxStyleParts style = DecodeMsgBoxStyle(s.buttons);
-    const bool help = style.help;
-    if (help) {
+// The Help button, system modality and the tab order that the default button asks for.
+void applyStyleFlags(frmKestMsgBox& form, const MsgBoxStyleParts& style, UILanguage language)
+{
+    if (style.help) {
         CommandButton& button = form.cmdButton(frmKestMsgBox::HelpButton);
         button.Visible(true);
-        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(UICaption::Help, s.language)); });
+        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(UICaption::Help, language)); });
         button.Tag(QStringLiteral("Help"));
     }
     if (style.systemModal)
         form.SystemModal(true);
     switch (style.defaultButton) {
-    case 0:
+    case bits(MsgBoxStyle::vbDefaultButton1):
         form.ButtonTabOrder({ 0, 1, 2, 3 });
         break;
-    case 256:
+    case bits(MsgBoxStyle::vbDefaultButton2):
         form.ButtonTabOrder({ 3, 0, 1, 2 });
         break;
-    case 512:
+    case bits(MsgBoxStyle::vbDefaultButton3):
         form.ButtonTabOrder({ 2, 3, 0, 1 });
         break;
-    case 768:
+    case bits(MsgBoxStyle::vbDefaultButton4):
         form.ButtonTabOrder({ 1, 2, 3, 0 });
         break;
     default:
         break; // the design order stands
     }
+}
 
-    // The message. The form's size is kept in twips here so that the arithmetic is exact; the
-    // form itself only holds whole pixels.
+// Rich-text display: the message area takes the box's size, and the form and the buttons follow
+// its bottom b.
+void layOutRichText(frmKestMsgBox& form, const Settings& s, Layout& layout)
+{
+    RichTextBox& txt = form.txtMessage();
+    txt.Text(s.prompt);
+    MsgBoxMarkup::Apply(txt);
+    layout.txtWidth = s.boxWidth;
+    layout.txtHeight = s.boxHeight;
+    SkipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth, layout.txtHeight); });
+    const float b = std::nearbyint(txt.Top() + layout.txtHeight);
+    layout.formWidth = s.boxWidth + 1100;
+    layout.buttonTop = b + 225;
+    layout.formHeight = b + 1100;
+}
+
+// Plain display: the label sizes itself to the prompt. A label that would make the form 640
+// pixels wide or wider wraps at 8500 twips; a label taller than the message area makes the form
+// that much taller and moves the buttons down.
+void layOutPlainText(frmKestMsgBox& form, const Settings& s, Layout& layout)
+{
     RichTextBox& txt = form.txtMessage();
     Label& lbl = form.lblMessage();
-    float formWidth = frmKestMsgBox::DesignWidth;
-    float formHeight = frmKestMsgBox::DesignHeight;
-    float buttonTop = frmKestMsgBox::ButtonTop;
-    float txtLeft = frmKestMsgBox::MessageLeft;
-    float txtWidth = frmKestMsgBox::MessageWidth;
-    float txtHeight = frmKestMsgBox::MessageHeight;
-    bool wraps = false;
-    if (s.richText) {
-        txt.Text(s.prompt);
-        MsgBoxMarkup::Apply(txt);
-        txtWidth = s.boxWidth;
-        txtHeight = s.boxHeight;
-        SkipOnError([&] { txt.Move(txtLeft, txt.Top(), txtWidth, txtHeight); });
-        const float b = std::nearbyint(txt.Top() + txtHeight);
-        formWidth = s.boxWidth + 1100;
-        buttonTop = b + 225;
-        formHeight = b + 1100;
+    lbl.Caption(s.prompt);
+    const float widest = 640 * Screen::TwipsPerPixelX();
+    if (lbl.Width() + 1200 < widest) {
+        layout.formWidth = lbl.Width() + 1200;
     } else {
-        lbl.Caption(s.prompt);
-        const float widest = 640 * Screen::TwipsPerPixelX();
-        if (lbl.Width() + 1200 < widest) {
-            formWidth = lbl.Width() + 1200;
-        } else {
-            lbl.Width(8500);
-            lbl.WordWrap(true);
-            wraps = true;
-            formWidth = widest;
-        }
-        if (lbl.Height() > txt.Height()) {
-            const float grown = std::nearbyint(lbl.Height() - txt.Height());
-            formHeight += grown;
-            buttonTop += grown;
-        }
-        lbl.Visible(true);
-        txt.Visible(false);
+        lbl.Width(8500);
+        lbl.WordWrap(true);
+        layout.wraps = true;
+        layout.formWidth = widest;
     }
+    if (lbl.Height() > txt.Height()) {
+        const float grown = std::nearbyint(lbl.Height() - txt.Height());
+        layout.formHeight += grown;
+        layout.buttonTop += grown;
+    }
+    lbl.Visible(true);
+    txt.Visible(false);
+}
 
-    // Icon and button set.
+// The icon of the style (without one the message area takes its place) and the answer buttons
+// of its button set; returns the type of message sound to make.
+uint32_t showIconAndAnswers(
+    frmKestMsgBox& form, const MsgBoxStyleParts& style, UILanguage language, Layout& layout)
+{
     // The critical and exclamation icons sound the information beep (64); the others the default.
     constexpr uint32_t kInformationSound = 64;
     uint32_t sound = 0;
     switch (style.icon) {
-    case 0:
-        txtLeft = 200;
-        txtWidth = formWidth - 400;
-        SkipOnError([&] { txt.Move(txtLeft, txt.Top(), txtWidth); });
+    case 0: {
+        RichTextBox& txt = form.txtMessage();
+        layout.txtLeft = 200;
+        layout.txtWidth = layout.formWidth - 400;
+        SkipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth); });
         break;
-    case 16:
+    }
+    case bits(MsgBoxStyle::vbCritical):
         form.imgCritical().Visible(true);
         sound = kInformationSound;
         break;
-    case 32:
+    case bits(MsgBoxStyle::vbQuestion):
         form.imgQuestion().Visible(true);
         break;
-    case 48:
+    case bits(MsgBoxStyle::vbExclamation):
         form.imgExclaimation().Visible(true);
         sound = kInformationSound;
         break;
@@ -196,96 +224,121 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
     for (size_t i = 0; i < answers.size(); ++i) {
         CommandButton& button = form.cmdButton(int16_t(i));
         button.Visible(true);
-        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(answers[i].caption, s.language)); });
+        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(answers[i].caption, language)); });
         button.Tag(QLatin1String(answers[i].tag));
     }
+    return sound;
+}
 
-    // Button placement.
-    const float w = frmKestMsgBox::ButtonWidth;
+// A row of the button placement: the form's minimum width in plain display, and the first
+// button's left measured from the middle of the form.
+struct ButtonRow
+{
+    float minimumWidth;
+    float leftOfMiddle;
+};
+
+std::optional<ButtonRow> buttonRow(size_t answers, bool help, bool richText)
+{
+    constexpr float w = frmKestMsgBox::ButtonWidth;
     // A Help button alone stands where a single answer button would.
-    const int count = int(answers.size()) + (help && answers.empty() ? 1 : 0);
-    const bool withHelp = help && !answers.empty();
-    float minimum = 0;
-    float left = 0;
-    switch (count * 2 + (withHelp ? 1 : 0)) {
-    case 2:
-        minimum = w + 400;
-        break;
-    case 3:
-    case 4:
-        minimum = 2 * w + 500;
-        break;
-    case 5:
-        minimum = 3 * w + 700;
-        break;
-    case 6:
-        minimum = 3 * w + 600;
-        break;
-    case 7:
-        minimum = 4 * w + 800;
-        break;
-    default:
-        break;
+    if (help && answers == 0) {
+        answers = 1;
+        help = false;
     }
-    if (!s.richText && formWidth < minimum)
-        formWidth = minimum;
-    const float W = formWidth;
-    switch (count * 2 + (withHelp ? 1 : 0)) {
+    switch (answers) {
+    case 1:
+        if (help)
+            return ButtonRow { 2 * w + 500, -w - 100 };
+        return ButtonRow { w + 400, richText ? -w / 2 : -w / 2 - 30 };
     case 2:
-        left = s.richText ? W / 2 - w / 2 : W / 2 - w / 2 - 30;
-        break;
+        if (help)
+            return ButtonRow { 3 * w + 700, -1.5f * w - 125 };
+        return ButtonRow { 2 * w + 500, -w - 100 };
     case 3:
-    case 4:
-        left = W / 2 - w - 100;
-        break;
-    case 5:
-        left = W / 2 - 1.5f * w - 125;
-        break;
-    case 6:
-        left = W / 2 - 1.5f * w - 150;
-        break;
-    case 7:
-        left = W / 2 - 2.125f * w - 50;
-        break;
+        if (help)
+            return ButtonRow { 4 * w + 800, -2.125f * w - 50 };
+        return ButtonRow { 3 * w + 600, -1.5f * w - 150 };
     default:
-        break;
+        return std::nullopt;
     }
+}
+
+// The visible buttons side by side, w + 100 apart (the Help button last). In plain display the
+// form is first widened to the row's minimum; the rich-text display keeps its width.
+void placeButtons(frmKestMsgBox& form, const MsgBoxStyleParts& style, bool richText, Layout& layout)
+{
+    const std::optional<ButtonRow> row = buttonRow(buttonSet(style.buttonSet).size(), style.help, richText);
+    if (row && !richText && layout.formWidth < row->minimumWidth)
+        layout.formWidth = row->minimumWidth;
+    float left = row ? layout.formWidth / 2 + row->leftOfMiddle : 0;
     bool first = true;
     for (int16_t index = 0; index < 4; ++index) {
         CommandButton& button = form.cmdButton(index);
-        button.Top(buttonTop);
+        button.Top(layout.buttonTop);
         if (button.isHidden())
             continue;
         if (!first)
-            left += w + 100;
+            left += frmKestMsgBox::ButtonWidth + 100;
         first = false;
         button.Left(left);
     }
+}
 
-    // Vertical centring of short messages.
-    if (s.richText) {
+// A message of one or two lines moves down towards the middle of its area.
+void centreShortMessage(frmKestMsgBox& form, bool richText, const Layout& layout)
+{
+    if (richText) {
+        RichTextBox& txt = form.txtMessage();
         const int32_t lines = txt.LineCount();
         const float shift = lines == 1 ? 150 : lines == 2 ? 75 : 0;
         if (shift > 0)
-            SkipOnError([&] { txt.Move(txtLeft, txt.Top() + shift, txtWidth, txtHeight - shift); });
-    } else if (!wraps) {
+            SkipOnError([&] {
+                txt.Move(layout.txtLeft, txt.Top() + shift, layout.txtWidth, layout.txtHeight - shift);
+            });
+    } else if (!layout.wraps) {
+        Label& lbl = form.lblMessage();
         const qsizetype parts = lbl.Caption().split(QStringLiteral("\r\n")).size();
         if (parts == 1)
             lbl.Top(lbl.Top() + 150);
         else if (parts == 2)
             lbl.Top(lbl.Top() + 75);
     }
+}
 
-    form.Caption(s.title.isEmpty() ? QStringLiteral(" ") : s.title);
-
-    // A fixed frame, centred on the screen (the dialog has no owner).
-    form.Width(formWidth);
-    form.Height(formHeight);
+// The form at its outer size, fixed, and centred on the screen (the dialog has no owner).
+void sizeAndCentre(frmKestMsgBox& form, const Layout& layout)
+{
+    form.Width(layout.formWidth);
+    form.Height(layout.formHeight);
     form.setFixedSize(form.size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
+        const QPoint middle = screen->availableGeometry().center();
+        form.move(middle - QPoint(Screen::pixelsX(form.Width()) / 2, Screen::pixelsY(form.Height()) / 2));
     }
+}
+
+// Loads the form and lays it out for `s`; returns the type of message sound to make.
+uint32_t prepare(frmKestMsgBox& form, const Settings& s)
+{
+    form.Load();
+    applyColours(form, s);
+    handOverSettings(form, s);
+    const MsgBoxStyleParts style = DecodeMsgBoxStyle(s.buttons);
+    applyStyleFlags(form, style, s.language);
+
+    Layout layout;
+    layout.formWidth = form.Width();
+    layout.formHeight = form.Height();
+    if (s.richText)
+        layOutRichText(form, s, layout);
+    else
+        layOutPlainText(form, s, layout);
+    const uint32_t sound = showIconAndAnswers(form, style, s.language, layout);
+    placeButtons(form, style, s.richText, layout);
+    centreShortMessage(form, s.richText, layout);
+    form.Caption(s.title.isEmpty() ? QStringLiteral(" ") : s.title);
+    sizeAndCentre(form, layout);
     return sound;
 }
 
