@@ -72,7 +72,7 @@ void DemoDialogs::AddButtons(Form& gallery)
         auto* button = new CommandButton(&gallery);
         button->setObjectName(QLatin1String(entry.name));
         button->Caption(entry.caption);
-        button->Move(left, gallery.Height() - 600, 1800, 375);
+        button->Move(left, gallery.ScaleHeight() - 600, 1800, 375);
         QObject::connect(button, &CommandButton::Click, button, [run = entry.run] { run(); });
         left += 1920;
     }

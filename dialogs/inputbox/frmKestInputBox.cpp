@@ -107,8 +107,7 @@ frmKestInputBox::frmKestInputBox(QWidget* parent)
     // Fixed dialog border, a close box but no minimise or maximise box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    Width(DesignWidth);
-    Height(DesignHeight);
+    setDesignSize(DesignWidth, DesignHeight);
     setFixedSize(size());
 
     connect(d->cmdOk, &CommandButton::Click, this, [this] { cmdOk_Click(); });

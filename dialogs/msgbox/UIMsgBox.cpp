@@ -89,7 +89,8 @@ constexpr int32_t bits(MsgBoxStyle style)
 }
 
 // The layout of one showing, worked out in twips so that the arithmetic is exact (the form
-// itself holds whole pixels).
+// itself holds whole pixels). The form's size is its outer size, title bar and frame included,
+// as the placement arithmetic expects.
 struct Layout
 {
     float formWidth = 0;

@@ -112,8 +112,7 @@ frmKestMsgBox::frmKestMsgBox(QWidget* parent)
     setFont(tahoma);
     auto formFont = std::make_shared<StdFont>(tahoma);
     Font(formFont);
-    Width(DesignWidth);
-    Height(DesignHeight);
+    setDesignSize(DesignWidth, DesignHeight);
 
     for (int16_t index = 0; index < 4; ++index) {
         CommandButton& button = index == 0 ? d->cmdButton(0) : d->cmdButton.Load(index);

@@ -23,7 +23,7 @@ class KESTCONTROLS_EXPORT frmKestMsgBox final : public Form
     Q_OBJECT
 
 public:
-    // Design sizes and places, in twips.
+    // Design sizes and places, in twips. The design size is the form's inside.
     static constexpr float DesignWidth = 5220, DesignHeight = 1545;
     static constexpr float ButtonTop = 1095, ButtonWidth = 1155, ButtonHeight = 345;
     static constexpr float ButtonLefts[4] = { 120, 1410, 2700, 3960 };

@@ -13,7 +13,10 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QStyle>
+#include <QWindow>
 
 namespace KestControls {
 
@@ -66,6 +69,29 @@ public:
         for (UserControl* control : q->findChildren<UserControl*>())
             if (containerOf(control) == q)
                 q->applyAmbient(*control);
+    }
+
+    // The window's frame around its inside, in pixels: the window system's once the window is
+    // on a screen and the system has told it; otherwise (before showing, and off-screen, where
+    // no real frame is drawn) the style's title bar and frame.
+    QMargins frame() const
+    {
+        if (!q->isWindow() || q->windowFlags().testFlag(Qt::FramelessWindowHint))
+            return {};
+        const QString platform = QGuiApplication::platformName();
+        const bool onScreen = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")
+            && !q->testAttribute(Qt::WA_DontShowOnScreen);
+        if (onScreen && q->isVisible()) {
+            if (const QWindow* window = q->windowHandle()) {
+                const QMargins margins = window->frameMargins();
+                if (!margins.isNull())
+                    return margins;
+            }
+        }
+        const QStyle* style = q->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, q);
+        const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q);
+        return { border, border + titleBar, border, border };
     }
 
     // QueryUnload, then Unload; true when neither cancelled.
@@ -262,19 +288,35 @@ void Form::Top(float twips)
 }
 float Form::Width() const
 {
-    return Screen::twipsX(width());
+    const QMargins frame = d->frame();
+    return Screen::twipsX(width() + frame.left() + frame.right());
 }
 void Form::Width(float twips)
 {
-    resize(std::max(0, Screen::pixelsX(twips)), height());
+    const QMargins frame = d->frame();
+    resize(std::max(0, Screen::pixelsX(twips) - frame.left() - frame.right()), height());
 }
 float Form::Height() const
 {
-    return Screen::twipsY(height());
+    const QMargins frame = d->frame();
+    return Screen::twipsY(height() + frame.top() + frame.bottom());
 }
 void Form::Height(float twips)
 {
-    resize(width(), std::max(0, Screen::pixelsY(twips)));
+    const QMargins frame = d->frame();
+    resize(width(), std::max(0, Screen::pixelsY(twips) - frame.top() - frame.bottom()));
+}
+float Form::ScaleWidth() const
+{
+    return Screen::twipsX(width());
+}
+float Form::ScaleHeight() const
+{
+    return Screen::twipsY(height());
+}
+void Form::setDesignSize(float widthTwips, float heightTwips)
+{
+    resize(std::max(0, Screen::pixelsX(widthTwips)), std::max(0, Screen::pixelsY(heightTwips)));
 }
 
 OLE_COLOR Form::BackColor() const

@@ -49,9 +49,10 @@ public:
 
     QString Caption() const;
     void Caption(const QString& caption);
-    // Place and size in twips. The place is the window's on the screen; the size is its client
-    // area's (the frame belongs to the window system), which is what the form's own layout
-    // arithmetic works in.
+    // Place and size in twips, of the whole window: Width and Height include the title bar
+    // and the frame, as the dialogs' layout arithmetic expects. Before the window is shown,
+    // and off-screen, the frame is the style's (title-bar height, frame width); once shown, the
+    // window system's.
     float Left() const;
     void Left(float twips);
     float Top() const;
@@ -60,6 +61,11 @@ public:
     void Width(float twips);
     float Height() const;
     void Height(float twips);
+    // The inside of the window (without title bar and frame), in twips.
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+    // Gives the form its design size, which is the size of its inside, in twips.
+    void setDesignSize(float widthTwips, float heightTwips);
     // The form's own colours and font, which its controls see as their ambient ones; the back
     // colour also fills the form.
     OLE_COLOR BackColor() const;

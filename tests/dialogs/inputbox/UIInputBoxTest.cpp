@@ -86,8 +86,11 @@ TEST(UIInputBoxTest, APromptAloneIsCentredCaptionedAfterTheComponentWithoutIconI
         EXPECT_EQ(form.cmdCancel().Caption(), QStringLiteral("Cancel"));
         EXPECT_NEAR(form.Left(), CentredLeft(form), Screen::TwipsPerPixelX());
         EXPECT_NEAR(form.Top(), CentredTop(form), Screen::TwipsPerPixelY());
-        EXPECT_EQ(form.Width(), 5370.0f);
-        EXPECT_EQ(form.Height(), 1770.0f);
+        // The listed size is the inside; Width and Height add the frame.
+        EXPECT_EQ(form.ScaleWidth(), 5370.0f);
+        EXPECT_EQ(form.ScaleHeight(), 1770.0f);
+        EXPECT_GT(form.Width(), 5370.0f);
+        EXPECT_GT(form.Height(), 1770.0f);
         EXPECT_TRUE(form.txtValue().Text().isEmpty());
         EXPECT_FALSE(form.tmrAutoClose().Enabled());
         EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

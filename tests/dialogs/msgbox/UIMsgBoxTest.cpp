@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -92,6 +93,24 @@ int openForms()
 int px(float twips)
 {
     return Screen::pixelsX(twips);
+}
+
+// What the frame adds to a window off-screen: the style's title bar and frame width.
+QSize styleFrame()
+{
+    const QStyle* style = QApplication::style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return { 2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border };
+}
+
+// The form's outer size in pixels (its Width and Height include the title bar and frame).
+int outerWidth(const Form& form)
+{
+    return Screen::pixelsX(form.Width());
+}
+int outerHeight(const Form& form)
+{
+    return Screen::pixelsY(form.Height());
 }
 
 struct UIMsgBoxTest : ::testing::Test {
@@ -168,7 +187,7 @@ TEST_F(UIMsgBoxTest, ButtonsAreSpacedAndCentredAsTheirNumberAsks)
         SCOPED_TRACE(row.style);
         UIMsgBox box;
         whileShown([&](frmKestMsgBox& form) {
-            EXPECT_EQ(form.width(), px(row.minimumWidth));
+            EXPECT_EQ(outerWidth(form), px(row.minimumWidth));
             float left = row.firstLeft;
             for (const CommandButton* button : visibleButtons(form)) {
                 EXPECT_EQ(button->x(), px(left)) << button->Caption().toStdString();
@@ -321,8 +340,8 @@ TEST_F(UIMsgBoxTest, PlainMessagesAreCentredOrWrappedAndTheFormFollows)
         EXPECT_FALSE(form.txtMessage().isVisible());
         EXPECT_EQ(label.Top(), frmKestMsgBox::MessageTop + 150);
         EXPECT_EQ(label.Left(), frmKestMsgBox::MessageLeft);
-        EXPECT_EQ(form.width(), px(label.Width() + 1200));
-        EXPECT_EQ(form.height(), px(frmKestMsgBox::DesignHeight));
+        EXPECT_EQ(outerWidth(form), px(label.Width() + 1200));
+        EXPECT_EQ(form.height(), px(frmKestMsgBox::DesignHeight)); // the design height is the inside
         EXPECT_EQ(form.Caption(), QStringLiteral(" "));
         form.Unload();
     });
@@ -346,7 +365,7 @@ TEST_F(UIMsgBoxTest, PlainMessagesAreCentredOrWrappedAndTheFormFollows)
         EXPECT_EQ(label.width(), px(8500));
         EXPECT_EQ(label.Top(), frmKestMsgBox::MessageTop);
         EXPECT_GT(label.Height(), 705);
-        EXPECT_EQ(form.width(), 640);
+        EXPECT_EQ(outerWidth(form), 640);
         const float grown = label.Height() - 705;
         EXPECT_EQ(form.height(), px(frmKestMsgBox::DesignHeight + grown));
         EXPECT_EQ(form.cmdButton(0).y(), px(frmKestMsgBox::ButtonTop + grown));
@@ -381,8 +400,8 @@ TEST_F(UIMsgBoxTest, RichTextAreaSizesWithAndWithoutIcon)
             EXPECT_EQ(txt.width(), px(row.width));
             EXPECT_EQ(txt.y(), px(180 + row.shift));
             EXPECT_EQ(txt.height(), px(800 - row.shift));
-            EXPECT_EQ(form.width(), px(5360));
-            EXPECT_EQ(form.height(), px(980 + 1100));
+            EXPECT_EQ(outerWidth(form), px(5360));
+            EXPECT_EQ(outerHeight(form), px(980 + 1100));
             EXPECT_EQ(form.cmdButton(0).y(), px(980 + 225));
             // One button in rich-text display is centred without the plain display's shift.
             EXPECT_EQ(form.cmdButton(0).x(), px(5360.0f / 2 - 1155.0f / 2));
@@ -398,11 +417,47 @@ TEST_F(UIMsgBoxTest, RichTextAreaSizesWithAndWithoutIcon)
     whileShown([&](frmKestMsgBox& form) {
         EXPECT_EQ(form.txtMessage().width(), px(6000));
         EXPECT_EQ(form.txtMessage().height(), px(1500 - 150));
-        EXPECT_EQ(form.width(), px(7100));
-        EXPECT_EQ(form.height(), px(1680 + 1100));
+        EXPECT_EQ(outerWidth(form), px(7100));
+        EXPECT_EQ(outerHeight(form), px(1680 + 1100));
         form.Unload();
     });
     box.KestMsgBox(QStringLiteral("Wide"), MsgBoxStyle::vbCritical, {}, nullptr, true, 6000, 1500);
+}
+
+TEST_F(UIMsgBoxTest, TheMarginUnderTheButtonsIsWhatTheLayoutArithmeticLeaves)
+{
+    // The heights the layout gives are outer heights: the inside is what the frame leaves, and
+    // off-screen the frame is the style's title bar and frame width.
+    const int frameHeight = styleFrame().height();
+    ASSERT_GT(frameHeight, 0);
+    const struct {
+        const char* display;
+        bool richText;
+        float boxHeight;
+        int insideHeight; // pixels
+        float buttonTop;
+    } rows[] = {
+        // Plain: the design size 5220 by 1545 is the inside; the buttons stand at their design place.
+        { "plain", false, 0, px(1545), 1095 },
+        // Rich text: the form is b + 1100 tall outside, b the bottom of the message area.
+        { "rich text", true, 0, px(180 + 800 + 1100) - frameHeight, 180 + 800 + 225 },
+        { "rich text, own height", true, 1500, px(180 + 1500 + 1100) - frameHeight, 180 + 1500 + 225 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.display);
+        UIMsgBox box;
+        whileShown([&](frmKestMsgBox& form) {
+            const CommandButton& button = form.cmdButton(0);
+            EXPECT_EQ(form.height(), row.insideHeight);
+            EXPECT_EQ(button.y(), px(row.buttonTop));
+            EXPECT_EQ(form.height() - (button.y() + button.height()),
+                row.insideHeight - px(row.buttonTop) - px(345));
+            EXPECT_EQ(outerHeight(form) - form.height(), frameHeight);
+            form.Unload();
+        });
+        box.KestMsgBox(QStringLiteral("Saved."), MsgBoxStyle::vbInformation, {}, nullptr, row.richText, 0,
+            row.boxHeight);
+    }
 }
 
 TEST_F(UIMsgBoxTest, MarkupFormatsTheRichTextPrompt)
@@ -477,8 +532,9 @@ TEST_F(UIMsgBoxTest, ThePreviewChangesNoSettingAndShowsNoWindow)
     box.BoxHeight(0);
     const QImage image = box.RenderPreview();
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
-    EXPECT_EQ(image.width(), px(5360));
-    EXPECT_EQ(image.height(), px(2080));
+    // The inside of the form, whose outer size is 5360 by 2080.
+    EXPECT_EQ(image.width(), px(5360) - styleFrame().width());
+    EXPECT_EQ(image.height(), px(2080) - styleFrame().height());
     EXPECT_EQ(box.BoxWidth(), 0);
     EXPECT_EQ(box.BoxHeight(), 0);
     EXPECT_EQ(openForms(), 0);

@@ -1,6 +1,6 @@
 // Forms: modal showing in a nested event loop driven by the test hook, a form left open by its
-// hook, QueryUnload and Unload that may cancel, and controls added by type name with the form's
-// ambient properties.
+// hook, QueryUnload and Unload that may cancel, controls added by type name with the form's
+// ambient properties, and the outer and inner size.
 #include "foundation/host/Form.h"
 
 #include "RecordingControl.h"
@@ -8,8 +8,11 @@
 #include "foundation/host/AmbientProperties.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Scheduler.h"
+#include "foundation/host/Screen.h"
 #include "typelib/TypeRegistry.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -172,5 +175,48 @@ TEST_F(FormTest, AddMakesAControlByTypeNameWithTheFormsAmbient)
         ADD_FAILURE() << "a second Rec1";
     } catch (const KestError& error) {
         EXPECT_EQ(error.Number(), 727);
+    }
+}
+
+TEST_F(FormTest, WidthAndHeightAreTheOuterSizeScaleWidthAndScaleHeightTheInside)
+{
+    // Off-screen, the frame is the style's: its title bar above, its frame width all round.
+    const QStyle* style = QApplication::style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    ASSERT_GT(titleBar, 0);
+    const struct {
+        Qt::WindowFlags flags;
+        int frameWidth;
+        int frameHeight;
+    } rows[] = {
+        { Qt::Dialog, 2 * border, titleBar + 2 * border },
+        { Qt::Dialog | Qt::FramelessWindowHint, 0, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.frameHeight);
+        RecordingForm form;
+        form.setWindowFlags(row.flags);
+        // The design size is the inside.
+        form.setDesignSize(3000, 1500);
+        EXPECT_EQ(form.width(), 200);
+        EXPECT_EQ(form.height(), 100);
+        EXPECT_EQ(form.ScaleWidth(), 3000.0f);
+        EXPECT_EQ(form.ScaleHeight(), 1500.0f);
+        EXPECT_EQ(form.Width(), Screen::twipsX(200 + row.frameWidth));
+        EXPECT_EQ(form.Height(), Screen::twipsY(100 + row.frameHeight));
+
+        // Sizes set at run time are outer sizes; the inside is what the frame leaves.
+        form.Width(4500);
+        form.Height(3000);
+        EXPECT_EQ(form.width(), 300 - row.frameWidth);
+        EXPECT_EQ(form.height(), 200 - row.frameHeight);
+        EXPECT_EQ(form.Width(), 4500.0f);
+        EXPECT_EQ(form.Height(), 3000.0f);
+
+        // Shown off-screen, the window system gives no frame: the style's stays.
+        form.Show();
+        EXPECT_EQ(form.Height(), 3000.0f);
+        EXPECT_TRUE(form.Unload());
     }
 }
