@@ -1,7 +1,8 @@
 // The type library: a data description of every public class (controls, creatable classes,
-// property pages), their members and the enumerations they use. Each described class or family
-// keeps its tables in a source file of its own under typelib/ and registers them with a
-// TypeLibrary::Registration object at namespace scope.
+// property pages), their members and the enumerations they use. Each described class keeps its
+// tables beside it, in <Class>Type.cpp, and registers them at namespace scope: a control with a
+// ControlRegistration, a property page with a PageRegistration, any other class and each
+// enumeration with a TypeLibrary::Registration. Enumerations that no one class owns stay here.
 //
 // A class's members must be reachable through its meta-object under the same names: properties
 // as Q_PROPERTY (with WRITE unless read-only), methods as Q_INVOKABLE, events as signals. Every

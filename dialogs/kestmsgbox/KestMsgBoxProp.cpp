@@ -11,12 +11,8 @@
 #include "foundation/host/Frame.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Label.h"
-#include "foundation/host/PropertySheet.h"
 #include "foundation/host/Screen.h"
-#include "foundation/host/StandardColorPage.h"
-#include "foundation/host/StandardFontPage.h"
 #include "foundation/host/TextBox.h"
-#include "foundation/language/LanguagePage.h"
 #include "input/textbox/FilterNumericKey.h"
 
 #include <QEvent>
@@ -87,20 +83,6 @@ int32_t selectedData(const ComboBox& list)
     const int16_t index = list.ListIndex();
     return index < 0 ? 0 : list.ItemData(index);
 }
-
-const bool registeredPages = [] {
-    // The control's own page first, the host's colour and font pages, then the language it
-    // shares with the date picker.
-    PropertySheet::registerPage(
-        QStringLiteral("KestMsgBox"), [](QWidget* parent) { return new KestMsgBoxProp(parent); });
-    PropertySheet::registerPage(
-        QStringLiteral("KestMsgBox"), [](QWidget* parent) { return new StandardColorPage(parent); });
-    PropertySheet::registerPage(
-        QStringLiteral("KestMsgBox"), [](QWidget* parent) { return new StandardFontPage(parent); });
-    PropertySheet::registerPage(
-        QStringLiteral("KestMsgBox"), [](QWidget* parent) { return new LanguagePage(parent); });
-    return true;
-}();
 
 } // namespace
 

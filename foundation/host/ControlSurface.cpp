@@ -323,6 +323,9 @@ std::shared_ptr<StdFont> ControlSurface::Font() const
 void ControlSurface::Font(const std::shared_ptr<StdFont>& font)
 {
     QObject::disconnect(d->fontConnection);
+    // The old font object may die with this assignment: kept until the new font is selected,
+    // since a font still selected into the DC cannot be deleted and its handle would stay alive.
+    const std::shared_ptr<StdFont> previous = d->font;
     d->font = font;
     if (font)
         d->fontConnection = QObject::connect(

@@ -12,10 +12,28 @@ namespace KestControls {
 
 namespace {
 
-QHash<QString, std::vector<PropertySheet::PageFactory>>& registry()
+QHash<QString, PropertySheet::PageFactory>& pageFactories()
 {
-    static QHash<QString, std::vector<PropertySheet::PageFactory>> pages;
-    return pages;
+    static QHash<QString, PropertySheet::PageFactory> factories;
+    return factories;
+}
+
+QHash<QString, QStringList>& pageLists()
+{
+    static QHash<QString, QStringList> lists;
+    return lists;
+}
+
+// The factories of a control type's pages that exist, in its listed order.
+std::vector<PropertySheet::PageFactory> factoriesOf(const QString& controlType)
+{
+    std::vector<PropertySheet::PageFactory> factories;
+    for (const QString& pageType : pageLists().value(controlType)) {
+        const auto found = pageFactories().constFind(pageType);
+        if (found != pageFactories().constEnd())
+            factories.push_back(*found);
+    }
+    return factories;
 }
 
 } // namespace
@@ -35,14 +53,31 @@ public:
     }
 };
 
-void PropertySheet::registerPage(const QString& controlType, PageFactory factory)
+void PropertySheet::registerPageType(const QString& pageType, PageFactory factory)
 {
-    registry()[controlType].push_back(std::move(factory));
+    if (pageType.isEmpty() || !factory)
+        return;
+    pageFactories().insert(pageType, std::move(factory));
+}
+
+bool PropertySheet::hasPageType(const QString& pageType)
+{
+    return pageFactories().contains(pageType);
+}
+
+void PropertySheet::setPageTypes(const QString& controlType, const QStringList& pageTypes)
+{
+    pageLists().insert(controlType, pageTypes);
+}
+
+QStringList PropertySheet::pageTypes(const QString& controlType)
+{
+    return pageLists().value(controlType);
 }
 
 int PropertySheet::pageCount(const QString& controlType)
 {
-    return int(registry().value(controlType).size());
+    return int(factoriesOf(controlType).size());
 }
 
 QString PropertySheet::typeNameOf(const QObject& control)
@@ -64,7 +99,7 @@ PropertySheet::PropertySheet(const std::vector<QObject*>& selected, QWidget* par
 
     if (!selected.empty() && selected.front()) {
         setWindowTitle(selected.front()->objectName());
-        for (const auto& factory : registry().value(typeNameOf(*selected.front()))) {
+        for (const auto& factory : factoriesOf(typeNameOf(*selected.front()))) {
             PropertyPage* page = factory(d->tabs);
             d->pages.push_back(page);
             d->tabs->addTab(page, page->Caption());

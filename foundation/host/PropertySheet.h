@@ -1,12 +1,15 @@
 // The host's property-page frame: a dialog with the pages of the selected controls' type as
 // tabs, and OK, Cancel and Apply. Apply is enabled while a page is Changed; OK applies the
-// changed pages and closes, Cancel closes without applying. Which pages a control type has is
-// registered here by type name (the class name without its namespace).
+// changed pages and closes, Cancel closes without applying. Each page type registers itself
+// here under its name; a control type lists the names of its pages (the control type is the
+// class name without its namespace), so the order of the tabs is the order of that list and
+// never the order in which the library happened to be initialised.
 #pragma once
 
 #include "kestcontrols_export.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,9 +27,14 @@ class KESTCONTROLS_EXPORT PropertySheet : public QDialog {
 public:
     using PageFactory = std::function<PropertyPage*(QWidget* parent)>;
 
-    // Adds a page type to a control type's list; pages show in the order they were added.
-    static void registerPage(const QString& controlType, PageFactory factory);
-    // How many page types a control type has.
+    // Makes a page type known under its name; a second registration of the name replaces it.
+    static void registerPageType(const QString& pageType, PageFactory factory);
+    static bool hasPageType(const QString& pageType);
+    // A control type's pages by page type, in the order the sheet shows them (replacing an
+    // earlier list). A name no page type is registered under is skipped when the sheet opens.
+    static void setPageTypes(const QString& controlType, const QStringList& pageTypes);
+    static QStringList pageTypes(const QString& controlType);
+    // How many pages the sheet shows for a control type.
     static int pageCount(const QString& controlType);
     // The type name a control is registered under.
     static QString typeNameOf(const QObject& control);

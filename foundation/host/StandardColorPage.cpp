@@ -44,9 +44,10 @@ QString hexText(OLE_COLOR color)
     return QStringLiteral("&H%1&").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-const bool registeredPages = [] {
-    PropertySheet::registerPage(
-        QStringLiteral("KestProgressBar"), [](QWidget* parent) { return new StandardColorPage(parent); });
+// Controls list this page by its page type name.
+const bool registeredPageType = [] {
+    PropertySheet::registerPageType(
+        QStringLiteral("StandardColor"), [](QWidget* parent) { return new StandardColorPage(parent); });
     return true;
 }();
 

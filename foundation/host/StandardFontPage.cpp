@@ -1,6 +1,7 @@
 #include "foundation/host/StandardFontPage.h"
 
 #include "foundation/host/KestError.h"
+#include "foundation/host/PropertySheet.h"
 #include "foundation/host/StdFont.h"
 
 #include <QCheckBox>
@@ -30,6 +31,13 @@ QString sizeText(float points)
 {
     return QString::number(double(points), 'g', 6);
 }
+
+// Controls list this page by its page type name.
+const bool registeredPageType = [] {
+    PropertySheet::registerPageType(
+        QStringLiteral("StandardFont"), [](QWidget* parent) { return new StandardFontPage(parent); });
+    return true;
+}();
 
 } // namespace
 

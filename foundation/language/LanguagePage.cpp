@@ -5,7 +5,6 @@
 #include "foundation/host/Label.h"
 #include "foundation/host/OptionButton.h"
 #include "foundation/host/PictureBox.h"
-#include "foundation/host/PropertySheet.h"
 #include "foundation/host/Screen.h"
 #include "foundation/host/StdPicture.h"
 
@@ -93,13 +92,6 @@ QImage flag(int language, const QSize& size)
     }
     return image;
 }
-
-// KestMsgBox registers this page itself, after its own General page.
-const bool registeredPages = [] {
-    PropertySheet::registerPage(
-        QStringLiteral("DatePicker"), [](QWidget* parent) { return new LanguagePage(parent); });
-    return true;
-}();
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
 
+#include "support/LiveObjects.h"
 #include "support/PixelProbe.h"
 
 #include <QFont>
@@ -178,6 +179,18 @@ TEST(ControlSurface, RejectedValuesRaise380AndChangeNothing)
     EXPECT_EQ(control.cursor().shape(), Qt::WaitCursor);
     surface.MousePointer(0);
     EXPECT_EQ(control.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(ControlSurface, AReplacedFontObjectTakesItsHandleAlong)
+{
+    const KestTest::LiveObjectsSnapshot before;
+    {
+        RecordingControl control;
+        // Each assignment lets the previous font object go while its handle is selected.
+        control.Surface().Font(std::make_shared<StdFont>());
+        control.Surface().Font(std::make_shared<StdFont>());
+    }
+    EXPECT_TRUE(before.Unchanged());
 }
 
 TEST(ControlSurface, TextExtentsComeFromTheFontInTheScaleMode)

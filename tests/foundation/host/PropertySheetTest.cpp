@@ -1,6 +1,6 @@
 // The property sheet: a value the control refuses when the sheet applies its page is shown as
 // the host shows errors (in the designer, this is where a refused value ends up) and never
-// passes into the event loop.
+// passes into the event loop; a control type's pages come in the order its list gives.
 #include "foundation/host/PropertySheet.h"
 
 #include "foundation/host/ErrorReport.h"
@@ -44,8 +44,9 @@ protected:
 };
 
 const bool registered = [] {
-    PropertySheet::registerPage(
-        QStringLiteral("SheetTarget"), [](QWidget* parent) { return new RefusingPage(parent); });
+    PropertySheet::registerPageType(
+        QStringLiteral("RefusingPage"), [](QWidget* parent) { return new RefusingPage(parent); });
+    PropertySheet::setPageTypes(QStringLiteral("SheetTarget"), { QStringLiteral("RefusingPage") });
     return true;
 }();
 
@@ -78,6 +79,46 @@ TEST(PropertySheetTest, ARefusedValueIsReportedAndTheEditKept)
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_FALSE(sheet.pages().front()->Changed());
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// A control type of this test only, whose pages are listed out of their registration order.
+class ListedTarget final : public QObject {
+    Q_OBJECT
+};
+
+PropertySheet::PageFactory captioned(const QString& caption)
+{
+    return [caption](QWidget* parent) {
+        auto* page = new PropertyPage(parent);
+        page->Caption(caption);
+        return page;
+    };
+}
+
+TEST(PropertySheetTest, PagesShowInTheListedOrderAndUnknownNamesAreSkipped)
+{
+    PropertySheet::registerPageType(QStringLiteral("SecondPage"), captioned(QStringLiteral("Second")));
+    PropertySheet::registerPageType(QStringLiteral("FirstPage"), captioned(QStringLiteral("First")));
+    const QString type = QStringLiteral("ListedTarget");
+    PropertySheet::setPageTypes(
+        type, { QStringLiteral("FirstPage"), QStringLiteral("NoSuchPage"), QStringLiteral("SecondPage") });
+
+    const auto captionsOfSheet = [] {
+        ListedTarget target;
+        PropertySheet sheet({ &target });
+        QStringList captions;
+        for (PropertyPage* page : sheet.pages())
+            captions << page->Caption();
+        return captions;
+    };
+    EXPECT_EQ(captionsOfSheet(), (QStringList { "First", "Second" }));
+    EXPECT_EQ(PropertySheet::pageCount(type), 2);
+    EXPECT_FALSE(PropertySheet::hasPageType(QStringLiteral("NoSuchPage")));
+
+    // A new list replaces the old one rather than adding to it.
+    PropertySheet::setPageTypes(type, { QStringLiteral("SecondPage") });
+    EXPECT_EQ(captionsOfSheet(), QStringList { "Second" });
+    EXPECT_EQ(PropertySheet::pageCount(QStringLiteral("NoSuchType")), 0);
 }
 
 } // namespace

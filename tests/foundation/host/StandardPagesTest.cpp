@@ -60,8 +60,7 @@ public:
 };
 
 const bool registered = [] {
-    PropertySheet::registerPage(
-        QStringLiteral("PaintTarget"), [](QWidget* parent) { return new StandardColorPage(parent); });
+    PropertySheet::setPageTypes(QStringLiteral("PaintTarget"), { QStringLiteral("StandardColor") });
     return true;
 }();
 

@@ -1,7 +1,7 @@
-// BigTimer: its members in the type library, and its place among the creatable types.
+// BigTimer's registration: its members in the type library and its place among the creatable
+// types (it has no property pages).
 #include "input/bigtimer/BigTimer.h"
-#include "typelib/TypeLibrary.h"
-#include "typelib/TypeRegistry.h"
+#include "typelib/ControlRegistration.h"
 
 namespace KestControls {
 
@@ -28,12 +28,7 @@ constexpr TL::Member kBigTimerMembers[] = {
 constexpr TL::Class kBigTimer { TL::ClassKind::Control, "BigTimer",
     "A countdown timer of whole seconds, invisible at run time.", kBigTimerMembers,
     &BigTimer::staticMetaObject };
-const TL::Registration registerBigTimer(kBigTimer);
-
-const bool registeredType = [] {
-    TypeRegistry::instance().add<BigTimer>(QStringLiteral("BigTimer"));
-    return true;
-}();
+const ControlRegistration registration { kBigTimer, makeControl<BigTimer> };
 
 } // namespace
 

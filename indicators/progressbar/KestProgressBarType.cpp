@@ -1,8 +1,7 @@
-// KestProgressBar and its enumerations: members in the type library, and its place among the
-// creatable types.
+// KestProgressBar's registration: its members and enumerations in the type library, its place
+// among the creatable types, and its property pages.
 #include "indicators/progressbar/KestProgressBar.h"
-#include "typelib/TypeLibrary.h"
-#include "typelib/TypeRegistry.h"
+#include "typelib/ControlRegistration.h"
 
 namespace KestControls {
 
@@ -69,7 +68,8 @@ constexpr TL::Member kMembers[] = {
 constexpr TL::Class kKestProgressBar { TL::ClassKind::Control, "KestProgressBar",
     "An owner-drawn progress bar with pictures, segments and two-colour text.", kMembers,
     &KestProgressBar::staticMetaObject };
-const TL::Registration registerClass(kKestProgressBar);
+const ControlRegistration registration { kKestProgressBar, makeControl<KestProgressBar>,
+    { "StandardColor" } };
 
 constexpr TL::EnumValue kAppearance[] = { { "epbaFlat", 0 }, { "epba3DThin", 1 }, { "epba3D", 2 } };
 constexpr TL::EnumValue kBorderStyle[] = { { "epbsNone", 0 }, { "epbsInset", 1 }, { "epbsRaised", 2 } };
@@ -88,11 +88,6 @@ const TL::Registration registerBorderStyle(kBorderStyleEnum);
 const TL::Registration registerPictureMode(kPictureModeEnum);
 const TL::Registration registerHorizontal(kHorizontalEnum);
 const TL::Registration registerVertical(kVerticalEnum);
-
-const bool registeredType = [] {
-    TypeRegistry::instance().add<KestProgressBar>(QStringLiteral("KestProgressBar"));
-    return true;
-}();
 
 } // namespace
 

@@ -1,8 +1,7 @@
-// KestTextBox: its members and enumerations in the type library, and its place among the
-// creatable types.
+// KestTextBox's registration: its members and enumerations in the type library and its place
+// among the creatable types (it has no property pages).
 #include "input/textbox/KestTextBox.h"
-#include "typelib/TypeLibrary.h"
-#include "typelib/TypeRegistry.h"
+#include "typelib/ControlRegistration.h"
 
 namespace KestControls {
 
@@ -140,12 +139,7 @@ constexpr TL::Member kMembers[] = {
 constexpr TL::Class kKestTextBox { TL::ClassKind::Control, "KestTextBox",
     "A single-line entry field with numeric typing, formatting and checks.", kMembers,
     &KestTextBox::staticMetaObject };
-const TL::Registration registerKestTextBox(kKestTextBox);
-
-const bool registeredType = [] {
-    TypeRegistry::instance().add<KestTextBox>(QStringLiteral("KestTextBox"));
-    return true;
-}();
+const ControlRegistration registration { kKestTextBox, makeControl<KestTextBox> };
 
 } // namespace
 

@@ -1,8 +1,7 @@
-// DatePicker: its members in the type library, its border enumeration, and its place among the
-// creatable types.
+// DatePicker's registration: its members and border enumeration in the type library, its place
+// among the creatable types, and its property pages.
 #include "input/datepicker/DatePicker.h"
-#include "typelib/TypeLibrary.h"
-#include "typelib/TypeRegistry.h"
+#include "typelib/ControlRegistration.h"
 
 namespace KestControls {
 
@@ -44,12 +43,7 @@ constexpr TL::Member kDatePickerMembers[] = {
 
 constexpr TL::Class kDatePicker { TL::ClassKind::Control, "DatePicker",
     "A month calendar for picking a date.", kDatePickerMembers, &DatePicker::staticMetaObject };
-const TL::Registration registerDatePicker(kDatePicker);
-
-const bool registeredType = [] {
-    TypeRegistry::instance().add<DatePicker>(QStringLiteral("DatePicker"));
-    return true;
-}();
+const ControlRegistration registration { kDatePicker, makeControl<DatePicker>, { "Language" } };
 
 } // namespace
 
