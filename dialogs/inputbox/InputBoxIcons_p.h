@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kestcontrols_export.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <QImage>
 

@@ -5,7 +5,7 @@
 #include "foundation/commoncontrols/ImageList.h"
 #include "foundation/host/App.h"
 #include "foundation/host/Image.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/Screen.h"
 #include "foundation/host/StdFont.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "foundation/host/Form.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <QImage>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "foundation/host/ComboBox.h"
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/Frame.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/Screen.h"
 #include "foundation/host/TextBox.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/inputbox/UIInputBox.h"
 #include "dialogs/msgbox/UIMsgBox.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
 

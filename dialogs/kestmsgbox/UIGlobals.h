@@ -13,7 +13,7 @@
 
 #include "foundation/host/HostTypes.h"
 #include "kestcontrols_export.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "dialogs/msgbox/HTMLHelp_p.h"
 
 #include "foundation/host/HelpService.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Services.h"
 
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "foundation/commoncontrols/RichTextBox.h"
 #include "foundation/format/LeadingNumber.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include <cmath>
 #include <optional>

@@ -3,7 +3,7 @@
 // more asks for Help.
 #pragma once
 
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <cstdint>
 

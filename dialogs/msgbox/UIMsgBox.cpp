@@ -8,7 +8,7 @@
 #include "foundation/host/BeepService.h"
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/Image.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/MessageBoxService.h"
 #include "foundation/host/Scheduler.h"

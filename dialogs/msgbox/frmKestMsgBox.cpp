@@ -5,7 +5,7 @@
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/ControlArray.h"
 #include "foundation/host/ErrorReport.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Image.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/Services.h"

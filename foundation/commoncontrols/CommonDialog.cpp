@@ -1,6 +1,6 @@
 #include "foundation/commoncontrols/CommonDialog.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Services.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "foundation/commoncontrols/ListImages.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include <algorithm>
 

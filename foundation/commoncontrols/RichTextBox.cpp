@@ -2,7 +2,7 @@
 
 #include "foundation/commoncontrols/RtfReader_p.h"
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdFont.h"
 
 #include <QAbstractTextDocumentLayout>

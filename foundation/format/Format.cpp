@@ -4,7 +4,7 @@
 #include "foundation/format/DecimalNumber_p.h"
 #include "foundation/format/FormatSection_p.h"
 #include "foundation/format/NumberFormat_p.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include <QDateTime>
 #include <QStringList>

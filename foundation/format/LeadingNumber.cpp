@@ -1,6 +1,6 @@
 #include "foundation/format/LeadingNumber.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Copies a rectangle given in twips from one surface to the origin of another.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "kestcontrols_export.h"
 
 namespace KestControls {

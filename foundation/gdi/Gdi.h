@@ -6,7 +6,7 @@
 // too far), nothing is anti-aliased, and surfaces are Format_RGB32.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "foundation/host/HostTypes.h"
 #include "kestcontrols_export.h"
 

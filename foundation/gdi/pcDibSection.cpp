@@ -1,6 +1,6 @@
 #include "foundation/gdi/pcDibSection.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdPicture.h"
 
 #include <array>

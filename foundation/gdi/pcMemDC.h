@@ -2,7 +2,7 @@
 // the frame to its own surface in one operation, so it never flickers.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "kestcontrols_export.h"
 
 namespace KestControls {

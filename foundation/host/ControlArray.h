@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/host/IntrinsicControl.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdFont.h"
 
 #include <QMetaProperty>

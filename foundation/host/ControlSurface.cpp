@@ -2,7 +2,7 @@
 
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/HostGeometry_p.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MousePointer_p.h"
 #include "foundation/host/Screen.h"
 #include "foundation/host/StdFont.h"

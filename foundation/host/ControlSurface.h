@@ -5,7 +5,7 @@
 // paintEvent only copies the image to the screen.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "foundation/gdi/WindowTarget.h"
 #include "foundation/host/HostTypes.h"
 #include "kestcontrols_export.h"

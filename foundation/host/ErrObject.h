@@ -1,7 +1,7 @@
 // The host's error object: the last error raised or recorded, and Raise.
 #pragma once
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "kestcontrols_export.h"
 
 #include <QString>

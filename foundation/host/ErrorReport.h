@@ -4,7 +4,7 @@
 // Help button, titled with the product name, showing the error's description.
 #pragma once
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "kestcontrols_export.h"
 
 #include <exception>

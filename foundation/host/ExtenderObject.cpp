@@ -1,7 +1,7 @@
 #include "foundation/host/ExtenderObject.h"
 
 #include "foundation/host/HostGeometry_p.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Screen.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "foundation/host/FollowedFont_p.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdFont.h"
 
 #include <QWidget>

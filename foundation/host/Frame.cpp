@@ -3,7 +3,7 @@
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/FollowedFont_p.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdFont.h"
 
 #include <QFontMetrics>

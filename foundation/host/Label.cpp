@@ -5,7 +5,7 @@
 #include "foundation/host/HostInput_p.h"
 #include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/HostGeometry_p.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MousePointer_p.h"
 #include "foundation/host/StdFont.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/HostGeometry_p.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Screen.h"
 
 #include <QPainter>

@@ -4,7 +4,7 @@
 // the picture), hidden or not.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "foundation/host/HostTypes.h"
 #include "foundation/host/IntrinsicControl.h"
 

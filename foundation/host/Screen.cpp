@@ -1,6 +1,6 @@
 #include "foundation/host/Screen.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MousePointer_p.h"
 
 #include <QCursor>

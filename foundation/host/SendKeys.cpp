@@ -1,6 +1,6 @@
 #include "foundation/host/SendKeys.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "foundation/host/StandardFontPage.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/PropertySheet.h"
 #include "foundation/host/StdFont.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/host/StdFont.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The host's font object: shared by assignment, with a change notification.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "kestcontrols_export.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 // The host's picture object: a bitmap or an icon with a drawing-layer handle and a size.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "kestcontrols_export.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "foundation/host/TimerControl.h"
 
 #include "foundation/host/ErrorReport.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Scheduler.h"
 
 namespace KestControls {

@@ -3,7 +3,7 @@
 // has no such part the service reports no theme and controls fall back to their classic drawing.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "kestcontrols_export.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "foundation/language/LanguageTypes.h"
 #include "kestcontrols_export.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <QString>
 #include <QVariant>

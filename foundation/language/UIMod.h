@@ -1,10 +1,10 @@
 // The entry point through which controls ask for their fixed captions.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "foundation/language/LanguageTypes.h"
 #include "kestcontrols_export.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // The host: forms, controls, persistence, time, fonts and pictures.
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/LoadPicture.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Scheduler.h"
@@ -20,7 +20,7 @@
 #include "input/bigtimer/BigTimer.h"
 #include "input/datepicker/DatePicker.h"
 #include "input/textbox/KestTextBox.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 // The dialogs.
 #include "dialogs/inputbox/UIInputBox.h"

@@ -4,7 +4,7 @@
 #include "foundation/gdi/pcDibSection.h"
 #include "foundation/gdi/pcMemDC.h"
 #include "foundation/host/ControlSurface.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/PictureBox.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Screen.h"

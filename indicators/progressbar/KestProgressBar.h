@@ -5,9 +5,9 @@
 // the Draw event lets a handler paint the frame itself.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "foundation/host/UserControl.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "foundation/host/ControlSurface.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/Image.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/Line.h"
 #include "foundation/host/PictureBox.h"

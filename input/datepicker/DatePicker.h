@@ -7,7 +7,7 @@
 #pragma once
 
 #include "foundation/host/UserControl.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <memory>
 

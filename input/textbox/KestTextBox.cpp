@@ -6,7 +6,7 @@
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/ControlSurface.h"
 #include "foundation/host/ErrorReport.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MessageBoxService.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Screen.h"

@@ -7,9 +7,9 @@
 // the text the field had when it was entered, and select-all on entry.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 #include "foundation/host/UserControl.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <memory>
 

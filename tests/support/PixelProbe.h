@@ -2,7 +2,7 @@
 // $KEST_ARTIFACT_DIR when set, else the test's temporary folder) and names the file.
 #pragma once
 
-#include "foundation/gdi/GdiTypes.h"
+#include "foundation/core/Types.h"
 
 #include <QImage>
 #include <QString>

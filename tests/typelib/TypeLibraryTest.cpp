@@ -1,7 +1,7 @@
 // The type library against the code: every described class and member exists under the same
 // name in the meta-object system, and every enumeration exists with the same values.
 #include "typelib/TypeLibrary.h"
-#include "typelib/Enums.h"
+#include "foundation/core/Enums.h"
 
 #include <QMetaEnum>
 #include <QMetaMethod>

@@ -8,7 +8,7 @@
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/Image.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/StdFont.h"
 #include "foundation/host/TextBox.h"

@@ -11,7 +11,7 @@
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/HelpDouble.h"
 #include "foundation/host/Image.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Screen.h"

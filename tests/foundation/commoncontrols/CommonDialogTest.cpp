@@ -3,7 +3,7 @@
 #include "foundation/commoncontrols/CommonDialog.h"
 
 #include "foundation/host/FileDialogDouble.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Services.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The image list: images by key or by 1-based index, kept in order as images come and go.
 #include "foundation/commoncontrols/ImageList.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdPicture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // selection mixes values), the line count at the box's width, and loading files.
 #include "foundation/commoncontrols/RichTextBox.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdFont.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "foundation/format/Format.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "foundation/format/LeadingNumber.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "GdiTestSurface.h"
 #include "support/LiveObjects.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdPicture.h"
 
 #include <cmath>

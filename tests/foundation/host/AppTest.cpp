@@ -2,7 +2,7 @@
 #include "foundation/host/App.h"
 
 #include "foundation/host/ErrObject.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Screen.h"
 
 #include "ProductInfo.h"

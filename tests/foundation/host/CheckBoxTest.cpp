@@ -1,7 +1,7 @@
 // The check box: clicks and the space bar cycle its value, Click follows every change of Value
 // (and only a change), KeyUp reports released keys, and values outside 0..2 are refused.
 #include "foundation/host/CheckBox.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include "support/TestWorld.h"
 

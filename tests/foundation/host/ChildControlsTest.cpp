@@ -4,7 +4,7 @@
 #include "foundation/host/ComboBox.h"
 #include "foundation/host/Frame.h"
 #include "foundation/host/Image.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/OptionButton.h"
 #include "foundation/host/PictureBox.h"

@@ -3,7 +3,7 @@
 // their entries, keys reach KeyDown first, and bad indices raise.
 #include "foundation/host/ComboBox.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include "support/TestWorld.h"
 

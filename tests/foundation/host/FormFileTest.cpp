@@ -5,7 +5,7 @@
 #include "foundation/host/AmbientProperties.h"
 #include "foundation/host/ExtenderObject.h"
 #include "foundation/host/Form.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"

@@ -6,7 +6,7 @@
 #include "RecordingControl.h"
 
 #include "foundation/host/AmbientProperties.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Screen.h"
 #include "typelib/TypeRegistry.h"

@@ -2,7 +2,7 @@
 // fits the caption; clicks and double clicks; a line covers its two end points.
 #include "foundation/host/Label.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/Line.h"
 #include "foundation/host/Screen.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/host/LoadPicture.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/StdPicture.h"
 
 #include "support/LiveObjects.h"

@@ -4,7 +4,7 @@
 #include "foundation/host/PropertySheet.h"
 
 #include "foundation/host/ErrorReport.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MessageBoxDouble.h"
 #include "foundation/host/PropertyPage.h"
 #include "foundation/host/Services.h"

@@ -3,7 +3,7 @@
 #include "foundation/host/StandardColorPage.h"
 #include "foundation/host/StandardFontPage.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MessageBoxDouble.h"
 #include "foundation/host/PropertySheet.h"
 #include "foundation/host/Services.h"

@@ -5,7 +5,7 @@
 #include "RecordingControl.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include "support/LiveObjects.h"
 

@@ -4,7 +4,7 @@
 // text already there, the selection members, Click, and "{TAB}" moving the focus.
 #include "foundation/host/TextBox.h"
 #include "foundation/host/CommandButton.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/SendKeys.h"
 
 #include <QAction>

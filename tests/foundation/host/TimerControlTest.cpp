@@ -2,7 +2,7 @@
 // Interval or Enabled changes count again from now; errors in a handler never escape.
 #include "foundation/host/TimerControl.h"
 
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MessageBoxDouble.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Services.h"

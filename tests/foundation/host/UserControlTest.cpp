@@ -11,7 +11,7 @@
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/ExtenderObject.h"
 #include "foundation/host/HostInput_p.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MessageBoxDouble.h"
 #include "foundation/host/PictureBox.h"
 #include "foundation/host/Services.h"

@@ -7,7 +7,7 @@
 #include "foundation/host/ControlSurface.h"
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/PictureBox.h"
 #include "foundation/host/PropertySheet.h"
 #include "foundation/host/Services.h"

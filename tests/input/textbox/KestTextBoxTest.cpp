@@ -7,7 +7,7 @@
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/ExtenderObject.h"
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/MessageBoxDouble.h"
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Services.h"

@@ -1,4 +1,4 @@
-#include "foundation/host/KestError.h"
+#include "foundation/core/KestError.h"
 
 #include "ProductInfo.h"
 
