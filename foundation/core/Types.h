@@ -1,9 +1,16 @@
-// Handles and small value types of the drawing layer.
+// The basic value types every layer uses: colours, currency, drawing handles, rectangles.
 #pragma once
 
 #include <cstdint>
 
 namespace KestControls {
+
+// &H00BBGGRR&, or a system colour when the high bit is set (index in the low bits).
+using OLE_COLOR = uint32_t;
+// Currency values are 64-bit integers scaled by 10 000.
+using Currency = int64_t;
+
+constexpr OLE_COLOR kSystemColorFlag = 0x80000000u;
 
 // Handles are 32-bit values into the handle table (type tag + generation + slot); 0 is "none".
 // They fit in a signed 32-bit integer, so they travel through events declared with `int32_t`.

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "foundation/core/Types.h"
-#include "foundation/host/HostTypes.h"
 #include "kestcontrols_export.h"
 
 #include <QString>

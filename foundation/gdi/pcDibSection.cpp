@@ -1,7 +1,6 @@
 #include "foundation/gdi/pcDibSection.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/StdPicture.h"
 
 #include <array>
 #include <bit>
@@ -247,11 +246,6 @@ void pcDibSection::CreateFromHBitmap(HBITMAP hBmp)
         SelectObject(temporary, old);
     }
     DeleteDC(temporary);
-}
-
-void pcDibSection::CreateFromPicture(const StdPicture& picture)
-{
-    CreateFromHBitmap(picture.Handle());
 }
 
 void pcDibSection::LoadPictureBlt(

@@ -12,8 +12,6 @@
 
 namespace KestControls {
 
-class StdPicture;
-
 class KESTCONTROLS_EXPORT pcDibSection {
 public:
     pcDibSection();
@@ -26,7 +24,11 @@ public:
     bool Create(int32_t lWidth, int32_t lHeight);
     // A copy of the bitmap `hBmp`; the object stays empty when the bitmap is not valid.
     void CreateFromHBitmap(HBITMAP hBmp);
-    void CreateFromPicture(const StdPicture& picture);
+    // A copy of a picture object's bitmap (anything with a Handle(), such as StdPicture).
+    template <class Picture> void CreateFromPicture(const Picture& picture)
+    {
+        CreateFromHBitmap(picture.Handle());
+    }
 
     // Copies from `lHDC` at (lSrcLeft, lSrcTop) to (0, 0) of the picture; a negative width or
     // height stands for the picture's own.
