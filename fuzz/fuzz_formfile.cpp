@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the form-file reader: every input must be loaded or refused with a
 // FormFileError, never crash, leak or hang; a loaded form must save, and load again.
-#include "foundation/host/Form.h"
-#include "foundation/host/FormFile.h"
-#include "foundation/host/Scheduler.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/contract/Scheduler.h"
 
 #include <QApplication>
 #include <QByteArray>

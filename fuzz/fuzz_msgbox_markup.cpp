@@ -2,7 +2,7 @@
 // reader must stay within the text, never crash or hang, and only ever remove characters.
 #include "dialogs/msgbox/MsgBoxMarkup.h"
 #include "foundation/commoncontrols/RichTextBox.h"
-#include "foundation/host/Scheduler.h"
+#include "foundation/host/contract/Scheduler.h"
 
 #include <QApplication>
 #include <QString>

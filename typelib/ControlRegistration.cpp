@@ -1,6 +1,6 @@
 #include "typelib/ControlRegistration.h"
 
-#include "foundation/host/PropertySheet.h"
+#include "foundation/host/pages/PropertySheet.h"
 
 namespace KestControls {
 

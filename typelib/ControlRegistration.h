@@ -8,7 +8,7 @@
 #pragma once
 
 #include "typelib/TypeLibrary.h"
-#include "typelib/TypeRegistry.h"
+#include "foundation/host/persistence/TypeRegistry.h"
 
 #include <initializer_list>
 

@@ -5,7 +5,7 @@
 //     const PageRegistration registration { kLanguage, makePage<LanguagePage> };
 #pragma once
 
-#include "foundation/host/PropertySheet.h"
+#include "foundation/host/pages/PropertySheet.h"
 #include "typelib/TypeLibrary.h"
 
 namespace KestControls {

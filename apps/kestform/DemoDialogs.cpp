@@ -5,8 +5,8 @@
 #include "dialogs/kestmsgbox/UIGlobals.h"
 #include "dialogs/msgbox/MsgBoxPreview_p.h"
 #include "dialogs/msgbox/UIMsgBox.h"
-#include "foundation/host/CommandButton.h"
-#include "foundation/host/Form.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/contract/Form.h"
 
 #include <QDir>
 #include <QTextStream>

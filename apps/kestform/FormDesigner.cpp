@@ -1,13 +1,13 @@
 #include "apps/kestform/FormDesigner.h"
 
-#include "foundation/host/ExtenderObject.h"
-#include "foundation/host/FileDialogService.h"
-#include "foundation/host/Form.h"
-#include "foundation/host/FormFile.h"
-#include "foundation/host/MessageBoxService.h"
-#include "foundation/host/PropertySheet.h"
-#include "foundation/host/Services.h"
-#include "foundation/host/UserControl.h"
+#include "foundation/host/contract/ExtenderObject.h"
+#include "foundation/host/services/filedialog/FileDialogService.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
+#include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

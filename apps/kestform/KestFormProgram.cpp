@@ -3,9 +3,9 @@
 #include "apps/kestform/DemoDialogs.h"
 #include "apps/kestform/FormDesigner.h"
 
-#include "foundation/host/Form.h"
-#include "foundation/host/FormFile.h"
-#include "foundation/host/Scheduler.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/contract/Scheduler.h"
 #include "typelib/TypeLibrary.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // without the modal loop (the demo's pictures use it).
 #pragma once
 
-#include "foundation/host/HostTypes.h"
+#include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
 #include "foundation/core/Enums.h"
 

@@ -3,14 +3,14 @@
 #include "dialogs/inputbox/InputBoxPreview_p.h"
 #include "dialogs/inputbox/frmKestInputBox.h"
 #include "foundation/commoncontrols/ImageList.h"
-#include "foundation/host/App.h"
-#include "foundation/host/Image.h"
+#include "foundation/host/contract/App.h"
+#include "foundation/host/children/Image.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/Label.h"
-#include "foundation/host/Screen.h"
-#include "foundation/host/StdFont.h"
-#include "foundation/host/StdPicture.h"
-#include "foundation/host/TextBox.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/contract/Screen.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/children/TextBox.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -16,7 +16,7 @@
 // them again before each Show.
 #pragma once
 
-#include "foundation/host/HostTypes.h"
+#include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
 #include "foundation/core/Enums.h"
 

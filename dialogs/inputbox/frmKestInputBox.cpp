@@ -2,11 +2,11 @@
 
 #include "dialogs/inputbox/InputBoxIcons_p.h"
 #include "foundation/commoncontrols/ImageList.h"
-#include "foundation/host/CommandButton.h"
-#include "foundation/host/Image.h"
-#include "foundation/host/Label.h"
-#include "foundation/host/StdPicture.h"
-#include "foundation/host/TextBox.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/children/TextBox.h"
 #include "foundation/language/UIMod.h"
 #include "input/bigtimer/BigTimer.h"
 

@@ -9,7 +9,7 @@
 // it, leaving Response at 0. A key released in the value box stops the automatic close.
 #pragma once
 
-#include "foundation/host/Form.h"
+#include "foundation/host/contract/Form.h"
 #include "foundation/core/Enums.h"
 
 #include <QImage>

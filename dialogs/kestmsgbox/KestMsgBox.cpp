@@ -1,12 +1,12 @@
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 
 #include "dialogs/msgbox/UIMsgBox.h"
-#include "foundation/host/AmbientProperties.h"
-#include "foundation/host/ControlSurface.h"
-#include "foundation/host/Image.h"
-#include "foundation/host/PropertyBag.h"
-#include "foundation/host/StdFont.h"
-#include "foundation/host/StdPicture.h"
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/contract/StdPicture.h"
 
 #include <QImage>
 #include <QPainter>

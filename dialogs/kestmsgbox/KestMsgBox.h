@@ -10,7 +10,7 @@
 // runs it is invisible.
 #pragma once
 
-#include "foundation/host/UserControl.h"
+#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // first selected control's settings and writes them back to it on Apply.
 #pragma once
 
-#include "foundation/host/PropertyPage.h"
+#include "foundation/host/pages/PropertyPage.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "dialogs/inputbox/UIInputBox.h"
 #include "dialogs/msgbox/UIMsgBox.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/StdFont.h"
-#include "foundation/host/StdPicture.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/contract/StdPicture.h"
 
 #include <cmath>
 #include <limits>

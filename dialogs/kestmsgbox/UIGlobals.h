@@ -11,7 +11,7 @@
 // own because the KestMsgBox control already owns the name KestControls::KestMsgBox.
 #pragma once
 
-#include "foundation/host/HostTypes.h"
+#include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
 #include "foundation/core/Enums.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/msgbox/HTMLHelp_p.h"
 
-#include "foundation/host/HelpService.h"
+#include "foundation/host/services/help/HelpService.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/Services.h"
+#include "foundation/host/services/Services.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // A picture of a message box without running it: what the demo's pictures are made with.
 #pragma once
 
-#include "foundation/host/HostTypes.h"
+#include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
 #include "foundation/core/Enums.h"
 

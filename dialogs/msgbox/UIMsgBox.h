@@ -19,7 +19,7 @@
 // kind do not nest; a start tag without an end tag stops the formatting there.
 #pragma once
 
-#include "foundation/host/HostTypes.h"
+#include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
 #include "foundation/core/Enums.h"
 

@@ -4,7 +4,7 @@
 // every showing; the form itself only answers clicks, keys and the timer.
 #pragma once
 
-#include "foundation/host/Form.h"
+#include "foundation/host/contract/Form.h"
 
 #include <array>
 #include <memory>

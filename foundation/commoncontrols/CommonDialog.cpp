@@ -1,7 +1,7 @@
 #include "foundation/commoncontrols/CommonDialog.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/Services.h"
+#include "foundation/host/services/Services.h"
 
 #include <QWidget>
 

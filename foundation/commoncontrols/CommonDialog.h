@@ -8,7 +8,7 @@
 // held before, so a caller that cleared FileName first reads an empty name after a cancel.
 #pragma once
 
-#include "foundation/host/FileDialogService.h"
+#include "foundation/host/services/filedialog/FileDialogService.h"
 
 #include <QObject>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "foundation/commoncontrols/RtfReader_p.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/StdFont.h"
+#include "foundation/host/contract/StdFont.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

@@ -6,8 +6,8 @@
 // set for the whole selection (with no selection, for what is typed next).
 #pragma once
 
-#include "foundation/host/HostTypes.h"
-#include "foundation/host/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
+#include "foundation/host/children/IntrinsicControl.h"
 
 #include <QVariant>
 #include <memory>

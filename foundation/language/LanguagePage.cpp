@@ -1,12 +1,12 @@
 #include "foundation/language/LanguagePage.h"
 
-#include "foundation/host/ControlArray.h"
-#include "foundation/host/Frame.h"
-#include "foundation/host/Label.h"
-#include "foundation/host/OptionButton.h"
-#include "foundation/host/PictureBox.h"
-#include "foundation/host/Screen.h"
-#include "foundation/host/StdPicture.h"
+#include "foundation/host/children/ControlArray.h"
+#include "foundation/host/children/Frame.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/OptionButton.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/contract/Screen.h"
+#include "foundation/host/contract/StdPicture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // control and writes the chosen one back to it on Apply.
 #pragma once
 
-#include "foundation/host/PropertyPage.h"
+#include "foundation/host/pages/PropertyPage.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "foundation/language/UIMod.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/Services.h"
-#include "foundation/host/StayOnTopService.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/stayontop/StayOnTopService.h"
 #include "foundation/language/ILanguage.h"
 
 #include <QWidget>

@@ -2,15 +2,15 @@
 #pragma once
 
 // The host: forms, controls, persistence, time, fonts and pictures.
-#include "foundation/host/Form.h"
-#include "foundation/host/FormFile.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/host/persistence/FormFile.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/LoadPicture.h"
-#include "foundation/host/PropertyBag.h"
-#include "foundation/host/Scheduler.h"
-#include "foundation/host/StdFont.h"
-#include "foundation/host/StdPicture.h"
-#include "foundation/host/UserControl.h"
+#include "foundation/host/contract/LoadPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/contract/UserControl.h"
 
 // The drawing layer, for Draw handlers.
 #include "foundation/gdi/Gdi.h"

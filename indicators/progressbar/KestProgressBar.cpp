@@ -3,15 +3,15 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/pcDibSection.h"
 #include "foundation/gdi/pcMemDC.h"
-#include "foundation/host/ControlSurface.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/PictureBox.h"
-#include "foundation/host/PropertyBag.h"
-#include "foundation/host/Screen.h"
-#include "foundation/host/Services.h"
-#include "foundation/host/StdFont.h"
-#include "foundation/host/StdPicture.h"
-#include "foundation/host/VisualStylesService.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/Screen.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/services/visualstyles/VisualStylesService.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "foundation/core/Types.h"
-#include "foundation/host/UserControl.h"
+#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
 
 #include <memory>

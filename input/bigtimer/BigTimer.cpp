@@ -1,13 +1,13 @@
 #include "input/bigtimer/BigTimer.h"
 
-#include "foundation/host/AmbientProperties.h"
-#include "foundation/host/ControlSurface.h"
-#include "foundation/host/Image.h"
-#include "foundation/host/PropertyBag.h"
-#include "foundation/host/Scheduler.h"
-#include "foundation/host/Screen.h"
-#include "foundation/host/StdPicture.h"
-#include "foundation/host/TimerControl.h"
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/contract/Screen.h"
+#include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/children/TimerControl.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -6,7 +6,7 @@
 // picture in the designer, and is invisible while the form runs.
 #pragma once
 
-#include "foundation/host/UserControl.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

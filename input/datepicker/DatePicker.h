@@ -6,7 +6,7 @@
 // user's short date format; the weekday headings and "Today" come from the language service.
 #pragma once
 
-#include "foundation/host/UserControl.h"
+#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 // program choosing the offscreen platform by itself when there is no display.
 #include "apps/kestform/KestFormProgram.h"
 
-#include "foundation/host/Form.h"
-#include "foundation/host/FormFile.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/host/persistence/FormFile.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "support/TestWorld.h"
 
-#include "foundation/host/Form.h"
-#include "foundation/host/Scheduler.h"
-#include "foundation/host/Services.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/services/Services.h"
 
 #include <QApplication>
 #include <QDir>

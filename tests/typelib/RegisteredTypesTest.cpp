@@ -2,14 +2,14 @@
 // pages exist, it has a place in the gallery, what it saves reads back to the same bag (with its
 // keys in any case), and once destroyed it leaves no drawing object behind. A new control is
 // covered by being registered.
-#include "foundation/host/Form.h"
-#include "foundation/host/FormFile.h"
-#include "foundation/host/PropertySheet.h"
-#include "foundation/host/Scheduler.h"
-#include "foundation/host/UserControl.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/contract/UserControl.h"
 #include "support/LiveObjects.h"
 #include "typelib/TypeLibrary.h"
-#include "typelib/TypeRegistry.h"
+#include "foundation/host/persistence/TypeRegistry.h"
 
 #include <QFile>
 #include <QJsonArray>

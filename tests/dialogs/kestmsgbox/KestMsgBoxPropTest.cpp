@@ -6,13 +6,13 @@
 
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 #include "foundation/commoncontrols/RichTextBox.h"
-#include "foundation/host/CheckBox.h"
-#include "foundation/host/ComboBox.h"
-#include "foundation/host/CommandButton.h"
-#include "foundation/host/FileDialogDouble.h"
-#include "foundation/host/PropertySheet.h"
-#include "foundation/host/Services.h"
-#include "foundation/host/TextBox.h"
+#include "foundation/host/children/CheckBox.h"
+#include "foundation/host/children/ComboBox.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/services/filedialog/FileDialogDouble.h"
+#include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/children/TextBox.h"
 
 #include "support/TestWorld.h"
 

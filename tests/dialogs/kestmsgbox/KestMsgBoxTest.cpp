@@ -4,13 +4,13 @@
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
-#include "foundation/host/AmbientProperties.h"
-#include "foundation/host/CommandButton.h"
-#include "foundation/host/ControlSurface.h"
-#include "foundation/host/Image.h"
-#include "foundation/host/PropertyBag.h"
-#include "foundation/host/StdFont.h"
-#include "typelib/TypeRegistry.h"
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/persistence/TypeRegistry.h"
 
 #include "support/TestWorld.h"
 

@@ -6,12 +6,12 @@
 #include "dialogs/inputbox/UIInputBox.h"
 #include "dialogs/inputbox/frmKestInputBox.h"
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
-#include "foundation/host/CommandButton.h"
-#include "foundation/host/Image.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/children/Image.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/Label.h"
-#include "foundation/host/StdFont.h"
-#include "foundation/host/TextBox.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/children/TextBox.h"
 
 #include "support/TestWorld.h"
 

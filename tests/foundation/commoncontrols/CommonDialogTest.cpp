@@ -2,9 +2,9 @@
 // Qt's name filters), what a chosen file and a cancel leave behind.
 #include "foundation/commoncontrols/CommonDialog.h"
 
-#include "foundation/host/FileDialogDouble.h"
+#include "foundation/host/services/filedialog/FileDialogDouble.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/Services.h"
+#include "foundation/host/services/Services.h"
 
 #include <QApplication>
 #include <QFile>

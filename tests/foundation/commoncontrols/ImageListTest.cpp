@@ -2,7 +2,7 @@
 #include "foundation/commoncontrols/ImageList.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/StdPicture.h"
+#include "foundation/host/contract/StdPicture.h"
 
 #include <gtest/gtest.h>
 

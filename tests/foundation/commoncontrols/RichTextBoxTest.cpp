@@ -3,7 +3,7 @@
 #include "foundation/commoncontrols/RichTextBox.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/StdFont.h"
+#include "foundation/host/contract/StdFont.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include "support/LiveObjects.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/StdPicture.h"
+#include "foundation/host/contract/StdPicture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

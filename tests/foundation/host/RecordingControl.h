@@ -2,8 +2,8 @@
 // outlives it, so a test can read the order of the lifecycle, destruction included.
 #pragma once
 
-#include "foundation/host/PropertyBag.h"
-#include "foundation/host/UserControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <QStringList>
 #include <functional>

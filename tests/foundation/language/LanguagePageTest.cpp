@@ -3,10 +3,10 @@
 // language to that control only; OK applies, Cancel does not.
 #include "foundation/language/LanguagePage.h"
 
-#include "foundation/host/OptionButton.h"
-#include "foundation/host/PictureBox.h"
-#include "foundation/host/PropertySheet.h"
-#include "foundation/host/StdPicture.h"
+#include "foundation/host/children/OptionButton.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/contract/StdPicture.h"
 #include "input/datepicker/DatePicker.h"
 
 #include "support/TestWorld.h"

@@ -2,9 +2,9 @@
 // a window handle, and always answers 0; a stale handle changes nothing.
 #include "foundation/language/UIMod.h"
 
-#include "foundation/host/PictureBox.h"
-#include "foundation/host/Services.h"
-#include "foundation/host/StayOnTopDouble.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/stayontop/StayOnTopDouble.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -4,17 +4,17 @@
 #include "support/PixelProbe.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/ControlSurface.h"
-#include "foundation/host/Form.h"
-#include "foundation/host/FormFile.h"
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/host/persistence/FormFile.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/PictureBox.h"
-#include "foundation/host/PropertySheet.h"
-#include "foundation/host/Services.h"
-#include "foundation/host/StandardColorPage.h"
-#include "foundation/host/StdFont.h"
-#include "foundation/host/StdPicture.h"
-#include "foundation/host/VisualStylesService.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/pages/StandardColorPage.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/services/visualstyles/VisualStylesService.h"
 
 #include <QFontMetrics>
 #include <QListWidget>

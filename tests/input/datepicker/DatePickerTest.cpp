@@ -4,16 +4,16 @@
 // and the persisted keys. Today is the test world's virtual date, Thursday 12 February 2004.
 #include "input/datepicker/DatePicker.h"
 
-#include "foundation/host/ComboBox.h"
-#include "foundation/host/ControlSurface.h"
-#include "foundation/host/Image.h"
-#include "foundation/host/Label.h"
-#include "foundation/host/Line.h"
-#include "foundation/host/PictureBox.h"
-#include "foundation/host/PropertyBag.h"
-#include "foundation/host/Screen.h"
-#include "foundation/host/StdFont.h"
-#include "typelib/TypeRegistry.h"
+#include "foundation/host/children/ComboBox.h"
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/Line.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/Screen.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/persistence/TypeRegistry.h"
 
 #include "support/TestWorld.h"
 

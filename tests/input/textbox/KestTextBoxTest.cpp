@@ -3,15 +3,15 @@
 // values, and the persisted keys.
 #include "input/textbox/KestTextBox.h"
 
-#include "foundation/host/AmbientProperties.h"
-#include "foundation/host/CommandButton.h"
-#include "foundation/host/ErrorReport.h"
-#include "foundation/host/ExtenderObject.h"
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/MessageBoxDouble.h"
-#include "foundation/host/PropertyBag.h"
-#include "foundation/host/Services.h"
-#include "foundation/host/TextBox.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/children/TextBox.h"
 #include "input/textbox/FilterNumericKey.h"
 
 #include <QAction>

@@ -1,0 +1,148 @@
+#include "foundation/host/children/CheckBox.h"
+
+#include "foundation/host/children/ChildPaint_p.h"
+#include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/children/FollowedFont_p.h"
+#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/core/KestError.h"
+#include "foundation/host/contract/StdFont.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace KestControls {
+
+class CheckBox::Private {
+public:
+    int16_t value = vbUnchecked;
+    QString caption;
+    OLE_COLOR backColor = 0x8000000F;
+    OLE_COLOR foreColor = 0x80000012;
+    FollowedFont font;
+    bool pressed = false;
+};
+
+CheckBox::CheckBox(QWidget* parent)
+    : IntrinsicControl(parent)
+    , d(std::make_unique<Private>())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    d->font.attach(this, [this] { update(); });
+}
+
+CheckBox::~CheckBox() = default;
+
+int16_t CheckBox::Value() const
+{
+    return d->value;
+}
+void CheckBox::Value(int16_t value)
+{
+    if (value < vbUnchecked || value > vbGrayed)
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+    const bool changed = value != d->value;
+    d->value = value;
+    update();
+    if (changed)
+        ErrorReport::Guard([this] { emit Click(); });
+}
+
+QString CheckBox::Caption() const
+{
+    return d->caption;
+}
+void CheckBox::Caption(const QString& caption)
+{
+    d->caption = caption;
+    update();
+}
+
+OLE_COLOR CheckBox::BackColor() const
+{
+    return d->backColor;
+}
+void CheckBox::BackColor(OLE_COLOR color)
+{
+    d->backColor = color;
+    update();
+}
+OLE_COLOR CheckBox::ForeColor() const
+{
+    return d->foreColor;
+}
+void CheckBox::ForeColor(OLE_COLOR color)
+{
+    d->foreColor = color;
+    update();
+}
+
+std::shared_ptr<StdFont> CheckBox::Font() const
+{
+    return d->font.get();
+}
+void CheckBox::Font(const std::shared_ptr<StdFont>& font)
+{
+    d->font.set(font);
+}
+
+void CheckBox::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CheckBox::toggle()
+{
+    Value(d->value == vbChecked ? vbUnchecked : vbChecked);
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.state |= d->value == vbChecked ? QStyle::State_On
+        : d->value == vbGrayed            ? QStyle::State_NoChange
+                                          : QStyle::State_Off;
+    option.text = d->caption;
+    option.palette.setColor(QPalette::WindowText, ChildPaint::toQColor(d->foreColor));
+    option.palette.setColor(QPalette::ButtonText, ChildPaint::toQColor(d->foreColor));
+    style()->drawControl(QStyle::CE_CheckBox, &option, &painter, this);
+}
+
+void CheckBox::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    d->pressed = event->button() == Qt::LeftButton;
+}
+
+void CheckBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click
+        = d->pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    d->pressed = false;
+    if (click)
+        ErrorReport::Guard([this] { toggle(); });
+}
+
+void CheckBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        ErrorReport::Guard([this] { toggle(); });
+        return;
+    }
+    IntrinsicControl::keyPressEvent(event);
+}
+
+void CheckBox::keyReleaseEvent(QKeyEvent* event)
+{
+    int16_t keyCode = HostInput::keyCodeOf(*event);
+    ErrorReport::Guard([&] { emit KeyUp(keyCode, HostInput::shiftOf(event->modifiers())); });
+    IntrinsicControl::keyReleaseEvent(event);
+}
+
+} // namespace KestControls

@@ -1,0 +1,203 @@
+#include "foundation/host/children/Label.h"
+
+#include "foundation/host/children/ChildPaint_p.h"
+#include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/host/children/FollowedFont_p.h"
+#include "foundation/host/contract/HostGeometry_p.h"
+#include "foundation/core/KestError.h"
+#include "foundation/host/contract/MousePointer_p.h"
+#include "foundation/host/contract/StdFont.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace KestControls {
+
+class Label::Private {
+public:
+    explicit Private(Label* label)
+        : q(label)
+    {
+    }
+
+    int textFlags() const
+    {
+        return int(ChildPaint::horizontalOf(alignment)) | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
+    }
+
+    void fit()
+    {
+        if (!autoSize)
+            return;
+        const QFontMetrics metrics(q->font());
+        QSize size;
+        if (wordWrap) {
+            const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(q->width(), 1), 100000),
+                textFlags(), caption.isEmpty() ? QStringLiteral(" ") : caption);
+            size = QSize(q->width(), bounds.height());
+        } else if (caption.contains(QLatin1Char('\n'))) {
+            // Line breaks start new lines when drawn: the label takes the widest and all of them.
+            size = metrics.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), caption).size();
+        } else {
+            size = QSize(metrics.horizontalAdvance(caption), metrics.height());
+        }
+        setHostGeometry(q, QRect(q->pos(), size));
+    }
+
+    Label* q;
+    QString caption;
+    bool autoSize = false;
+    bool wordWrap = false;
+    int16_t backStyle = Opaque;
+    int16_t alignment = LeftJustify;
+    OLE_COLOR backColor = 0x8000000F;
+    OLE_COLOR foreColor = 0x80000012;
+    int16_t mousePointer = 0;
+    FollowedFont font;
+    HostInput::ClickTracker clicks;
+};
+
+Label::Label(QWidget* parent)
+    : IntrinsicControl(parent)
+    , d(std::make_unique<Private>(this))
+{
+    d->font.attach(this, [this] {
+        d->fit();
+        update();
+    });
+}
+
+Label::~Label() = default;
+
+QString Label::Caption() const
+{
+    return d->caption;
+}
+void Label::Caption(const QString& caption)
+{
+    d->caption = caption;
+    d->fit();
+    update();
+}
+
+bool Label::AutoSize() const
+{
+    return d->autoSize;
+}
+void Label::AutoSize(bool autoSize)
+{
+    d->autoSize = autoSize;
+    d->fit();
+}
+
+bool Label::WordWrap() const
+{
+    return d->wordWrap;
+}
+void Label::WordWrap(bool wordWrap)
+{
+    d->wordWrap = wordWrap;
+    d->fit();
+    update();
+}
+
+int16_t Label::BackStyle() const
+{
+    return d->backStyle;
+}
+void Label::BackStyle(int16_t style)
+{
+    if (style != Transparent && style != Opaque)
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+    d->backStyle = style;
+    update();
+}
+
+int16_t Label::Alignment() const
+{
+    return d->alignment;
+}
+void Label::Alignment(int16_t alignment)
+{
+    if (alignment < LeftJustify || alignment > Center)
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+    d->alignment = alignment;
+    update();
+}
+
+OLE_COLOR Label::BackColor() const
+{
+    return d->backColor;
+}
+void Label::BackColor(OLE_COLOR color)
+{
+    d->backColor = color;
+    update();
+}
+OLE_COLOR Label::ForeColor() const
+{
+    return d->foreColor;
+}
+void Label::ForeColor(OLE_COLOR color)
+{
+    d->foreColor = color;
+    update();
+}
+
+std::shared_ptr<StdFont> Label::Font() const
+{
+    return d->font.get();
+}
+void Label::Font(const std::shared_ptr<StdFont>& font)
+{
+    d->font.set(font);
+}
+
+int16_t Label::MousePointer() const
+{
+    return d->mousePointer;
+}
+void Label::MousePointer(int16_t pointer)
+{
+    if (!MousePointer::isValid(pointer))
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+    d->mousePointer = pointer;
+    if (pointer == MousePointer::Default || pointer == MousePointer::Custom)
+        unsetCursor();
+    else
+        setCursor(MousePointer::shapeOf(pointer));
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (d->backStyle == Opaque)
+        painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    painter.setPen(ChildPaint::toQColor(d->foreColor));
+    painter.setFont(font());
+    painter.drawText(rect(), d->textFlags(), d->caption);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    d->clicks.pressed(*event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (d->clicks.released(*event, rect()))
+        ErrorReport::Guard([this] { emit Click(); });
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (d->clicks.doubleClicked(*event))
+        ErrorReport::Guard([this] { emit DblClick(); });
+}
+
+} // namespace KestControls

@@ -1,0 +1,33 @@
+#include "foundation/host/contract/ErrObject.h"
+
+namespace KestControls {
+
+void ErrObject::Raise(int32_t number, const QString& source, const QString& description)
+{
+    const KestError error(number, description, source);
+    Set(error);
+    throw error;
+}
+
+void ErrObject::Set(const KestError& error)
+{
+    m_number = error.Number();
+    m_description = error.Description();
+    m_source = error.Source();
+}
+
+void ErrObject::Clear()
+{
+    m_number = 0;
+    m_description.clear();
+    m_source.clear();
+    m_lastDllError = 0;
+}
+
+ErrObject& Err()
+{
+    static ErrObject err;
+    return err;
+}
+
+} // namespace KestControls

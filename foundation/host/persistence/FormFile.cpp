@@ -1,0 +1,606 @@
+#include "foundation/host/persistence/FormFile.h"
+
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/contract/ExtenderObject.h"
+#include "foundation/host/contract/Form.h"
+#include "foundation/core/KestError.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/Screen.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/contract/UserControl.h"
+#include "foundation/host/persistence/TypeRegistry.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace KestControls {
+
+namespace {
+
+const QString kFormat = QStringLiteral("format");
+const QString kVersion = QStringLiteral("version");
+const QString kForm = QStringLiteral("form");
+const QString kControls = QStringLiteral("controls");
+const QString kFormatName = QStringLiteral("kfm");
+
+const QString kCaption = QStringLiteral("caption");
+const QString kWidth = QStringLiteral("width");
+const QString kHeight = QStringLiteral("height");
+const QString kBackColor = QStringLiteral("backColor");
+const QString kForeColor = QStringLiteral("foreColor");
+const QString kFont = QStringLiteral("font");
+
+const QString kType = QStringLiteral("type");
+const QString kName = QStringLiteral("name");
+const QString kIndex = QStringLiteral("index");
+const QString kLeft = QStringLiteral("left");
+const QString kTop = QStringLiteral("top");
+const QString kProperties = QStringLiteral("properties");
+
+// Where a control array element keeps its index (a dynamic property, so that saving finds it).
+constexpr char kArrayIndexProperty[] = "kestFormFileIndex";
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// One JSON value on one line.
+QByteArray compact(const QJsonValue& value)
+{
+    return QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+}
+
+QString field(const QString& key)
+{
+    return QStringLiteral("field ") + quoted(key);
+}
+
+bool isIdentifier(const QString& name)
+{
+    if (name.isEmpty() || name.size() > FormFile::MaxNameLength)
+        return false;
+    const auto isAsciiLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    if (!isAsciiLetter(name.front()))
+        return false;
+    for (QChar c : name) {
+        if (!isAsciiLetter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('_'))
+            return false;
+    }
+    return true;
+}
+
+QString notAName(const QString& name)
+{
+    return QStringLiteral("%1 is not a control name (a letter, then letters, digits or _, at most %2)")
+        .arg(quoted(name))
+        .arg(FormFile::MaxNameLength);
+}
+
+QString outOfRange(qint64 value, qint64 low, qint64 high)
+{
+    return QStringLiteral("%1 is out of range (%2 to %3)").arg(value).arg(low).arg(high);
+}
+
+// The names on one form: a name belongs to one control, or to the elements of one control
+// array, each index once; names match without regard to case.
+class NameBook
+{
+public:
+    // Empty when the name may be taken, else why not.
+    QString take(const QString& name, std::optional<int32_t> index)
+    {
+        const QString folded = name.toLower();
+        const auto existing = m_names.constFind(folded);
+        if (existing == m_names.cend()) {
+            m_names.insert(folded, index ? std::optional(QSet<int32_t> { *index }) : std::nullopt);
+            return {};
+        }
+        if (!existing->has_value() || !index)
+            return QStringLiteral("name already used by another control");
+        if ((*existing)->contains(*index))
+            return QStringLiteral("index %1 already used in this control array").arg(*index);
+        m_names[folded]->insert(*index);
+        return {};
+    }
+
+private:
+    QHash<QString, std::optional<QSet<int32_t>>> m_names;
+};
+
+// Everything a form file says, checked, before anything is made from it.
+struct FormDescription
+{
+    QString caption;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::optional<OLE_COLOR> backColor;
+    std::optional<OLE_COLOR> foreColor;
+    std::shared_ptr<StdFont> font; // null: the form's own
+};
+
+struct ControlDescription
+{
+    QString place; // `controls[2] "Bar1"`
+    QString type;
+    QString name;
+    std::optional<int32_t> index;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    PropertyBag properties;
+};
+
+class Reader
+{
+public:
+    explicit Reader(const QString& fileName)
+        : m_fileName(fileName)
+    {
+    }
+
+    [[noreturn]] void refuse(const QString& place, const QString& reason) const
+    {
+        throw FormFileError(m_fileName, place, reason);
+    }
+
+    QJsonObject parseTop(const QByteArray& data) const
+    {
+        if (data.size() > FormFile::MaxFileBytes)
+            refuse({}, QStringLiteral("file too large (more than %1 bytes)").arg(FormFile::MaxFileBytes));
+        if (data.trimmed().isEmpty())
+            refuse({}, QStringLiteral("empty file"));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+        if (error.error != QJsonParseError::NoError)
+            refuse(lineAndColumn(data, error.offset),
+                QStringLiteral("not valid JSON (%1)").arg(error.errorString()));
+        if (!document.isObject())
+            refuse({}, QStringLiteral("expected a JSON object at the top"));
+        const QJsonObject top = document.object();
+        const QJsonValue format = top.value(kFormat);
+        if (format.isUndefined())
+            refuse(field(kFormat), QStringLiteral("missing; this is not a form file"));
+        if (format != QJsonValue(kFormatName))
+            refuse(field(kFormat), QStringLiteral("expected \"kfm\"; this is not a form file"));
+        const QJsonValue version = top.value(kVersion);
+        if (version.isUndefined())
+            refuse(field(kVersion), QStringLiteral("missing"));
+        if (!version.isDouble() || version.toDouble() != FormFile::Version)
+            refuse(field(kVersion),
+                QStringLiteral("unsupported version %1 (this program reads version %2)")
+                    .arg(QString::fromUtf8(compact(version)))
+                    .arg(FormFile::Version));
+        checkKeys(top, { kFormat, kVersion, kForm, kControls }, {});
+        if (!top.value(kForm).isObject())
+            refuse(field(kForm), QStringLiteral("expected an object"));
+        if (!top.value(kControls).isArray())
+            refuse(field(kControls), QStringLiteral("expected an array"));
+        return top;
+    }
+
+    FormDescription parseForm(const QJsonObject& object) const
+    {
+        const QString place = kForm;
+        checkKeys(object, { kCaption, kWidth, kHeight, kBackColor, kForeColor, kFont }, place);
+        const PropertyBag bag = asBag(object);
+        FormDescription form;
+        readChecked(
+            place,
+            [&] {
+                form.caption = bag.ReadProperty(kCaption, QString());
+                if (bag.Contains(kBackColor))
+                    form.backColor = bag.ReadProperty(kBackColor, OLE_COLOR(0));
+                if (bag.Contains(kForeColor))
+                    form.foreColor = bag.ReadProperty(kForeColor, OLE_COLOR(0));
+                form.font = bag.ReadProperty(kFont, std::shared_ptr<StdFont>());
+            },
+            QStringLiteral(" field "));
+        form.width = extent(place, bag, kWidth, 0, FormFile::MaxExtentTwips);
+        form.height = extent(place, bag, kHeight, 0, FormFile::MaxExtentTwips);
+        return form;
+    }
+
+    std::vector<ControlDescription> parseControls(const QJsonArray& controls) const
+    {
+        if (controls.size() > FormFile::MaxControls)
+            refuse(field(kControls),
+                QStringLiteral("too many controls (%1, limit %2)")
+                    .arg(controls.size())
+                    .arg(FormFile::MaxControls));
+        std::vector<ControlDescription> descriptions;
+        NameBook names;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            ControlDescription control = parseControl(i, controls.at(i));
+            if (const QString taken = names.take(control.name, control.index); !taken.isEmpty())
+                refuse(control.place, taken);
+            descriptions.push_back(std::move(control));
+        }
+        return descriptions;
+    }
+
+    // Runs `step`, turning what a property read or a setter raises into the file's refusal.
+    template <class Step>
+    void readChecked(
+        const QString& place, Step&& step, const QString& keyWord = QStringLiteral(" property ")) const
+    {
+        try {
+            step();
+        } catch (const PropertyBagError& error) {
+            refuse(error.Key().isEmpty() ? place : place + keyWord + quoted(error.Key()), error.Reason());
+        } catch (const KestError& error) {
+            refuse(place, QStringLiteral("%1 (error %2)").arg(error.Description()).arg(error.Number()));
+        } catch (const FormFileError&) {
+            throw;
+        } catch (const std::exception& error) {
+            refuse(place, QString::fromLocal8Bit(error.what()));
+        }
+    }
+
+private:
+    ControlDescription parseControl(qsizetype i, const QJsonValue& value) const
+    {
+        ControlDescription control;
+        control.place = QStringLiteral("controls[%1]").arg(i);
+        if (!value.isObject())
+            refuse(control.place, QStringLiteral("expected an object"));
+        const QJsonObject object = value.toObject();
+
+        const QJsonValue name = object.value(kName);
+        if (!name.isString())
+            refuse(control.place + QLatin1Char(' ') + field(kName), QStringLiteral("expected a text"));
+        control.name = name.toString();
+        if (!isIdentifier(control.name))
+            refuse(control.place + QLatin1Char(' ') + field(kName), notAName(control.name));
+
+        checkKeys(object, { kType, kName, kIndex, kLeft, kTop, kWidth, kHeight, kProperties },
+            control.place + QLatin1Char(' ') + quoted(control.name));
+        const PropertyBag bag = asBag(object);
+        if (object.contains(kIndex))
+            control.index = extent(control.place, bag, kIndex, 0, FormFile::MaxIndex);
+        control.place += QLatin1Char(' ')
+            + quoted(control.index ? QStringLiteral("%1(%2)").arg(control.name).arg(*control.index)
+                                   : control.name);
+
+        const QJsonValue type = object.value(kType);
+        if (!type.isString())
+            refuse(control.place + QLatin1Char(' ') + field(kType), QStringLiteral("expected a text"));
+        control.type = type.toString();
+        if (!TypeRegistry::instance().contains(control.type))
+            refuse(control.place, QStringLiteral("unknown control type %1").arg(quoted(control.type)));
+
+        control.left = extent(control.place, bag, kLeft, -FormFile::MaxExtentTwips, FormFile::MaxExtentTwips);
+        control.top = extent(control.place, bag, kTop, -FormFile::MaxExtentTwips, FormFile::MaxExtentTwips);
+        control.width = extent(control.place, bag, kWidth, 0, FormFile::MaxExtentTwips);
+        control.height = extent(control.place, bag, kHeight, 0, FormFile::MaxExtentTwips);
+
+        const QJsonValue properties = object.value(kProperties);
+        if (!properties.isUndefined()) {
+            const QString place = control.place + QLatin1Char(' ') + field(kProperties);
+            if (!properties.isArray())
+                refuse(place, QStringLiteral("expected an array of [key, value] pairs"));
+            readChecked(place, [&] { control.properties = PropertyBag::FromJson(properties.toArray()); });
+        }
+        return control;
+    }
+
+    // A whole number of twips (or an index) within [low, high]; 0 when absent.
+    int32_t extent(
+        const QString& place, const PropertyBag& bag, const QString& key, int32_t low, int32_t high) const
+    {
+        int32_t value = 0;
+        try {
+            value = bag.ReadProperty(key, int32_t(0));
+        } catch (const PropertyBagError& error) {
+            refuse(place + QLatin1Char(' ') + field(key), error.Reason());
+        }
+        if (value < low || value > high)
+            refuse(place + QLatin1Char(' ') + field(key), outOfRange(value, low, high));
+        return value;
+    }
+
+    void checkKeys(const QJsonObject& object, const QStringList& known, const QString& place) const
+    {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!known.contains(it.key()))
+                refuse(place.isEmpty() ? field(it.key()) : place + QLatin1Char(' ') + field(it.key()),
+                    QStringLiteral("unknown key"));
+        }
+    }
+
+    // The object's members as a bag, so that its values are read with the bag's type checks.
+    // Called once checkKeys has refused unknown (and empty) keys.
+    static PropertyBag asBag(const QJsonObject& object)
+    {
+        QJsonArray pairs;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            pairs.append(QJsonArray { it.key(), it.value() });
+        return PropertyBag::FromJson(pairs);
+    }
+
+    static QString lineAndColumn(const QByteArray& data, qsizetype offset)
+    {
+        offset = std::clamp<qsizetype>(offset, 0, data.size());
+        const QByteArray before = data.left(offset);
+        const qsizetype line = before.count('\n') + 1;
+        const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+        const qsizetype column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
+        return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    }
+
+    QString m_fileName;
+};
+
+// ---- Writing -----------------------------------------------------------------------------------
+
+class Writer
+{
+public:
+    void open(const char* bracket)
+    {
+        m_text += bracket;
+        m_first.push_back(true);
+    }
+    void close(const char* bracket)
+    {
+        const bool empty = m_first.back();
+        m_first.pop_back();
+        if (!empty) {
+            m_text += '\n';
+            indent();
+        }
+        m_text += bracket;
+    }
+    // Starts the next item of the open object or array on its own line.
+    void item(const QString& key = {})
+    {
+        if (!m_first.back())
+            m_text += ',';
+        m_first.back() = false;
+        m_text += '\n';
+        indent();
+        if (!key.isNull())
+            m_text += compact(key) + ": ";
+    }
+    void value(const QJsonValue& value) { m_text += compact(value); }
+    QByteArray text() const { return m_text + '\n'; }
+
+private:
+    void indent() { m_text += QByteArray(4 * static_cast<qsizetype>(m_first.size()), ' '); }
+    QByteArray m_text;
+    std::vector<bool> m_first;
+};
+
+void writeFormLook(Writer& out, const Form& form)
+{
+    const Form defaults;
+    if (form.BackColor() != defaults.BackColor()) {
+        out.item(kBackColor);
+        out.value(qint64(form.BackColor()));
+    }
+    if (form.ForeColor() != defaults.ForeColor()) {
+        out.item(kForeColor);
+        out.value(qint64(form.ForeColor()));
+    }
+    // The font object's text as a bag writes it, when it differs from a new form's.
+    PropertyBag bag;
+    bag.WriteProperty(kFont, form.Font(), defaults.Font());
+    const QJsonArray pairs = bag.ToJson();
+    if (!pairs.isEmpty()) {
+        out.item(kFont);
+        out.value(pairs.at(0).toArray().at(1));
+    }
+}
+
+} // namespace
+
+FormFileError::FormFileError(const QString& file, const QString& place, const QString& reason)
+    : std::runtime_error((place.isEmpty() ? QStringLiteral("%1: %2").arg(file, reason)
+                                          : QStringLiteral("%1: %2: %3").arg(file, place, reason))
+                             .toStdString())
+    , m_file(file)
+    , m_place(place)
+    , m_reason(reason)
+{
+}
+
+QString FormFileError::Message() const
+{
+    return QString::fromStdString(what());
+}
+
+std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions& options)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FormFileError(path, {}, QStringLiteral("cannot open (%1)").arg(file.errorString()));
+    // Read in pieces and stop past the limit, so that a huge file or an endless device is
+    // refused rather than read whole.
+    QByteArray data;
+    if (!file.isSequential() && file.size() <= MaxFileBytes)
+        data.reserve(file.size());
+    char piece[64 * 1024];
+    while (data.size() <= MaxFileBytes) {
+        const qint64 read = file.read(piece, sizeof piece);
+        if (read < 0)
+            throw FormFileError(path, {}, QStringLiteral("cannot read (%1)").arg(file.errorString()));
+        if (read == 0)
+            break;
+        data.append(piece, read);
+    }
+    return LoadFromData(data, path, options);
+}
+
+std::unique_ptr<Form> FormFile::LoadFromData(
+    const QByteArray& data, const QString& fileName, const FormLoadOptions& options)
+{
+    const Reader reader(fileName);
+    const QJsonObject top = reader.parseTop(data);
+    const FormDescription description = reader.parseForm(top.value(kForm).toObject());
+    std::vector<ControlDescription> controls = reader.parseControls(top.value(kControls).toArray());
+
+    // From here on things are made; the form owns all of them, so a refusal destroys them.
+    auto form = std::make_unique<Form>();
+    form->UserMode(options.userMode);
+    form->Caption(description.caption);
+    form->resize(Screen::pixelsX(description.width), Screen::pixelsY(description.height));
+    if (description.backColor)
+        form->BackColor(*description.backColor);
+    if (description.foreColor)
+        form->ForeColor(*description.foreColor);
+    if (description.font)
+        form->Font(description.font);
+
+    for (ControlDescription& control : controls) {
+        reader.readChecked(control.place, [&] {
+            UserControl* made = TypeRegistry::instance().create(control.type, form.get(), Creation::Deferred);
+            if (!made)
+                reader.refuse(
+                    control.place, QStringLiteral("unknown control type %1").arg(quoted(control.type)));
+            made->setObjectName(control.name);
+            if (control.index)
+                made->setProperty(kArrayIndexProperty, *control.index);
+            made->Extender().Move(
+                float(control.left), float(control.top), float(control.width), float(control.height));
+            // The container's side: ambient UserMode, colours and font, and the name it uses
+            // for the control ("Bars(3)" for an element of a control array).
+            form->applyAmbient(*made);
+            if (control.index)
+                made->Ambient().DisplayName(QStringLiteral("%1(%2)").arg(control.name).arg(*control.index));
+            made->readProperties(control.properties);
+        });
+    }
+    return form;
+}
+
+QByteArray FormFile::SaveToData(Form& form, const QString& fileName)
+{
+    // What is written must read back: anything the reader would refuse is refused here, before
+    // a file is touched.
+    const auto refuse
+        = [&](const QString& place, const QString& reason) { throw FormFileError(fileName, place, reason); };
+    const auto twips = [&](const QString& place, const QString& key, float value, qint64 low, qint64 high) {
+        const qint64 whole = std::lround(value);
+        if (whole < low || whole > high)
+            refuse(place + QLatin1Char(' ') + field(key), outOfRange(whole, low, high));
+        return QJsonValue(whole);
+    };
+
+    Writer out;
+    out.open("{");
+    out.item(kFormat);
+    out.value(kFormatName);
+    out.item(kVersion);
+    out.value(Version);
+
+    out.item(kForm);
+    out.open("{");
+    out.item(kCaption);
+    out.value(form.Caption());
+    out.item(kWidth);
+    out.value(twips(kForm, kWidth, Screen::twipsX(form.width()), 0, MaxExtentTwips));
+    out.item(kHeight);
+    out.value(twips(kForm, kHeight, Screen::twipsY(form.height()), 0, MaxExtentTwips));
+    try {
+        writeFormLook(out, form);
+    } catch (const PropertyBagError& error) {
+        refuse(kForm + QLatin1Char(' ') + field(error.Key()), error.Reason());
+    }
+    out.close("}");
+
+    std::vector<UserControl*> controls;
+    for (QObject* child : form.children()) {
+        if (auto* control = qobject_cast<UserControl*>(child))
+            controls.push_back(control);
+    }
+    if (controls.size() > size_t(MaxControls))
+        refuse(field(kControls),
+            QStringLiteral("too many controls (%1, limit %2)").arg(controls.size()).arg(MaxControls));
+
+    out.item(kControls);
+    out.open("[");
+    NameBook names;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        UserControl& control = *controls[i];
+        const ExtenderObject& extender = control.Extender();
+        const QString name = control.objectName();
+        const QVariant indexProperty = control.property(kArrayIndexProperty);
+        const std::optional<int32_t> index
+            = indexProperty.isValid() ? std::optional(indexProperty.toInt()) : std::nullopt;
+        QString place = QStringLiteral("controls[%1]").arg(i);
+        if (!isIdentifier(name))
+            refuse(place + QLatin1Char(' ') + field(kName), notAName(name));
+        place += QLatin1Char(' ') + quoted(index ? QStringLiteral("%1(%2)").arg(name).arg(*index) : name);
+        if (const QString taken = names.take(name, index); !taken.isEmpty())
+            refuse(place, taken);
+        if (!TypeRegistry::instance().contains(extender.TypeName()))
+            refuse(place,
+                QStringLiteral("type %1 is not registered, so the file could not be read back")
+                    .arg(quoted(extender.TypeName())));
+
+        PropertyBag bag;
+        try {
+            control.writeProperties(bag);
+        } catch (const PropertyBagError& error) {
+            refuse(place + QStringLiteral(" property ") + quoted(error.Key()), error.Reason());
+        } catch (const KestError& error) {
+            refuse(place, QStringLiteral("%1 (error %2)").arg(error.Description()).arg(error.Number()));
+        }
+
+        out.item();
+        out.open("{");
+        out.item(kType);
+        out.value(extender.TypeName());
+        out.item(kName);
+        out.value(name);
+        if (index) {
+            out.item(kIndex);
+            out.value(*index);
+        }
+        out.item(kLeft);
+        out.value(twips(place, kLeft, extender.Left(), -MaxExtentTwips, MaxExtentTwips));
+        out.item(kTop);
+        out.value(twips(place, kTop, extender.Top(), -MaxExtentTwips, MaxExtentTwips));
+        out.item(kWidth);
+        out.value(twips(place, kWidth, extender.Width(), 0, MaxExtentTwips));
+        out.item(kHeight);
+        out.value(twips(place, kHeight, extender.Height(), 0, MaxExtentTwips));
+        const QJsonArray pairs = bag.ToJson();
+        if (!pairs.isEmpty()) {
+            out.item(kProperties);
+            out.open("[");
+            for (const QJsonValue& pair : pairs) {
+                out.item();
+                out.value(pair);
+            }
+            out.close("]");
+        }
+        out.close("}");
+    }
+    out.close("]");
+    out.close("}");
+    return out.text();
+}
+
+void FormFile::Save(Form& form, const QString& path)
+{
+    const QByteArray data = SaveToData(form, path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FormFileError(path, {}, QStringLiteral("cannot write (%1)").arg(file.errorString()));
+    if (file.write(data) != data.size() || !file.commit())
+        throw FormFileError(path, {}, QStringLiteral("cannot write (%1)").arg(file.errorString()));
+}
+
+} // namespace KestControls

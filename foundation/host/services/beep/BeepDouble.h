@@ -1,0 +1,28 @@
+// The beep for tests: only remembers how often it was asked for.
+#pragma once
+
+#include "foundation/host/services/beep/BeepService.h"
+
+#include <vector>
+
+namespace KestControls {
+
+class KESTCONTROLS_EXPORT BeepDouble final : public BeepService
+{
+public:
+    void Beep() override { ++m_beeps; }
+    void MessageBeep(uint32_t type) override
+    {
+        m_types.push_back(type);
+        Beep();
+    }
+    int beeps() const { return m_beeps; }
+    // The types of the message sounds, in order.
+    const std::vector<uint32_t>& messageBeeps() const { return m_types; }
+
+private:
+    int m_beeps = 0;
+    std::vector<uint32_t> m_types;
+};
+
+} // namespace KestControls

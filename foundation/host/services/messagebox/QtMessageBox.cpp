@@ -1,0 +1,115 @@
+#include "foundation/host/services/messagebox/QtMessageBox_p.h"
+
+#include "foundation/host/contract/App.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <QWidget>
+#include <map>
+
+namespace KestControls {
+
+namespace {
+
+QMessageBox::StandardButton standardButton(int32_t result)
+{
+    using namespace MsgBoxResultValue;
+    switch (result) {
+    case OK:
+        return QMessageBox::Ok;
+    case Cancel:
+        return QMessageBox::Cancel;
+    case Abort:
+        return QMessageBox::Abort;
+    case Retry:
+        return QMessageBox::Retry;
+    case Ignore:
+        return QMessageBox::Ignore;
+    case Yes:
+        return QMessageBox::Yes;
+    case No:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon iconOf(int32_t icon)
+{
+    switch (icon) {
+    case MsgBoxStyleBits::Critical:
+        return QMessageBox::Critical;
+    case MsgBoxStyleBits::Question:
+        return QMessageBox::Question;
+    case MsgBoxStyleBits::Exclamation:
+        return QMessageBox::Warning;
+    case MsgBoxStyleBits::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int32_t QtMessageBox::Show(const QString& prompt, int32_t style, const QString& title)
+{
+    const Decoded decoded = Decode(style);
+    QMessageBox box(iconOf(decoded.icon), title.isEmpty() ? App::Title() : title, prompt);
+    box.setWindowModality(Qt::ApplicationModal);
+    std::map<QAbstractButton*, int32_t> results;
+    for (int32_t result : decoded.buttons) {
+        QAbstractButton* button = box.addButton(standardButton(result));
+        results[button] = result;
+        if (result == decoded.defaultResult)
+            box.setDefaultButton(static_cast<QPushButton*>(button));
+        if (result == decoded.escapeResult)
+            box.setEscapeButton(button);
+    }
+    QAbstractButton* help = decoded.help ? box.addButton(QMessageBox::Help) : nullptr;
+    // The host has no help file of its own to open: the Help button leaves the box standing.
+    for (;;) {
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        if (clicked && clicked == help)
+            continue;
+        const auto found = results.find(clicked);
+        return found != results.end() ? found->second : decoded.escapeResult;
+    }
+}
+
+void QtBeep::Beep()
+{
+    QApplication::beep();
+}
+
+
+bool QtHelp::ShowHelp(const QString& path, uint32_t /*command*/, uint32_t /*context*/)
+{
+    const QString file = path.section(QLatin1Char('>'), 0, 0).trimmed();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+void QtStayOnTop::SetTopMost(QWidget& window, bool onTop)
+{
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    // Changing a window flag hides the window; show it again where it was, without activating.
+    const bool shown = window.isVisible();
+    const bool noActivate = window.testAttribute(Qt::WA_ShowWithoutActivating);
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) {
+        window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window.show();
+        window.setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    }
+}
+
+} // namespace KestControls

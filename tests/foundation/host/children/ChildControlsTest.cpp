@@ -1,0 +1,124 @@
+// Option groups, images and frames; fonts followed; children of a bordered container are placed inside its
+// border and move with it when the border changes.
+#include "foundation/host/children/CheckBox.h"
+#include "foundation/host/children/ComboBox.h"
+#include "foundation/host/children/Frame.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/core/KestError.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/OptionButton.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/contract/StdPicture.h"
+
+#include "support/TestWorld.h"
+
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace KestControls;
+
+namespace {
+
+TEST(OptionButtonTest, OneSelectedPerContainerAndClickOnlyWhenItBecomesSelected)
+{
+    QWidget form;
+    QWidget otherContainer(&form);
+    OptionButton a(&form), b(&form), c(&form), elsewhere(&otherContainer);
+    for (OptionButton* option : { &a, &b, &c, &elsewhere })
+        option->Move(0, 0, 1200, 255);
+    int clicks = 0;
+    QObject::connect(&b, &OptionButton::Click, [&] { ++clicks; });
+    elsewhere.Value(true);
+    a.Value(true);
+    b.Value(true);
+    EXPECT_FALSE(a.Value());
+    EXPECT_TRUE(b.Value());
+    EXPECT_TRUE(elsewhere.Value()); // another container is another group
+    b.Value(true);
+    EXPECT_EQ(clicks, 1);
+
+    form.show();
+    QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(c.Value());
+    EXPECT_FALSE(b.Value());
+}
+
+TEST(ImageTest, TakesThePicturesSizeUnlessStretched)
+{
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QWidget form;
+    Image image(&form);
+    image.Move(0, 0, 600, 600);
+    image.Picture(StdPicture::FromImage(red));
+    EXPECT_EQ(image.size(), QSize(4, 3));
+
+    image.Stretch(true);
+    image.Move(0, 0, 600, 450);
+    const QImage shot = image.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(40, 30));
+    EXPECT_EQ(shot.pixelColor(39, 29), QColor(Qt::red));
+}
+
+TEST(FrameTest, ClickOnReleaseInside)
+{
+    QWidget form;
+    Frame frame(&form);
+    frame.Move(0, 0, 1500, 1500);
+    form.show();
+    int clicks = 0;
+    QObject::connect(&frame, &Frame::Click, [&] { ++clicks; });
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ContainerBorderTest, ChildrenSitInsideTheBorderAndMoveWithIt)
+{
+    QWidget form;
+    PictureBox box(&form);
+    box.Move(0, 0, 1500, 1500);
+    box.BorderStyle(0);
+    Image child(&box);
+    child.Move(150, 300, 300, 300);
+    const QPoint inside = child.pos();
+
+    box.BorderStyle(1); // 3-D: two pixels
+    EXPECT_EQ(child.pos(), inside + QPoint(2, 2));
+    EXPECT_EQ(child.Left(), 150.0f);
+    EXPECT_EQ(child.Top(), 300.0f);
+    child.Left(0);
+    EXPECT_EQ(child.x(), 2);
+
+    box.Appearance(0); // flat: one pixel
+    EXPECT_EQ(child.pos(), QPoint(1, 21));
+    box.BorderStyle(0);
+    EXPECT_EQ(child.pos(), QPoint(0, 20));
+}
+
+} // namespace
+
+// The font object a child starts with is followed like one set later: a caller that changes it
+// sees the change on the child.
+TEST(ChildFontTest, TheFirstFontObjectIsFollowedToo)
+{
+    QWidget form;
+    Label label(&form);
+    Frame frame(&form);
+    OptionButton option(&form);
+    CheckBox check(&form);
+    ComboBox combo(&form);
+    const std::vector<std::pair<std::shared_ptr<StdFont>, QWidget*>> children = {
+        { label.Font(), &label }, { frame.Font(), &frame }, { option.Font(), &option },
+        { check.Font(), &check }, { combo.Font(), combo.listWidget() },
+    };
+    for (const auto& [font, widget] : children) {
+        font->Bold(true);
+        EXPECT_TRUE(widget->font().bold()) << widget->metaObject()->className();
+    }
+    EXPECT_THROW(label.Font(nullptr), KestError);
+    EXPECT_TRUE(label.font().bold());
+}

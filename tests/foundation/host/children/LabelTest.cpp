@@ -1,0 +1,89 @@
+// Labels: an opaque label fills its back, a transparent one lets the container show; AutoSize
+// fits the caption; clicks and double clicks; a line covers its two end points.
+#include "foundation/host/children/Label.h"
+
+#include "foundation/core/KestError.h"
+#include "foundation/host/children/Line.h"
+#include "foundation/host/contract/Screen.h"
+
+#include "support/TestWorld.h"
+
+#include <QFontMetrics>
+#include <QPalette>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace KestControls;
+
+namespace {
+
+TEST(LabelTest, BackStyleDecidesWhatShows)
+{
+    QWidget container;
+    container.resize(100, 50);
+    container.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0, 0, 255));
+    container.setPalette(palette);
+    Label label(&container);
+    label.Move(0, 0, 600, 300);
+    label.BackColor(0x0000FF); // red
+    label.Caption(QString());
+    for (int16_t style : { Label::Opaque, Label::Transparent }) {
+        label.BackStyle(style);
+        const QImage image = container.grab().toImage();
+        EXPECT_EQ(image.pixelColor(5, 5), style == Label::Opaque ? QColor(255, 0, 0) : QColor(0, 0, 255))
+            << style;
+    }
+    EXPECT_THROW(label.BackStyle(2), KestError);
+    EXPECT_THROW(label.Alignment(3), KestError);
+}
+
+TEST(LabelTest, AutoSizeFitsTheCaption)
+{
+    Label label;
+    label.Move(0, 0, 3000, 1000);
+    label.AutoSize(true);
+    label.Caption(QStringLiteral("Select Language:"));
+    const QFontMetrics metrics(label.font());
+    EXPECT_EQ(label.width(), metrics.horizontalAdvance(QStringLiteral("Select Language:")));
+    EXPECT_EQ(label.height(), metrics.height());
+
+    label.WordWrap(true);
+    label.Width(600);
+    label.Caption(QStringLiteral("one two three four five six seven"));
+    EXPECT_EQ(label.width(), Screen::pixelsX(600));
+    EXPECT_GT(label.height(), 2 * metrics.height());
+}
+
+TEST(LabelTest, ClickThenDoubleClick)
+{
+    QWidget container;
+    container.resize(100, 50);
+    Label label(&container);
+    label.Move(0, 0, 600, 300);
+    container.show();
+    std::vector<std::string> events;
+    QObject::connect(&label, &Label::Click, [&] { events.push_back("Click"); });
+    QObject::connect(&label, &Label::DblClick, [&] { events.push_back("DblClick"); });
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseDClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(events, (std::vector<std::string> { "Click", "DblClick" }));
+}
+
+TEST(LabelTest, LineCoversItsEndPoints)
+{
+    QWidget container;
+    Line line(&container);
+    line.X1(45);
+    line.Y1(630);
+    line.X2(2895);
+    line.Y2(630);
+    EXPECT_TRUE(line.geometry().contains(QPoint(3, 42)));
+    EXPECT_TRUE(line.geometry().contains(QPoint(193, 42)));
+    EXPECT_TRUE(line.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_THROW(line.BorderWidth(0), KestError);
+}
+
+} // namespace

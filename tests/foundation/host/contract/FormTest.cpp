@@ -1,0 +1,222 @@
+// Forms: modal showing in a nested event loop driven by the test hook, a form left open by its
+// hook, QueryUnload and Unload that may cancel, controls added by type name with the form's
+// ambient properties, and the outer and inner size.
+#include "foundation/host/contract/Form.h"
+
+#include "RecordingControl.h"
+
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/core/KestError.h"
+#include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/contract/Screen.h"
+#include "foundation/host/persistence/TypeRegistry.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace KestControls;
+using KestTest::RecordingControl;
+
+namespace {
+
+class RecordingForm final : public Form
+{
+public:
+    QStringList journal;
+    int cancelQueries = 0; // QueryUnload cancels this many times
+    int cancelUnloads = 0; // then Unload this many times
+
+protected:
+    void Form_Load() override { journal << QStringLiteral("Load"); }
+    void Form_Activate() override { journal << QStringLiteral("Activate"); }
+    void Form_QueryUnload(int16_t& cancel, int16_t mode) override
+    {
+        journal << QStringLiteral("QueryUnload %1").arg(mode);
+        if (cancelQueries > 0) {
+            --cancelQueries;
+            cancel = 1;
+        }
+    }
+    void Form_Unload(int16_t& cancel) override
+    {
+        journal << QStringLiteral("Unload");
+        if (cancelUnloads > 0) {
+            --cancelUnloads;
+            cancel = 1;
+        }
+    }
+};
+
+class FormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RecordingControl::journal().clear(); }
+};
+
+} // namespace
+
+TEST_F(FormTest, AModalShowingRunsUntilTheHookUnloadsTheForm)
+{
+    RecordingForm form;
+    bool ranInside = false;
+    Form::SetModalHook([&](Form& shown) {
+        ranInside = true;
+        EXPECT_EQ(&shown, &form);
+        EXPECT_TRUE(form.isShownModal());
+        EXPECT_TRUE(form.isVisible());
+        Scheduler::instance().Advance(1000); // time moves only inside the hook
+        EXPECT_TRUE(form.Unload());
+    });
+    form.Show(Form::vbModal);
+
+    EXPECT_TRUE(ranInside);
+    EXPECT_FALSE(form.isShownModal());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(form.journal, (QStringList { "Load", "Activate", "QueryUnload 1", "Unload" }));
+}
+
+TEST_F(FormTest, QueryUnloadAndUnloadMayCancel)
+{
+    RecordingForm form;
+    form.cancelQueries = 1;
+    form.cancelUnloads = 1;
+    Form::SetModalHook([&](Form&) {
+        EXPECT_FALSE(form.Unload());
+        EXPECT_FALSE(form.Unload());
+        EXPECT_TRUE(form.isVisible());
+        form.close(); // the window's close button
+    });
+    form.Show(Form::vbModal);
+    EXPECT_EQ(form.journal,
+        (QStringList {
+            "Load", "Activate", "QueryUnload 1", "QueryUnload 1", "Unload", "QueryUnload 0", "Unload" }));
+    EXPECT_FALSE(form.isLoaded());
+}
+
+TEST_F(FormTest, AModalFormMayOpenAnotherInsideItsHook)
+{
+    RecordingForm outer;
+    RecordingForm inner;
+    QStringList order;
+    Form::SetModalHook([&](Form&) {
+        order << QStringLiteral("outer hook");
+        Form::SetModalHook([&](Form&) {
+            order << QStringLiteral("inner hook");
+            inner.Hide();
+        });
+        inner.Show(Form::vbModal);
+        order << QStringLiteral("inner closed");
+        outer.Unload();
+    });
+    outer.Show(Form::vbModal);
+    EXPECT_EQ(order, (QStringList { "outer hook", "inner hook", "inner closed" }));
+    EXPECT_TRUE(inner.isLoaded()); // hidden, not unloaded
+    EXPECT_THROW(outer.Show(7), KestError);
+}
+
+namespace {
+
+// Not capturable by EXPECT_NONFATAL_FAILURE's statement otherwise.
+RecordingForm* g_leftOpen = nullptr;
+
+} // namespace
+
+TEST_F(FormTest, AFormLeftOpenByItsHookIsClosedAndTheTestFails)
+{
+    RecordingForm form;
+    g_leftOpen = &form;
+    Form::SetModalHook([](Form&) {});
+    EXPECT_NONFATAL_FAILURE(g_leftOpen->Show(Form::vbModal), "left open");
+    EXPECT_FALSE(form.isVisible());
+
+    // Without any hook, virtual time treats the showing as one whose hook did nothing.
+    EXPECT_NONFATAL_FAILURE(g_leftOpen->Show(Form::vbModal), "left open");
+    EXPECT_FALSE(form.isShownModal());
+    g_leftOpen = nullptr;
+}
+
+TEST_F(FormTest, AModelessShowingReturnsAtOnceAndLoadsOnce)
+{
+    RecordingForm form;
+    form.Show();
+    form.Hide();
+    form.Show();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.journal, (QStringList { "Load", "Activate", "Activate" }));
+    EXPECT_TRUE(form.Unload());
+}
+
+TEST_F(FormTest, AddMakesAControlByTypeNameWithTheFormsAmbient)
+{
+    TypeRegistry::instance().add<RecordingControl>(QStringLiteral("RecordingControl"));
+    RecordingForm form;
+    form.UserMode(false);
+    form.BackColor(0x00C0C0C0);
+
+    UserControl* control = form.Add(QStringLiteral("RecordingControl"), QStringLiteral("Rec1"));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->objectName(), QStringLiteral("Rec1"));
+    EXPECT_EQ(control->parentWidget(), &form);
+    EXPECT_FALSE(control->Ambient().UserMode());
+    EXPECT_EQ(control->Ambient().BackColor(), 0x00C0C0C0u);
+    // Deferred creation: the ambient values are in place before InitProperties, silently.
+    EXPECT_EQ(RecordingControl::journal(), (QStringList { "Initialize", "InitProperties", "Resize" }));
+
+    RecordingControl::journal().clear();
+    form.UserMode(true);
+    EXPECT_EQ(RecordingControl::journal(), (QStringList { "AmbientChanged UserMode" }));
+
+    EXPECT_EQ(form.Add(QStringLiteral("NoSuchControl"), QStringLiteral("X")), nullptr);
+    try {
+        form.Add(QStringLiteral("RecordingControl"), QStringLiteral("REC1"));
+        ADD_FAILURE() << "a second Rec1";
+    } catch (const KestError& error) {
+        EXPECT_EQ(error.Number(), 727);
+    }
+}
+
+TEST_F(FormTest, WidthAndHeightAreTheOuterSizeScaleWidthAndScaleHeightTheInside)
+{
+    // Off-screen, the frame is the style's: its title bar above, its frame width all round.
+    const QStyle* style = QApplication::style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    ASSERT_GT(titleBar, 0);
+    const struct {
+        Qt::WindowFlags flags;
+        int frameWidth;
+        int frameHeight;
+    } rows[] = {
+        { Qt::Dialog, 2 * border, titleBar + 2 * border },
+        { Qt::Dialog | Qt::FramelessWindowHint, 0, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.frameHeight);
+        RecordingForm form;
+        form.setWindowFlags(row.flags);
+        // The design size is the inside.
+        form.setDesignSize(3000, 1500);
+        EXPECT_EQ(form.width(), 200);
+        EXPECT_EQ(form.height(), 100);
+        EXPECT_EQ(form.ScaleWidth(), 3000.0f);
+        EXPECT_EQ(form.ScaleHeight(), 1500.0f);
+        EXPECT_EQ(form.Width(), Screen::twipsX(200 + row.frameWidth));
+        EXPECT_EQ(form.Height(), Screen::twipsY(100 + row.frameHeight));
+
+        // Sizes set at run time are outer sizes; the inside is what the frame leaves.
+        form.Width(4500);
+        form.Height(3000);
+        EXPECT_EQ(form.width(), 300 - row.frameWidth);
+        EXPECT_EQ(form.height(), 200 - row.frameHeight);
+        EXPECT_EQ(form.Width(), 4500.0f);
+        EXPECT_EQ(form.Height(), 3000.0f);
+
+        // Shown off-screen, the window system gives no frame: the style's stays.
+        form.Show();
+        EXPECT_EQ(form.Height(), 3000.0f);
+        EXPECT_TRUE(form.Unload());
+    }
+}

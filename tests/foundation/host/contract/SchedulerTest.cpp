@@ -1,0 +1,148 @@
+// The scheduler's virtual time: timers fire in order of due time, then of arming, the clock
+// reads each timer's due time inside its callback, callbacks may stop and arm timers, and a
+// timer whose context died never fires.
+#include "foundation/host/contract/Scheduler.h"
+
+#include "support/TestWorld.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace KestControls;
+
+namespace {
+
+Scheduler& scheduler()
+{
+    return Scheduler::instance();
+}
+
+qint64 elapsedMs()
+{
+    return KestTest::StartOfTime().msecsTo(scheduler().Now());
+}
+
+} // namespace
+
+TEST(Scheduler, FiresByDueTimeThenArmingOrderWithTheClockAtEachDueTime)
+{
+    QStringList fired;
+    QObject context;
+    // Armed in this order: A every 30, B every 20, C every 60 (due together with A and B at 60).
+    scheduler().Start(30, &context, [&] { fired << QStringLiteral("A@%1").arg(elapsedMs()); });
+    scheduler().Start(20, &context, [&] { fired << QStringLiteral("B@%1").arg(elapsedMs()); });
+    scheduler().Start(60, &context, [&] { fired << QStringLiteral("C@%1").arg(elapsedMs()); });
+
+    scheduler().Advance(60);
+
+    EXPECT_EQ(fired, (QStringList { "B@20", "A@30", "B@40", "A@60", "B@60", "C@60" }));
+    EXPECT_EQ(elapsedMs(), 60);
+}
+
+TEST(Scheduler, AdvanceStopsTheClockAtItsEndEvenWithoutTimers)
+{
+    scheduler().Advance(1234);
+    EXPECT_EQ(elapsedMs(), 1234);
+    scheduler().Advance(-5); // time never runs backwards
+    EXPECT_EQ(elapsedMs(), 1234);
+}
+
+TEST(Scheduler, CallbacksMayStopAndArmTimersReentrantly)
+{
+    QObject context;
+    QStringList fired;
+    Scheduler::TimerId self = 0;
+    Scheduler::TimerId other = 0;
+    int selfTicks = 0;
+    self = scheduler().Start(10, &context, [&] {
+        fired << QStringLiteral("self@%1").arg(elapsedMs());
+        if (++selfTicks == 2) {
+            scheduler().Stop(self); // stops itself while running
+            scheduler().Stop(other); // and a timer due at this very moment
+            // A new timer counts from the current (virtual) time.
+            scheduler().Start(5, &context, [&] { fired << QStringLiteral("new@%1").arg(elapsedMs()); });
+        }
+    });
+    other = scheduler().Start(20, &context, [&] { fired << QStringLiteral("other@%1").arg(elapsedMs()); });
+
+    scheduler().Advance(31);
+
+    EXPECT_EQ(fired, (QStringList { "self@10", "self@20", "new@25", "new@30" }));
+    EXPECT_FALSE(scheduler().IsActive(self));
+    EXPECT_FALSE(scheduler().IsActive(other));
+}
+
+TEST(Scheduler, ATimerWhoseContextDiedNeverFires)
+{
+    int ticks = 0;
+    auto context = std::make_unique<QObject>();
+    const Scheduler::TimerId id = scheduler().Start(10, context.get(), [&] { ++ticks; });
+    scheduler().Advance(10);
+    ASSERT_EQ(ticks, 1);
+
+    context.reset();
+    EXPECT_FALSE(scheduler().IsActive(id));
+    scheduler().Advance(100);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(Scheduler, NothingIsArmedForAnIntervalOfZeroOrLess)
+{
+    QObject context;
+    for (int interval : { 0, -1 })
+        EXPECT_EQ(scheduler().Start(interval, &context, [] {}), 0u) << interval;
+}
+
+TEST(Scheduler, ProcessPendingMessagesDeliversPostedEventsAndDueTimersWithoutMovingTheClock)
+{
+    QObject context;
+    int ticks = 0;
+    bool delivered = false;
+    scheduler().Start(100, &context, [&] { ++ticks; });
+    QMetaObject::invokeMethod(
+        &context, [&] { delivered = true; }, Qt::QueuedConnection);
+
+    DoEvents();
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(elapsedMs(), 0);
+
+    // The clock set past several due times (as across midnight): the timer fires once, as a
+    // coalesced tick, and the clock stays put.
+    const QDateTime later = KestTest::StartOfTime().addMSecs(1000);
+    scheduler().SetVirtualNow(later);
+    DoEvents();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(scheduler().Now(), later);
+    DoEvents();
+    EXPECT_EQ(ticks, 1);
+    // The next tick is one interval after the late one.
+    scheduler().Advance(99);
+    EXPECT_EQ(ticks, 1);
+    scheduler().Advance(1);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST(Scheduler, ClockFunctionsReadTheVirtualClock)
+{
+    scheduler().SetVirtualNow(QDateTime(QDate(2004, 2, 29), QTime(23, 59, 59, 500), Qt::LocalTime));
+    EXPECT_EQ(scheduler().Today(), QDate(2004, 2, 29));
+    EXPECT_DOUBLE_EQ(scheduler().SecondsSinceMidnight(), 86399.5);
+    scheduler().Advance(500);
+    EXPECT_EQ(scheduler().Today(), QDate(2004, 3, 1));
+    EXPECT_DOUBLE_EQ(scheduler().SecondsSinceMidnight(), 0.0);
+}
+
+TEST(Scheduler, InstallingVirtualTimeDropsEveryArmedTimer)
+{
+    QObject context;
+    int ticks = 0;
+    const Scheduler::TimerId id = scheduler().Start(10, &context, [&] { ++ticks; });
+    scheduler().InstallVirtualTime(KestTest::StartOfTime());
+    EXPECT_FALSE(scheduler().IsActive(id));
+    scheduler().Advance(100);
+    EXPECT_EQ(ticks, 0);
+}
