@@ -1,9 +1,9 @@
 #include "apps/kestform/DemoDialogs.h"
 
-#include "dialogs/inputbox/InputBoxPreview_p.h"
+#include "dialogs/inputbox/InputBoxPreview.h"
 #include "dialogs/inputbox/UIInputBox.h"
 #include "dialogs/kestmsgbox/UIGlobals.h"
-#include "dialogs/msgbox/MsgBoxPreview_p.h"
+#include "dialogs/msgbox/MsgBoxPreview.h"
 #include "dialogs/msgbox/UIMsgBox.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/contract/Form.h"

@@ -1,7 +1,7 @@
 #include "dialogs/kestmsgbox/KestMsgBoxProp.h"
 
 #include "dialogs/kestmsgbox/KestMsgBox.h"
-#include "dialogs/msgbox/MsgBoxStyleParts_p.h"
+#include "dialogs/msgbox/MsgBoxStyleParts.h"
 #include "foundation/commoncontrols/CommonDialog.h"
 #include "foundation/commoncontrols/RichTextBox.h"
 #include "foundation/format/LeadingNumber.h"

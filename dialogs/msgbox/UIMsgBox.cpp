@@ -1,8 +1,8 @@
 #include "dialogs/msgbox/UIMsgBox.h"
 
 #include "dialogs/msgbox/MsgBoxMarkup.h"
-#include "dialogs/msgbox/MsgBoxPreview_p.h"
-#include "dialogs/msgbox/MsgBoxStyleParts_p.h"
+#include "dialogs/msgbox/MsgBoxPreview.h"
+#include "dialogs/msgbox/MsgBoxStyleParts.h"
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
 #include "foundation/commoncontrols/RichTextBox.h"
 #include "foundation/host/services/beep/BeepService.h"

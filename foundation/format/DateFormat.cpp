@@ -1,4 +1,4 @@
-#include "foundation/format/DateFormat_p.h"
+#include "foundation/format/DateFormat.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "foundation/format/Format.h"
 
-#include "foundation/format/DateFormat_p.h"
+#include "foundation/format/DateFormat.h"
 #include "foundation/format/DecimalNumber_p.h"
 #include "foundation/format/FormatSection_p.h"
 #include "foundation/format/NumberFormat_p.h"

@@ -1,6 +1,6 @@
 #include "input/datepicker/DatePicker.h"
 
-#include "foundation/format/DateFormat_p.h"
+#include "foundation/format/DateFormat.h"
 #include "foundation/format/Format.h"
 #include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/ControlArray.h"

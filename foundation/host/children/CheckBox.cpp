@@ -1,9 +1,9 @@
 #include "foundation/host/children/CheckBox.h"
 
-#include "foundation/host/children/ChildPaint_p.h"
+#include "foundation/host/children/ChildPaint.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/children/FollowedFont_p.h"
-#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdFont.h"
 

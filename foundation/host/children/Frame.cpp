@@ -1,6 +1,6 @@
 #include "foundation/host/children/Frame.h"
 
-#include "foundation/host/children/ChildPaint_p.h"
+#include "foundation/host/children/ChildPaint.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/children/FollowedFont_p.h"
 #include "foundation/core/KestError.h"

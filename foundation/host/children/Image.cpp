@@ -1,8 +1,8 @@
 #include "foundation/host/children/Image.h"
 
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/contract/HostInput_p.h"
-#include "foundation/host/contract/HostGeometry_p.h"
+#include "foundation/host/contract/HostInput.h"
+#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/host/contract/StdPicture.h"
 
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
 #include "foundation/host/children/Label.h"
 
-#include "foundation/host/children/ChildPaint_p.h"
+#include "foundation/host/children/ChildPaint.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/children/FollowedFont_p.h"
-#include "foundation/host/contract/HostGeometry_p.h"
+#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/contract/MousePointer_p.h"
+#include "foundation/host/contract/MousePointer.h"
 #include "foundation/host/contract/StdFont.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "foundation/host/children/Line.h"
 
-#include "foundation/host/children/ChildPaint_p.h"
-#include "foundation/host/contract/HostGeometry_p.h"
+#include "foundation/host/children/ChildPaint.h"
+#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/Screen.h"
 

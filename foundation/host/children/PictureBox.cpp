@@ -2,8 +2,8 @@
 
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/contract/HostGeometry_p.h"
-#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/host/contract/HostGeometry.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/StdPicture.h"
 
 #include <QPainter>

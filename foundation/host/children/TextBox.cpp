@@ -2,7 +2,7 @@
 
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"

@@ -1,9 +1,9 @@
 #include "foundation/host/contract/ControlSurface.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/contract/HostGeometry_p.h"
+#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/contract/MousePointer_p.h"
+#include "foundation/host/contract/MousePointer.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"

@@ -1,6 +1,6 @@
 #include "foundation/host/contract/ExtenderObject.h"
 
-#include "foundation/host/contract/HostGeometry_p.h"
+#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/Screen.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/host/contract/Form.h"
 
 #include "foundation/host/contract/AmbientProperties.h"
-#include "foundation/host/children/ChildPaint_p.h"
+#include "foundation/host/children/ChildPaint.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/Scheduler.h"

@@ -1,4 +1,4 @@
-#include "foundation/host/contract/HostGeometry_p.h"
+#include "foundation/host/contract/HostGeometry.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>

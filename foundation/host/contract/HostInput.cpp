@@ -1,4 +1,4 @@
-#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/host/contract/HostInput.h"
 
 namespace KestControls::HostInput {
 

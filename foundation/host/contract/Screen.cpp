@@ -1,7 +1,7 @@
 #include "foundation/host/contract/Screen.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/contract/MousePointer_p.h"
+#include "foundation/host/contract/MousePointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/host/contract/HostInput.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "foundation/host/pages/StandardColorPage.h"
 
-#include "foundation/host/children/ChildPaint_p.h"
+#include "foundation/host/children/ChildPaint.h"
 #include "foundation/host/pages/PropertySheet.h"
 
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "dialogs/inputbox/UIInputBox.h"
 
 #include "dialogs/inputbox/InputBoxIcons_p.h"
-#include "dialogs/inputbox/InputBoxPreview_p.h"
+#include "dialogs/inputbox/InputBoxPreview.h"
 #include "dialogs/inputbox/frmKestInputBox.h"
 #include "foundation/commoncontrols/ImageList.h"
 #include "foundation/host/contract/App.h"

@@ -10,7 +10,7 @@
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/contract/HostInput_p.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/children/PictureBox.h"
