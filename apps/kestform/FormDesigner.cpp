@@ -243,7 +243,8 @@ public:
 
     void report(const QString& text) const
     {
-        Services::messageBox().Show(text, KestControls::MsgBoxStyleBits::Critical, kTitle);
+        Services::get<KestControls::MessageBoxService>().Show(
+            text, KestControls::MsgBoxStyleBits::Critical, kTitle);
     }
 
     // Closing with unsaved changes asks first; false keeps the form open.
@@ -252,7 +253,7 @@ public:
         if (!modified)
             return true;
         using namespace KestControls::MsgBoxResultValue;
-        const int32_t answer = Services::messageBox().Show(
+        const int32_t answer = Services::get<KestControls::MessageBoxService>().Show(
             QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()),
             3 + KestControls::MsgBoxStyleBits::Exclamation, kTitle);
         if (answer == Yes)
@@ -477,7 +478,7 @@ bool FormDesigner::SaveAs()
     request.defaultExt = QStringLiteral("kfm");
     request.fileName = d->path;
     request.flags = OverwritePrompt | HideReadOnly | PathMustExist;
-    const auto answer = Services::fileDialog().Show(request, d->form.get());
+    const auto answer = Services::get<KestControls::FileDialogService>().Show(request, d->form.get());
     return answer && SaveAs(answer->fileName);
 }
 

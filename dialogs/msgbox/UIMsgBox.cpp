@@ -550,7 +550,7 @@ MsgBoxResult UIMsgBox::Show()
     d->form = form;
     const uint32_t sound = prepare(*form, s);
 
-    Services::beep().MessageBeep(sound);
+    Services::get<BeepService>().MessageBeep(sound);
     DoEvents();
     if (showing.form && self)
         form->Show(Form::vbModal);

@@ -275,7 +275,7 @@ void frmKestMsgBox::Form_Activate()
         d->tmrAutoClose->Enabled(true);
     }
     if (d->systemModal)
-        Services::stayOnTop().SetTopMost(*this, true);
+        Services::get<StayOnTopService>().SetTopMost(*this, true);
     if (CommandButton* first = d->firstInTabOrder())
         first->SetFocus();
 }

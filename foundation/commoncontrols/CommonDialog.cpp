@@ -35,7 +35,8 @@ public:
         for (QObject* parent = q->parent(); parent && !owner; parent = parent->parent())
             owner = qobject_cast<QWidget*>(parent);
 
-        const std::optional<FileDialogService::Answer> answer = Services::fileDialog().Show(request, owner);
+        const std::optional<FileDialogService::Answer> answer
+            = Services::get<FileDialogService>().Show(request, owner);
         if (!answer) {
             if (cancelError)
                 throw KestError(cdlCancel, QStringLiteral("Cancel was selected."));

@@ -176,7 +176,7 @@ void KestProgressBar::Private::repaint()
     bool doDefault = true;
     emit q->Draw(hdc, 0, 0, width, height, doDefault);
 
-    VisualStylesService& styles = Services::visualStyles();
+    VisualStylesService& styles = Services::get<VisualStylesService>();
     HTHEME theme = 0;
     if (doDefault) {
         bool themed = false;

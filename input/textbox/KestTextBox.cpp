@@ -698,7 +698,7 @@ QString KestTextBox::FormatText(QString& text) const
 
 bool KestTextBox::ValidateField()
 {
-    MessageBoxService& messageBox = Services::messageBox();
+    MessageBoxService& messageBox = Services::get<MessageBoxService>();
     try {
         const QString text = d->text->Text();
         if (text.isEmpty() && d->mandatory) {

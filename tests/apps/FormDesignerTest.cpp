@@ -15,6 +15,7 @@
 #include "foundation/language/LanguagePage.h"
 #include "input/datepicker/DatePicker.h"
 
+#include "support/Doubles.h"
 #include "support/PixelProbe.h"
 
 #include <QAbstractButton>
@@ -213,7 +214,7 @@ TEST_F(FormDesignerTest, APropertyPageChangeIsSavedAndReadBack)
 
     ASSERT_TRUE(designer.Save());
     EXPECT_FALSE(designer.isModified());
-    EXPECT_TRUE(Services::messageBoxDouble()->calls().empty());
+    EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
 
     const std::unique_ptr<Form> reloaded = FormFile::Load(path);
     auto* readBack = reloaded->findChild<DatePicker*>(QStringLiteral("DatePicker1"));
@@ -229,13 +230,13 @@ TEST_F(FormDesignerTest, SaveAsAsksForTheFileAndARefusedSaveChangesNothing)
     designer.form()->findChild<DatePicker*>()->Language(UILanguage::French);
     const QByteArray original = fileData();
 
-    FileDialogDouble& dialog = *Services::fileDialogDouble();
-    dialog.ScriptCancel();
+    FileDialogDouble& dialog = TestKit::installed<FileDialogDouble>();
+    dialog.scriptCancel();
     EXPECT_FALSE(designer.SaveAs());
     EXPECT_EQ(designer.filePath(), path);
 
     const QString copy = dir.filePath(QStringLiteral("copy.kfm"));
-    dialog.ScriptFile(copy);
+    dialog.scriptFile(copy);
     EXPECT_TRUE(designer.SaveAs());
     ASSERT_EQ(dialog.requests().size(), 2u);
     EXPECT_EQ(dialog.requests().back().kind, FileDialogService::Kind::Save);
@@ -252,9 +253,9 @@ TEST_F(FormDesignerTest, SaveAsAsksForTheFileAndARefusedSaveChangesNothing)
     EXPECT_FALSE(designer.SaveAs(nowhere));
     EXPECT_EQ(designer.filePath(), copy);
     EXPECT_TRUE(designer.isModified());
-    ASSERT_EQ(Services::messageBoxDouble()->calls().size(), 1u);
-    EXPECT_TRUE(Services::messageBoxDouble()->calls().front().prompt.startsWith(nowhere));
-    EXPECT_EQ(Services::messageBoxDouble()->calls().front().style, MsgBoxStyleBits::Critical);
+    ASSERT_EQ(TestKit::installed<MessageBoxDouble>().calls().size(), 1u);
+    EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().front().prompt.startsWith(nowhere));
+    EXPECT_EQ(TestKit::installed<MessageBoxDouble>().calls().front().style, MsgBoxStyleBits::Critical);
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 
@@ -268,30 +269,31 @@ TEST_F(FormDesignerTest, ClosingWithChangesAsksFirst)
     } cases[] = { { Cancel, false, false }, { No, true, false }, { Yes, true, true } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        Services::InstallTestDoubles();
+        TestKit::installDoubles();
         const QByteArray original = fileData();
         FormDesigner designer;
         designer.Open(path);
         designer.Show();
         designer.form()->findChild<DatePicker*>()->Language(UILanguage::Spanish);
-        Services::messageBoxDouble()->ScriptAnswer(c.answer);
+        TestKit::installed<MessageBoxDouble>().scriptAnswer(c.answer);
 
         designer.window()->close(); // the designer's window takes the form with it
-        ASSERT_EQ(Services::messageBoxDouble()->calls().size(), 1u);
-        EXPECT_EQ(Services::messageBoxDouble()->calls().front().prompt, "Save the changes to design.kfm?");
+        ASSERT_EQ(TestKit::installed<MessageBoxDouble>().calls().size(), 1u);
+        EXPECT_EQ(
+            TestKit::installed<MessageBoxDouble>().calls().front().prompt, "Save the changes to design.kfm?");
         EXPECT_EQ(designer.form()->isVisible(), !c.closed);
         EXPECT_EQ(designer.window()->isVisible(), !c.closed);
         EXPECT_EQ(fileData() != original, c.saved);
     }
 
     // Without changes nothing is asked, and closing the form closes the window too.
-    Services::InstallTestDoubles();
+    TestKit::installDoubles();
     FormDesigner designer;
     designer.Open(path);
     designer.Show();
     designer.form()->close();
     EXPECT_FALSE(designer.window()->isVisible());
-    EXPECT_TRUE(Services::messageBoxDouble()->calls().empty());
+    EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
 }
 
 TEST_F(FormDesignerTest, AFileThatCannotBeLoadedKeepsTheFormBeingDesigned)

@@ -3,6 +3,7 @@
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/services/Services.h"
+#include "support/Doubles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,7 +82,7 @@ void PinApplication()
     font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
     KestControls::Scheduler::instance().InstallVirtualTime(StartOfTime());
-    KestControls::Services::InstallTestDoubles();
+    KestControls::TestKit::installDoubles();
     // A modal form still open after its test hook has been closed by the host: the test failed.
     KestControls::Form::SetLeftOpenHandler([](KestControls::Form& form) {
         ADD_FAILURE() << "modal form \"" << form.windowTitle().toStdString() << "\" (" << form.metaObject()->className()
@@ -92,7 +93,7 @@ void PinApplication()
 void ResetBetweenTests()
 {
     KestControls::Scheduler::instance().InstallVirtualTime(StartOfTime());
-    KestControls::Services::InstallTestDoubles();
+    KestControls::TestKit::installDoubles();
     KestControls::Form::SetModalHook({});
 }
 

@@ -12,7 +12,7 @@ namespace KestControls {
 
 void ErrorReport::Show(const QString& text)
 {
-    Services::messageBox().Show(text, Style, QStringLiteral(KESTCONTROLS_PRODUCT_NAME));
+    Services::get<MessageBoxService>().Show(text, Style, QStringLiteral(KESTCONTROLS_PRODUCT_NAME));
 }
 
 void ErrorReport::Show(const KestError& error)

@@ -1,141 +1,41 @@
 #include "foundation/host/services/Services.h"
 
-#include "foundation/host/services/beep/BeepDouble.h"
-#include "foundation/host/services/filedialog/FileDialogDouble.h"
-#include "foundation/host/services/help/HelpDouble.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "foundation/host/services/visualstyles/QStyleVisualStyles_p.h"
-#include "foundation/host/services/filedialog/QtFileDialog_p.h"
-#include "foundation/host/services/messagebox/QtMessageBox_p.h"
-#include "foundation/host/services/stayontop/StayOnTopDouble.h"
+#include <map>
+#include <string>
 
 namespace KestControls {
 
-BeepService::~BeepService() = default;
-VisualStylesService::~VisualStylesService() = default;
-HelpService::~HelpService() = default;
-StayOnTopService::~StayOnTopService() = default;
-
 namespace {
 
-struct Registry
+std::map<std::string, std::shared_ptr<void>>& registry()
 {
-    std::shared_ptr<MessageBoxService> messageBox;
-    std::shared_ptr<BeepService> beep;
-    std::shared_ptr<VisualStylesService> visualStyles;
-    std::shared_ptr<HelpService> help;
-    std::shared_ptr<StayOnTopService> stayOnTop;
-    std::shared_ptr<FileDialogService> fileDialog;
-};
-
-Registry& registry()
-{
-    static Registry instance;
-    return instance;
-}
-
-// A service nobody installed is the real one.
-template <class Service, class Real> Service& orReal(std::shared_ptr<Service>& slot)
-{
-    if (!slot)
-        slot = std::make_shared<Real>();
-    return *slot;
+    static std::map<std::string, std::shared_ptr<void>> services;
+    return services;
 }
 
 } // namespace
 
-MessageBoxService& Services::messageBox()
+void* Services::find(const char* key)
 {
-    return orReal<MessageBoxService, QtMessageBox>(registry().messageBox);
-}
-BeepService& Services::beep()
-{
-    return orReal<BeepService, QtBeep>(registry().beep);
-}
-VisualStylesService& Services::visualStyles()
-{
-    return orReal<VisualStylesService, QStyleVisualStyles>(registry().visualStyles);
+    const auto found = registry().find(key);
+    return found != registry().end() ? found->second.get() : nullptr;
 }
 
-HelpService& Services::help()
+void Services::put(const char* key, std::shared_ptr<void> service)
 {
-    return orReal<HelpService, QtHelp>(registry().help);
-}
-StayOnTopService& Services::stayOnTop()
-{
-    return orReal<StayOnTopService, QtStayOnTop>(registry().stayOnTop);
-}
-FileDialogService& Services::fileDialog()
-{
-    return orReal<FileDialogService, QtFileDialog>(registry().fileDialog);
+    // The old implementation goes only after the new one is in place: its destructor may use
+    // the registry.
+    std::shared_ptr<void> old = std::move(registry()[key]);
+    if (service)
+        registry()[key] = std::move(service);
+    else
+        registry().erase(key);
 }
 
-void Services::setMessageBox(std::shared_ptr<MessageBoxService> service)
+void Services::resetAll()
 {
-    registry().messageBox = std::move(service);
-}
-void Services::setBeep(std::shared_ptr<BeepService> service)
-{
-    registry().beep = std::move(service);
-}
-void Services::setVisualStyles(std::shared_ptr<VisualStylesService> service)
-{
-    registry().visualStyles = std::move(service);
-}
-
-void Services::setHelp(std::shared_ptr<HelpService> service)
-{
-    registry().help = std::move(service);
-}
-void Services::setStayOnTop(std::shared_ptr<StayOnTopService> service)
-{
-    registry().stayOnTop = std::move(service);
-}
-void Services::setFileDialog(std::shared_ptr<FileDialogService> service)
-{
-    registry().fileDialog = std::move(service);
-}
-
-void Services::InstallTestDoubles()
-{
-    registry().messageBox = std::make_shared<MessageBoxDouble>();
-    registry().beep = std::make_shared<BeepDouble>();
-    registry().visualStyles = std::make_shared<QStyleVisualStyles>();
-    registry().help = std::make_shared<HelpDouble>();
-    registry().stayOnTop = std::make_shared<StayOnTopDouble>();
-    registry().fileDialog = std::make_shared<FileDialogDouble>();
-}
-
-void Services::InstallReal()
-{
-    registry().messageBox = std::make_shared<QtMessageBox>();
-    registry().beep = std::make_shared<QtBeep>();
-    registry().visualStyles = std::make_shared<QStyleVisualStyles>();
-    registry().help = std::make_shared<QtHelp>();
-    registry().stayOnTop = std::make_shared<QtStayOnTop>();
-    registry().fileDialog = std::make_shared<QtFileDialog>();
-}
-
-MessageBoxDouble* Services::messageBoxDouble()
-{
-    return dynamic_cast<MessageBoxDouble*>(registry().messageBox.get());
-}
-BeepDouble* Services::beepDouble()
-{
-    return dynamic_cast<BeepDouble*>(registry().beep.get());
-}
-
-HelpDouble* Services::helpDouble()
-{
-    return dynamic_cast<HelpDouble*>(registry().help.get());
-}
-StayOnTopDouble* Services::stayOnTopDouble()
-{
-    return dynamic_cast<StayOnTopDouble*>(registry().stayOnTop.get());
-}
-FileDialogDouble* Services::fileDialogDouble()
-{
-    return dynamic_cast<FileDialogDouble*>(registry().fileDialog.get());
+    auto old = std::move(registry());
+    registry().clear();
 }
 
 } // namespace KestControls

@@ -1,56 +1,63 @@
-// The platform services the controls call, each an interface with a real implementation on Qt
-// and a test double. Applications get the real ones; the test world installs the doubles.
+// The platform services the controls call, one registry for all of them. A service is an
+// interface in its own folder that names itself and its default implementation:
+//
+//     class MessageBoxService {
+//     public:
+//         using Service = MessageBoxService; // its key here; implementations inherit it
+//         static std::unique_ptr<MessageBoxService> makeDefault(); // the Qt implementation
+//         ...
+//     };
+//
+// Controls call Services::get<MessageBoxService>().Show(...). Applications get the default
+// implementations; a test (or an application that wants its own) installs another.
 #pragma once
 
 #include "kestcontrols_export.h"
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 namespace KestControls {
-
-class BeepDouble;
-class BeepService;
-class FileDialogDouble;
-class FileDialogService;
-class HelpDouble;
-class HelpService;
-class MessageBoxDouble;
-class MessageBoxService;
-class StayOnTopDouble;
-class StayOnTopService;
-class VisualStylesService;
 
 class KESTCONTROLS_EXPORT Services
 {
 public:
-    static MessageBoxService& messageBox();
-    static BeepService& beep();
-    static VisualStylesService& visualStyles();
-    static HelpService& help();
-    static StayOnTopService& stayOnTop();
-    static FileDialogService& fileDialog();
+    // The installed implementation of `Service`; its default is made at first use.
+    template <class Service> static Service& get()
+    {
+        static_assert(std::is_same_v<typename Service::Service, Service>,
+            "Services::get takes the service's interface");
+        if (void* found = find(key<Service>()))
+            return *static_cast<Service*>(found);
+        return install(Service::makeDefault());
+    }
 
-    // Replace one service (a test's own scripted version, say).
-    static void setMessageBox(std::shared_ptr<MessageBoxService> service);
-    static void setBeep(std::shared_ptr<BeepService> service);
-    static void setVisualStyles(std::shared_ptr<VisualStylesService> service);
-    static void setHelp(std::shared_ptr<HelpService> service);
-    static void setStayOnTop(std::shared_ptr<StayOnTopService> service);
-    static void setFileDialog(std::shared_ptr<FileDialogService> service);
+    // Installs `implementation` for the service it implements, replacing (and releasing) the one
+    // installed before; returns it.
+    template <class Implementation>
+    static Implementation& install(std::unique_ptr<Implementation> implementation)
+    {
+        using Service = typename Implementation::Service;
+        Implementation& installed = *implementation;
+        std::shared_ptr<Service> owner(std::move(implementation));
+        put(key<Service>(), std::shared_ptr<void>(owner, static_cast<Service*>(owner.get())));
+        return installed;
+    }
 
-    // Fresh doubles for every service (visual styles stay on the running QStyle, which the test
-    // world pins).
-    static void InstallTestDoubles();
-    static void InstallReal();
-
-    // The installed doubles, or nullptr while another implementation runs.
-    static MessageBoxDouble* messageBoxDouble();
-    static BeepDouble* beepDouble();
-    static HelpDouble* helpDouble();
-    static StayOnTopDouble* stayOnTopDouble();
-    static FileDialogDouble* fileDialogDouble();
+    // Back to the default implementation of `Service` (made at the next use).
+    template <class Service> static void reset() { put(key<Service>(), nullptr); }
+    // Every service back to its default.
+    static void resetAll();
 
     Services() = delete;
+
+private:
+    // The key is the interface's type name, which is the same in every module (type_info objects
+    // themselves may differ between the library and a program).
+    template <class Service> static const char* key() { return typeid(Service).name(); }
+    static void* find(const char* key);
+    static void put(const char* key, std::shared_ptr<void> service);
 };
 
 } // namespace KestControls

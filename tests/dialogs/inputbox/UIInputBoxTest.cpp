@@ -21,6 +21,7 @@
 #include "foundation/host/children/TextBox.h"
 #include "input/bigtimer/BigTimer.h"
 
+#include "support/Doubles.h"
 #include "support/LiveObjects.h"
 #include "support/PixelProbe.h"
 
@@ -99,7 +100,7 @@ TEST(UIInputBoxTest, APromptAloneIsCentredCaptionedAfterTheComponentWithoutIconI
     });
     EXPECT_EQ(box.Show(QStringLiteral("Your name?")), Response::InputCancelled);
     EXPECT_TRUE(inside);
-    EXPECT_TRUE(Services::stayOnTopDouble()->calls().empty());
+    EXPECT_TRUE(TestKit::installed<StayOnTopDouble>().calls().empty());
 }
 
 TEST(UIInputBoxTest, TheFormIsPlacedOnlyWhenBothCoordinatesAreNumbers)
@@ -320,7 +321,7 @@ TEST(UIInputBoxTest, SystemModalKeepsTheFormOnTop)
     UIInputBox box;
     WhileShown([&](frmKestInputBox& form) { ClickCancel(form); });
     box.Show(QStringLiteral("On top"), {}, nullptr, {}, {}, {}, true);
-    const auto& calls = Services::stayOnTopDouble()->calls();
+    const auto& calls = TestKit::installed<StayOnTopDouble>().calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].window, QStringLiteral("frmKestInputBox"));
     EXPECT_TRUE(calls[0].onTop);

@@ -14,6 +14,7 @@
 #include "foundation/host/services/Services.h"
 #include "foundation/host/children/TextBox.h"
 
+#include "support/Doubles.h"
 #include "support/TestWorld.h"
 
 #include <QFile>
@@ -264,12 +265,12 @@ TEST_F(KestMsgBoxPropTest, ThePromptLoadsFromAFileAsPlainOrRichText)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{\\rtf1\\ansi Hello {\\b bold} world}");
     }
-    FileDialogDouble& files = *Services::fileDialogDouble();
+    FileDialogDouble& files = TestKit::installed<FileDialogDouble>();
 
     // Cancelled: nothing changes.
     page->txtPrompt().Text(QStringLiteral("typed"));
     page->Changed(false);
-    files.ScriptCancel();
+    files.scriptCancel();
     page->cmdOpen().pushButton()->click();
     EXPECT_EQ(page->txtPrompt().Text(), QStringLiteral("typed"));
     EXPECT_FALSE(page->Changed());
@@ -283,20 +284,20 @@ TEST_F(KestMsgBoxPropTest, ThePromptLoadsFromAFileAsPlainOrRichText)
     EXPECT_EQ(request.filters.size(), 2);
 
     // A file that is gone: nothing changes either.
-    files.ScriptFile(dir.filePath(QStringLiteral("gone.rtf")));
+    files.scriptFile(dir.filePath(QStringLiteral("gone.rtf")));
     page->cmdOpen().pushButton()->click();
     EXPECT_EQ(page->txtPrompt().Text(), QStringLiteral("typed"));
     EXPECT_FALSE(page->Changed());
 
     // Unticked "Rich Text": the file's characters as they stand.
-    files.ScriptFile(rtfPath);
+    files.scriptFile(rtfPath);
     page->cmdOpen().pushButton()->click();
     EXPECT_TRUE(page->txtPrompt().Text().startsWith(QStringLiteral("{\\rtf1")));
     EXPECT_TRUE(page->Changed());
 
     // Ticked: read as rich text; the control receives the plain characters.
     click(page->chkRichText());
-    files.ScriptFile(rtfPath);
+    files.scriptFile(rtfPath);
     page->cmdOpen().pushButton()->click();
     EXPECT_EQ(page->txtPrompt().Text(), QStringLiteral("Hello bold world"));
     page->apply();

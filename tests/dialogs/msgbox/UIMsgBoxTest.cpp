@@ -6,19 +6,20 @@
 #include "dialogs/msgbox/HTMLHelp_p.h"
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
 #include "foundation/commoncontrols/RichTextBox.h"
-#include "foundation/gdi/Gdi.h"
-#include "foundation/host/services/beep/BeepDouble.h"
-#include "foundation/host/children/CommandButton.h"
-#include "foundation/host/services/help/HelpDouble.h"
-#include "foundation/host/children/Image.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
-#include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "foundation/host/contract/StdFont.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/beep/BeepDouble.h"
+#include "foundation/host/services/help/HelpDouble.h"
+#include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "input/bigtimer/BigTimer.h"
+#include "support/Doubles.h"
 #include "tests/support/LiveObjects.h"
 #include "tests/support/PixelProbe.h"
 
@@ -148,20 +149,20 @@ TEST_F(UIMsgBoxTest, StyleValuesGiveButtonsIconFocusSoundAndAnswer)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.style);
-        Services::InstallTestDoubles();
+        TestKit::installDoubles();
         UIMsgBox box;
         whileShown([&](frmKestMsgBox& form) {
             EXPECT_EQ(captionsOf(form), row.captions);
             EXPECT_EQ(iconShown(form), QLatin1String(row.icon));
             EXPECT_EQ(form.focusWidget(), captioned(form, QLatin1String(row.focused)).pushButton());
-            EXPECT_EQ(Services::stayOnTopDouble()->calls().size(), row.topMost ? 1u : 0u);
+            EXPECT_EQ(TestKit::installed<StayOnTopDouble>().calls().size(), row.topMost ? 1u : 0u);
             captioned(form, QLatin1String(row.clicked)).pushButton()->click();
         });
         const MsgBoxResult result = box.KestMsgBox(QStringLiteral("Go on?"), MsgBoxStyle(row.style),
             QStringLiteral("Question"), nullptr, false, 0, 0, 0, 0, 0, {}, 0, row.language);
         EXPECT_EQ(int32_t(result), row.result);
         EXPECT_EQ(box.Result(), MsgBoxStyle(row.result));
-        EXPECT_EQ(Services::beepDouble()->messageBeeps(), std::vector<uint32_t> { row.sound });
+        EXPECT_EQ(TestKit::installed<BeepDouble>().messageBeeps(), std::vector<uint32_t> { row.sound });
     }
 }
 
@@ -209,8 +210,8 @@ TEST_F(UIMsgBoxTest, HelpOpensTheHelpFileAndKeepsTheDialogUntilEscapeWhichAnswer
         captioned(form, QStringLiteral("Help")).pushButton()->click();
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.isShownModal());
-        ASSERT_EQ(Services::helpDouble()->calls().size(), 1u);
-        const HelpDouble::Call call = Services::helpDouble()->calls()[0];
+        ASSERT_EQ(TestKit::installed<HelpDouble>().calls().size(), 1u);
+        const HelpDouble::Call call = TestKit::installed<HelpDouble>().calls()[0];
         EXPECT_EQ(call.path, QStringLiteral("guide.chm"));
         EXPECT_EQ(call.command, HelpService::HelpContext);
         EXPECT_EQ(call.context, 42u);
@@ -225,16 +226,16 @@ TEST_F(UIMsgBoxTest, HelpOpensTheHelpFileAndKeepsTheDialogUntilEscapeWhichAnswer
         MsgBoxResult(9));
 
     // Without a context the file opens at its default topic.
-    Services::InstallTestDoubles();
+    TestKit::installDoubles();
     whileShown([&](frmKestMsgBox& form) {
         captioned(form, QStringLiteral("Help")).pushButton()->click();
         captioned(form, QStringLiteral("OK")).pushButton()->click();
     });
     box.ContextID(0);
     EXPECT_EQ(box.Show(), MsgBoxResult::vbOK);
-    ASSERT_EQ(Services::helpDouble()->calls().size(), 1u);
-    EXPECT_EQ(Services::helpDouble()->calls()[0].command, HelpService::DisplayTopic);
-    EXPECT_EQ(Services::helpDouble()->calls()[0].context, 0u);
+    ASSERT_EQ(TestKit::installed<HelpDouble>().calls().size(), 1u);
+    EXPECT_EQ(TestKit::installed<HelpDouble>().calls()[0].command, HelpService::DisplayTopic);
+    EXPECT_EQ(TestKit::installed<HelpDouble>().calls()[0].context, 0u);
 }
 
 TEST_F(UIMsgBoxTest, HelpPathsAndContexts)
@@ -253,16 +254,16 @@ TEST_F(UIMsgBoxTest, HelpPathsAndContexts)
         { "guide.chm", "", QVariant(QStringLiteral("12")), "guide.chm", HelpService::HelpContext, 12 },
     };
     for (const Row& row : rows) {
-        Services::InstallTestDoubles();
+        TestKit::installDoubles();
         HTMLHelp().ShowHelp(row.file, row.pane, row.context);
-        ASSERT_EQ(Services::helpDouble()->calls().size(), 1u);
-        EXPECT_EQ(Services::helpDouble()->calls()[0].path, row.path);
-        EXPECT_EQ(Services::helpDouble()->calls()[0].command, row.command);
-        EXPECT_EQ(Services::helpDouble()->calls()[0].context, row.contextSent);
+        ASSERT_EQ(TestKit::installed<HelpDouble>().calls().size(), 1u);
+        EXPECT_EQ(TestKit::installed<HelpDouble>().calls()[0].path, row.path);
+        EXPECT_EQ(TestKit::installed<HelpDouble>().calls()[0].command, row.command);
+        EXPECT_EQ(TestKit::installed<HelpDouble>().calls()[0].context, row.contextSent);
     }
-    Services::InstallTestDoubles();
+    TestKit::installDoubles();
     EXPECT_THROW(HTMLHelp().ShowHelp(QStringLiteral("guide.chm"), {}, QStringLiteral("intro")), KestError);
-    EXPECT_TRUE(Services::helpDouble()->calls().empty());
+    EXPECT_TRUE(TestKit::installed<HelpDouble>().calls().empty());
 }
 
 TEST_F(UIMsgBoxTest, WithoutAnswerButtonsTheAutomaticCloseEndsTheDialogWithNoAnswer)

@@ -2,9 +2,10 @@
 // Qt's name filters), what a chosen file and a cancel leave behind.
 #include "foundation/commoncontrols/CommonDialog.h"
 
-#include "foundation/host/services/filedialog/FileDialogDouble.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/filedialog/FileDialogDouble.h"
+#include "support/Doubles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,9 +21,7 @@ namespace {
 
 FileDialogDouble& fileDialog()
 {
-    FileDialogDouble* dialog = Services::fileDialogDouble();
-    EXPECT_NE(dialog, nullptr);
-    return *dialog;
+    return TestKit::installed<FileDialogDouble>();
 }
 
 } // namespace
@@ -60,7 +59,7 @@ TEST(CommonDialogTest, ShowOpenAsksWithItsSettingsAndTakesTheChosenFile)
     dialog->Flags(0x201000);
     dialog->InitDir(QStringLiteral("/srv/prompts"));
     dialog->CancelError(true);
-    fileDialog().ScriptFile(QStringLiteral("/srv/prompts/welcome.rtf"), 1);
+    fileDialog().scriptFile(QStringLiteral("/srv/prompts/welcome.rtf"), 1);
 
     dialog->ShowOpen();
 
@@ -85,11 +84,11 @@ TEST(CommonDialogTest, FilterIndexPicksTheFirstFilterShown)
         int expected;
     } cases[] = { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 0 }, { -1, 0 } };
     for (const auto& c : cases) {
-        Services::InstallTestDoubles();
+        TestKit::installDoubles();
         CommonDialog dialog;
         dialog.Filter(QStringLiteral("Text|*.txt|All|*.*"));
         dialog.FilterIndex(c.filterIndex);
-        fileDialog().ScriptFile(QStringLiteral("/tmp/a.txt"));
+        fileDialog().scriptFile(QStringLiteral("/tmp/a.txt"));
         dialog.ShowSave();
         ASSERT_EQ(fileDialog().requests().size(), 1u);
         EXPECT_EQ(fileDialog().requests().front().kind, FileDialogService::Kind::Save);
@@ -106,7 +105,7 @@ TEST(CommonDialogTest, ACancelRaisesOnlyWithCancelErrorAndKeepsTheFileName)
         dialog.FileName(QStringLiteral("before.rtf"));
         dialog.FilterIndex(2);
         dialog.CancelError(cancelError);
-        fileDialog().ScriptCancel();
+        fileDialog().scriptCancel();
         int32_t number = 0;
         QString description;
         try {
@@ -132,7 +131,7 @@ TEST(CommonDialogTest, TheRealDialogIsSetUpFromTheRequest)
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    Services::setFileDialog(nullptr); // the real one, on QFileDialog
+    Services::reset<FileDialogService>(); // the real one, on QFileDialog
 
     QWidget owner;
     CommonDialog dialog(&owner);

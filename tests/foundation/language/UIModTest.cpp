@@ -5,6 +5,7 @@
 #include "foundation/host/children/PictureBox.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
+#include "support/Doubles.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(UIModTest, SetTopMostAsksTheServiceForTheTopLevelWindow)
     delete picture;
     EXPECT_EQ(UIMod::SetTopMost(handle, true), 0); // stale: no request
 
-    const auto& calls = Services::stayOnTopDouble()->calls();
+    const auto& calls = TestKit::installed<StayOnTopDouble>().calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].window, QStringLiteral("main"));
     EXPECT_TRUE(calls[0].onTop);

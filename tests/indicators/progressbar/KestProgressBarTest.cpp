@@ -472,8 +472,7 @@ public:
 
 TEST(KestProgressBar, XpStyleDrawsThemedChunks)
 {
-    auto styles = std::make_shared<ScriptedStyles>();
-    Services::setVisualStyles(styles);
+    ScriptedStyles* styles = &Services::install(std::make_unique<ScriptedStyles>());
     Bar bar(200, 20);
     bar.control.Appearance(A::epba3D); // themed bars ignore the 3D inset: one pixel
     bar.control.Text(QStringLiteral("Busy"));
@@ -568,7 +567,9 @@ TEST(KestProgressBar, TheRunningFusionStyleHasNoChunkedBar)
     // The test world keeps visual styles on the running style: Fusion draws a smooth bar, so
     // the themed drawing is not offered and XpStyle falls back to the classic one.
     Bar bar(100, 20);
-    EXPECT_EQ(Services::visualStyles().OpenThemeData(bar.control.Surface().hWnd(), QStringLiteral("Progress")), 0);
+    EXPECT_EQ(Services::get<VisualStylesService>().OpenThemeData(
+                  bar.control.Surface().hWnd(), QStringLiteral("Progress")),
+        0);
     bar.control.XpStyle(true);
     bar.control.Value(100);
     EXPECT_PIXEL(bar.image(), 50, 10, kBar);

@@ -3,16 +3,17 @@
 // values, and the persisted keys.
 #include "input/textbox/KestTextBox.h"
 
-#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/children/CommandButton.h"
+#include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
-#include "foundation/host/children/TextBox.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "input/textbox/FilterNumericKey.h"
+#include "support/Doubles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +81,7 @@ const std::pair<const char*, std::function<void(KestTextBox&, const QString&)>> 
 
 MessageBoxDouble& messages()
 {
-    return *Services::messageBoxDouble();
+    return TestKit::installed<MessageBoxDouble>();
 }
 
 // A window with the field and a plain line edit after it in tab order, active so that focus

@@ -4,12 +4,16 @@
 #include "kestcontrols_export.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace KestControls {
 
 class KESTCONTROLS_EXPORT BeepService
 {
 public:
+    using Service = BeepService;
+    static std::unique_ptr<BeepService> makeDefault(); // QApplication::beep
+
     virtual ~BeepService();
     virtual void Beep() = 0;
     // The system's message sound of a type (0 default, 16 critical, 32 question, 48

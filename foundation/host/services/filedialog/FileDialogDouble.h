@@ -27,11 +27,11 @@ public:
     }
 
     // The user picks `fileName` (with the filter chosen at first, unless `filterIndex` is given).
-    void ScriptFile(const QString& fileName, int filterIndex = -1)
+    void scriptFile(const QString& fileName, int filterIndex = -1)
     {
         m_answers.push_back(Scripted { false, Answer { fileName, filterIndex } });
     }
-    void ScriptCancel() { m_answers.push_back(Scripted { true, {} }); }
+    void scriptCancel() { m_answers.push_back(Scripted { true, {} }); }
 
     const std::vector<Request>& requests() const { return m_requests; }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -37,6 +38,9 @@ constexpr int32_t LongNames = 0x200000;
 
 class KESTCONTROLS_EXPORT FileDialogService {
 public:
+    using Service = FileDialogService;
+    static std::unique_ptr<FileDialogService> makeDefault(); // QFileDialog
+
     enum class Kind { Open, Save };
 
     struct Request {

@@ -6,6 +6,11 @@
 
 namespace KestControls {
 
+std::unique_ptr<FileDialogService> FileDialogService::makeDefault()
+{
+    return std::make_unique<QtFileDialog>();
+}
+
 std::optional<FileDialogService::Answer> QtFileDialog::Show(const Request& request, QWidget* owner)
 {
     using namespace FileDialogFlags;

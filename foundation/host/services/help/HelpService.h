@@ -6,12 +6,16 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace KestControls {
 
 class KESTCONTROLS_EXPORT HelpService
 {
 public:
+    using Service = HelpService;
+    static std::unique_ptr<HelpService> makeDefault(); // the desktop's handler of the file
+
     static constexpr uint32_t DisplayTopic = 0;
     static constexpr uint32_t HelpContext = 15;
 

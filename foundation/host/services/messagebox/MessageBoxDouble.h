@@ -21,7 +21,7 @@ public:
     int32_t Show(const QString& prompt, int32_t style, const QString& title) override;
 
     // The next answers, in order.
-    void ScriptAnswer(int32_t result) { m_answers.push_back(result); }
+    void scriptAnswer(int32_t result) { m_answers.push_back(result); }
     const std::vector<Call>& calls() const { return m_calls; }
     void clear()
     {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace KestControls {
@@ -31,6 +32,9 @@ constexpr int32_t OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6,
 class KESTCONTROLS_EXPORT MessageBoxService
 {
 public:
+    using Service = MessageBoxService;
+    static std::unique_ptr<MessageBoxService> makeDefault(); // QMessageBox
+
     virtual ~MessageBoxService();
 
     // Shows the box and returns the result of the button that ended it. An empty title stands

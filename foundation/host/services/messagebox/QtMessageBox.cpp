@@ -3,13 +3,8 @@
 #include "foundation/host/contract/App.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
-#include <QWidget>
 #include <map>
 
 namespace KestControls {
@@ -57,6 +52,11 @@ QMessageBox::Icon iconOf(int32_t icon)
 
 } // namespace
 
+std::unique_ptr<MessageBoxService> MessageBoxService::makeDefault()
+{
+    return std::make_unique<QtMessageBox>();
+}
+
 int32_t QtMessageBox::Show(const QString& prompt, int32_t style, const QString& title)
 {
     const Decoded decoded = Decode(style);
@@ -80,35 +80,6 @@ int32_t QtMessageBox::Show(const QString& prompt, int32_t style, const QString& 
             continue;
         const auto found = results.find(clicked);
         return found != results.end() ? found->second : decoded.escapeResult;
-    }
-}
-
-void QtBeep::Beep()
-{
-    QApplication::beep();
-}
-
-
-bool QtHelp::ShowHelp(const QString& path, uint32_t /*command*/, uint32_t /*context*/)
-{
-    const QString file = path.section(QLatin1Char('>'), 0, 0).trimmed();
-    if (file.isEmpty() || !QFileInfo(file).isFile())
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-}
-
-void QtStayOnTop::SetTopMost(QWidget& window, bool onTop)
-{
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
-        return;
-    // Changing a window flag hides the window; show it again where it was, without activating.
-    const bool shown = window.isVisible();
-    const bool noActivate = window.testAttribute(Qt::WA_ShowWithoutActivating);
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) {
-        window.setAttribute(Qt::WA_ShowWithoutActivating, true);
-        window.show();
-        window.setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
     }
 }
 

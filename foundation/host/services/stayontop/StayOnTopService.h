@@ -3,6 +3,8 @@
 
 #include "kestcontrols_export.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace KestControls {
@@ -10,6 +12,9 @@ namespace KestControls {
 class KESTCONTROLS_EXPORT StayOnTopService
 {
 public:
+    using Service = StayOnTopService;
+    static std::unique_ptr<StayOnTopService> makeDefault(); // the window's stay-on-top flag
+
     virtual ~StayOnTopService();
     // Neither moves, resizes nor activates the window; a shown window stays shown.
     virtual void SetTopMost(QWidget& window, bool onTop) = 0;

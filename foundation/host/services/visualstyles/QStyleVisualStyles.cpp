@@ -38,6 +38,13 @@ Qt::Alignment alignmentOf(uint32_t flags)
 
 } // namespace
 
+VisualStylesService::~VisualStylesService() = default;
+
+std::unique_ptr<VisualStylesService> VisualStylesService::makeDefault()
+{
+    return std::make_unique<QStyleVisualStyles>();
+}
+
 QStyleVisualStyles::Chunks QStyleVisualStyles::chunksOf(QStyle* style)
 {
     if (m_measuredStyle == style)

@@ -16,6 +16,9 @@ using HTHEME = int32_t;
 class KESTCONTROLS_EXPORT VisualStylesService
 {
 public:
+    using Service = VisualStylesService;
+    static std::unique_ptr<VisualStylesService> makeDefault(); // the running QStyle
+
     // Integer properties a theme can be asked for.
     static constexpr int TMT_PROGRESSCHUNKSIZE = 2411;
     static constexpr int TMT_PROGRESSSPACESIZE = 2412;

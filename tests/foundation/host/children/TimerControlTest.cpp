@@ -7,6 +7,7 @@
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/services/Services.h"
 
+#include "support/Doubles.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(TimerControl, AnErrorInAHandlerIsReportedAndTheTimerGoesOn)
     timer.Interval(10);
     EXPECT_NO_THROW(advance(20));
     EXPECT_EQ(ticks, 2);
-    const auto& calls = Services::messageBoxDouble()->calls();
+    const auto& calls = TestKit::installed<MessageBoxDouble>().calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].prompt, QStringLiteral("Overflow"));
 }

@@ -17,6 +17,7 @@
 #include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 
+#include "support/Doubles.h"
 #include "support/LiveObjects.h"
 #include "support/PixelProbe.h"
 
@@ -309,7 +310,7 @@ TEST_F(UserControlTest, AnErrorInAnEventHandlerIsReportedNeverPassedToQt)
         throw KestError(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid Property Value"));
     };
     EXPECT_NO_THROW(click(control, Qt::LeftButton, Qt::NoModifier, QPointF(1, 1)));
-    const auto& calls = Services::messageBoxDouble()->calls();
+    const auto& calls = TestKit::installed<MessageBoxDouble>().calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].prompt, QStringLiteral("Invalid Property Value"));
     EXPECT_EQ(calls[0].style, 16 + 16384);
@@ -343,11 +344,11 @@ TEST(UserControlErrors, ARejectedValueIsThrownAtRunTimeAndShownInTheDesigner)
         EXPECT_EQ(error.Number(), 380);
         EXPECT_EQ(error.Source(), QStringLiteral("KestControls"));
     }
-    EXPECT_TRUE(Services::messageBoxDouble()->calls().empty());
+    EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
 
     control.Ambient().UserMode(false);
     EXPECT_NO_THROW(control.Orientation(7));
-    const auto& calls = Services::messageBoxDouble()->calls();
+    const auto& calls = TestKit::installed<MessageBoxDouble>().calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].prompt, QStringLiteral("Invalid Property Value"));
     EXPECT_EQ(calls[0].style, ErrorReport::Style);

@@ -3,11 +3,12 @@
 // passes into the event loop; a control type's pages come in the order its list gives.
 #include "foundation/host/pages/PropertySheet.h"
 
-#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/pages/PropertyPage.h"
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "support/Doubles.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -60,7 +61,7 @@ TEST(PropertySheetTest, ARefusedValueIsReportedAndTheEditKept)
     sheet.pages().front()->Changed(true);
 
     QTest::mouseClick(sheet.applyButton(), Qt::LeftButton, {}, QPoint(3, 3));
-    const auto& calls = Services::messageBoxDouble()->calls();
+    const auto& calls = TestKit::installed<MessageBoxDouble>().calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls.front().prompt, "Invalid property value");
     EXPECT_EQ(calls.front().style, ErrorReport::Style);

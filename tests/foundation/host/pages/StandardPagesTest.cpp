@@ -4,10 +4,11 @@
 #include "foundation/host/pages/StandardFontPage.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "foundation/host/contract/StdFont.h"
 #include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/services/Services.h"
-#include "foundation/host/contract/StdFont.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "support/Doubles.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -151,9 +152,9 @@ TEST(StandardColorPageTest, ARefusedColourIsReportedAndTheEditKept)
     chooseProperty(page, QStringLiteral("BarColor"));
     page.choose(0x80000040);
 
-    const size_t before = Services::messageBoxDouble()->calls().size();
+    const size_t before = TestKit::installed<MessageBoxDouble>().calls().size();
     EXPECT_FALSE(page.apply());
-    EXPECT_EQ(Services::messageBoxDouble()->calls().size(), before + 1);
+    EXPECT_EQ(TestKit::installed<MessageBoxDouble>().calls().size(), before + 1);
     EXPECT_EQ(target.bar, 0x00FF0000u);
     EXPECT_TRUE(page.Changed());
     EXPECT_EQ(page.value(QStringLiteral("BarColor")), 0x80000040u);
@@ -220,9 +221,9 @@ TEST(StandardFontPageTest, ABadSizeIsRefusedAndNothingChanges)
         page.italicBox()->click();
         page.sizeBox()->setEditText(QLatin1String(size));
 
-        const size_t before = Services::messageBoxDouble()->calls().size();
+        const size_t before = TestKit::installed<MessageBoxDouble>().calls().size();
         EXPECT_FALSE(page.apply()) << size;
-        EXPECT_EQ(Services::messageBoxDouble()->calls().size(), before + 1) << size;
+        EXPECT_EQ(TestKit::installed<MessageBoxDouble>().calls().size(), before + 1) << size;
         EXPECT_EQ(target.font, original) << size;
         EXPECT_FALSE(original->Italic()) << size;
         EXPECT_FLOAT_EQ(original->Size(), points) << size;

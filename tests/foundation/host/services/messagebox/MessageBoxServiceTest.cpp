@@ -1,9 +1,10 @@
 // The host message box: what a style value asks for, and the double's scripted answers.
 #include "foundation/host/services/messagebox/MessageBoxService.h"
 
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/beep/BeepDouble.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "foundation/host/services/Services.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +43,18 @@ TEST(MessageBoxService, DecodesTheStyleValue)
 
 TEST(MessageBoxService, TheDoubleRecordsCallsAndAnswersFromItsScript)
 {
-    MessageBoxDouble* box = Services::messageBoxDouble();
-    ASSERT_NE(box, nullptr);
-    ASSERT_EQ(&Services::messageBox(), box);
-    box->ScriptAnswer(No);
-    EXPECT_EQ(Services::messageBox().Show(QStringLiteral("Save?"), 4, QStringLiteral("Editor")), No);
+    MessageBoxDouble* box = &TestKit::installed<MessageBoxDouble>();
+    ASSERT_EQ(&Services::get<MessageBoxService>(), box);
+    box->scriptAnswer(No);
     EXPECT_EQ(
-        Services::messageBox().Show(QStringLiteral("Sure?"), 3 + 512, QString()), Cancel); // the default
+        Services::get<MessageBoxService>().Show(QStringLiteral("Save?"), 4, QStringLiteral("Editor")), No);
+    EXPECT_EQ(Services::get<MessageBoxService>().Show(QStringLiteral("Sure?"), 3 + 512, QString()),
+        Cancel); // the default
     ASSERT_EQ(box->calls().size(), 2u);
     EXPECT_EQ(box->calls()[0].prompt, QStringLiteral("Save?"));
     EXPECT_EQ(box->calls()[0].style, 4);
     EXPECT_EQ(box->calls()[0].title, QStringLiteral("Editor"));
 
-    Services::beep().Beep();
-    EXPECT_EQ(Services::beepDouble()->beeps(), 1);
+    Services::get<BeepService>().Beep();
+    EXPECT_EQ(TestKit::installed<BeepDouble>().beeps(), 1);
 }

@@ -1,0 +1,19 @@
+#include "foundation/host/services/beep/QtBeep_p.h"
+
+#include <QApplication>
+
+namespace KestControls {
+
+BeepService::~BeepService() = default;
+
+std::unique_ptr<BeepService> BeepService::makeDefault()
+{
+    return std::make_unique<QtBeep>();
+}
+
+void QtBeep::Beep()
+{
+    QApplication::beep();
+}
+
+} // namespace KestControls

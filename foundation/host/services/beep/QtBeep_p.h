@@ -1,0 +1,13 @@
+// The real beep.
+#pragma once
+
+#include "foundation/host/services/beep/BeepService.h"
+
+namespace KestControls {
+
+class QtBeep final : public BeepService {
+public:
+    void Beep() override;
+};
+
+} // namespace KestControls

@@ -1,0 +1,16 @@
+// The real help opener.
+#pragma once
+
+#include "foundation/host/services/help/HelpService.h"
+
+namespace KestControls {
+
+// Opens the help file with the desktop's handler for its type; the file is always taken as a
+// local file, never as a command or a URL. A window pane after ">" is the viewer's business and
+// is left out; topics are not addressable this way, so the file opens at its start.
+class QtHelp final : public HelpService {
+public:
+    bool ShowHelp(const QString& path, uint32_t command, uint32_t context) override;
+};
+
+} // namespace KestControls

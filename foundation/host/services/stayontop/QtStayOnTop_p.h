@@ -1,0 +1,13 @@
+// Stay-on-top through the window's own flag.
+#pragma once
+
+#include "foundation/host/services/stayontop/StayOnTopService.h"
+
+namespace KestControls {
+
+class QtStayOnTop final : public StayOnTopService {
+public:
+    void SetTopMost(QWidget& window, bool onTop) override;
+};
+
+} // namespace KestControls

@@ -1,0 +1,22 @@
+#include "support/Doubles.h"
+
+#include "foundation/host/services/beep/BeepDouble.h"
+#include "foundation/host/services/filedialog/FileDialogDouble.h"
+#include "foundation/host/services/help/HelpDouble.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "foundation/host/services/stayontop/StayOnTopDouble.h"
+
+namespace KestControls::TestKit {
+
+void installDoubles()
+{
+    Services::resetAll();
+    // One line per service double.
+    Services::install(std::make_unique<MessageBoxDouble>());
+    Services::install(std::make_unique<BeepDouble>());
+    Services::install(std::make_unique<HelpDouble>());
+    Services::install(std::make_unique<StayOnTopDouble>());
+    Services::install(std::make_unique<FileDialogDouble>());
+}
+
+} // namespace KestControls::TestKit
