@@ -6,11 +6,13 @@ above it. A `*_p.h` header is private to its folder. An installed header include
 headers (with --installed, the list the build writes), so that an installed copy compiles.
 
 usage: check_layers.py SOURCE_DIR [--installed FILE]
+       check_layers.py --self-test   (shows on a small tree that each kind of fault is found)
 """
 import fnmatch
 import os
 import re
 import sys
+import tempfile
 
 # The layers, bottom up: each may include itself and the layers it names. Written here once.
 LAYERS = {
@@ -58,12 +60,7 @@ def layer_of(path):
     return None
 
 
-def main():
-    root = os.path.abspath(sys.argv[1])
-    installed = None
-    if "--installed" in sys.argv:
-        with open(sys.argv[sys.argv.index("--installed") + 1], encoding="utf-8") as f:
-            installed = {line.strip() for line in f if line.strip()}
+def check(root, installed):
     faults = []
     checked = 0
     for top in FOLDERS:
@@ -97,6 +94,53 @@ def main():
                         faults.append(where + f'"{target}" is private to {os.path.dirname(target)}/')
                     if installed is not None and path in installed and target not in installed:
                         faults.append(where + f'the installed header includes "{target}", which is not installed')
+    return faults, checked
+
+
+def self_test():
+    tree = {
+        "foundation/core/Types.h": '#include "kestcontrols_export.h"\n',
+        "foundation/core/Bad.h": '#include "foundation/gdi/Gdi.h"\n',              # upwards
+        "foundation/gdi/Gdi.h": '#include "foundation/core/Types.h"\n',
+        "foundation/host/a/Helper_p.h": "",
+        "foundation/host/a/A.cpp": '#include "foundation/host/a/Helper_p.h"\n',
+        "foundation/host/b/B.cpp": '#include "foundation/host/a/Helper_p.h"\n',   # private
+        "foundation/host/b/Public.h": '#include "foundation/host/b/Internal.h"\n',  # not installed
+        "foundation/host/b/Internal.h": "",
+        "foundation/host/b/Uses.cpp": '#include "foundation/host/b/ServiceDouble.h"\n',  # the TestKit
+        "foundation/host/b/ServiceDouble.h": "",
+        "input/box/Box.cpp": '#include "input/box/BoxType.cpp"\n#include "Relative.h"\n',  # 2 faults
+        "input/box/BoxType.cpp": '#include "input/box/Box.h"\n',
+        "input/box/Box.h": '#include "foundation/host/b/Public.h"\n',
+        "tests/input/BoxTest.cpp": '#include "foundation/host/a/Helper_p.h"\n#include "Local.h"\n',
+    }
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in tree.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                f.write(text)
+        faults, _ = check(root, {"foundation/host/b/Public.h", "input/box/Box.h"})
+    expected = ["foundation/core/Bad.h", "foundation/host/b/B.cpp", "foundation/host/b/Public.h",
+                "foundation/host/b/Uses.cpp", "input/box/Box.cpp", "input/box/Box.cpp"]
+    found = sorted(fault.split(":")[0] for fault in faults)
+    for fault in faults:
+        print(fault)
+    if found != expected:
+        print(f"the self-test expected faults in {expected}, found {found}")
+        return 1
+    print("the self-test found every planted fault")
+    return 0
+
+
+def main():
+    if "--self-test" in sys.argv:
+        return self_test()
+    root = os.path.abspath(sys.argv[1])
+    installed = None
+    if "--installed" in sys.argv:
+        with open(sys.argv[sys.argv.index("--installed") + 1], encoding="utf-8") as f:
+            installed = {line.strip() for line in f if line.strip()}
+    faults, checked = check(root, installed)
     for fault in faults:
         print(fault)
     print(f"{checked} includes checked, {len(faults)} faults")
