@@ -15,8 +15,8 @@
 #include "foundation/language/LanguagePage.h"
 #include "input/datepicker/DatePicker.h"
 
-#include "support/Doubles.h"
-#include "support/PixelProbe.h"
+#include "testkit/Doubles.h"
+#include "testkit/PixelProbe.h"
 
 #include <QAbstractButton>
 #include <QAction>

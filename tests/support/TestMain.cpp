@@ -1,5 +1,5 @@
 // The main of every test program: pins the test world before anything else runs.
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

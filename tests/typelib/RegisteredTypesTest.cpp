@@ -7,7 +7,7 @@
 #include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/UserControl.h"
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 #include "typelib/TypeLibrary.h"
 #include "foundation/host/persistence/TypeRegistry.h"
 

@@ -21,9 +21,9 @@
 #include "foundation/host/children/TextBox.h"
 #include "input/bigtimer/BigTimer.h"
 
-#include "support/Doubles.h"
-#include "support/LiveObjects.h"
-#include "support/PixelProbe.h"
+#include "testkit/Doubles.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include <QApplication>
 #include <QLineEdit>

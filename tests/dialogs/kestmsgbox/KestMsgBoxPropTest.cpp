@@ -14,8 +14,8 @@
 #include "foundation/host/services/Services.h"
 #include "foundation/host/children/TextBox.h"
 
-#include "support/Doubles.h"
-#include "support/TestWorld.h"
+#include "testkit/Doubles.h"
+#include "testkit/TestWorld.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -12,7 +12,7 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/persistence/TypeRegistry.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -13,7 +13,7 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/children/TextBox.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QPushButton>
 #include <functional>

@@ -19,9 +19,9 @@
 #include "foundation/host/services/help/HelpDouble.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "input/bigtimer/BigTimer.h"
-#include "support/Doubles.h"
-#include "tests/support/LiveObjects.h"
-#include "tests/support/PixelProbe.h"
+#include "testkit/Doubles.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include <QApplication>
 #include <QFontMetrics>

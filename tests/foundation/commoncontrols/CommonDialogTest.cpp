@@ -5,7 +5,7 @@
 #include "foundation/core/KestError.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/filedialog/FileDialogDouble.h"
-#include "support/Doubles.h"
+#include "testkit/Doubles.h"
 
 #include <QApplication>
 #include <QFile>

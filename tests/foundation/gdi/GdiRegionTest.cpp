@@ -1,7 +1,7 @@
 // Regions: rectangles with exclusive edges, rounded corners, polygon fill modes, combining.
 #include "foundation/gdi/Gdi.h"
 
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 
 #include <QRegion>
 #include <gtest/gtest.h>

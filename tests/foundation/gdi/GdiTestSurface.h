@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/gdi/Gdi.h"
-#include "support/PixelProbe.h"
+#include "testkit/PixelProbe.h"
 
 #include <QImage>
 #include <set>

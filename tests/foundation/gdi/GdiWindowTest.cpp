@@ -3,8 +3,8 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/WindowTarget.h"
 
-#include "support/LiveObjects.h"
-#include "support/PixelProbe.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include <QImage>
 #include <QWidget>

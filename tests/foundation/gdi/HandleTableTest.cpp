@@ -2,7 +2,7 @@
 // neither counted nor deleted, selected objects stay alive, and counts return to zero.
 #include "GdiTestSurface.h"
 
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 
 #include <QFont>
 #include <QImage>

@@ -2,7 +2,7 @@
 #include "foundation/gdi/pcDibSection.h"
 
 #include "GdiTestSurface.h"
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdPicture.h"

@@ -2,7 +2,7 @@
 #include "foundation/gdi/pcMemDC.h"
 
 #include "GdiTestSurface.h"
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "foundation/host/contract/StdPicture.h"
 #include "input/datepicker/DatePicker.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "foundation/host/children/PictureBox.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
-#include "support/Doubles.h"
+#include "testkit/Doubles.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "indicators/progressbar/KestProgressBar.h"
 
-#include "support/LiveObjects.h"
-#include "support/PixelProbe.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/ControlSurface.h"

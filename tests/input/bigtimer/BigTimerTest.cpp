@@ -13,8 +13,8 @@
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/children/TimerControl.h"
 
-#include "support/PixelProbe.h"
-#include "support/TestWorld.h"
+#include "testkit/PixelProbe.h"
+#include "testkit/TestWorld.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -15,7 +15,7 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/persistence/TypeRegistry.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "input/textbox/FilterNumericKey.h"
-#include "support/Doubles.h"
+#include "testkit/Doubles.h"
 
 #include <QAction>
 #include <QApplication>

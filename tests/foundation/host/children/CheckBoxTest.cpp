@@ -3,7 +3,7 @@
 #include "foundation/host/children/CheckBox.h"
 #include "foundation/core/KestError.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QImage>
 #include <QTest>

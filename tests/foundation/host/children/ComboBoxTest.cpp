@@ -5,7 +5,7 @@
 
 #include "foundation/core/KestError.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/OptionButton.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

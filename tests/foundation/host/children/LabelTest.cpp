@@ -6,7 +6,7 @@
 #include "foundation/host/children/Line.h"
 #include "foundation/host/contract/Screen.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QFontMetrics>
 #include <QPalette>

@@ -8,7 +8,7 @@
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdPicture.h"
 
-#include "support/PixelProbe.h"
+#include "testkit/PixelProbe.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -7,8 +7,8 @@
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/services/Services.h"
 
-#include "support/Doubles.h"
-#include "support/TestWorld.h"
+#include "testkit/Doubles.h"
+#include "testkit/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -9,8 +9,8 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
 
-#include "support/LiveObjects.h"
-#include "support/PixelProbe.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include <QFont>
 #include <QFontMetrics>

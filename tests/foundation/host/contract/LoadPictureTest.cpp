@@ -7,7 +7,7 @@
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdPicture.h"
 
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // timer whose context died never fires.
 #include "foundation/host/contract/Scheduler.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -7,7 +7,7 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
 
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

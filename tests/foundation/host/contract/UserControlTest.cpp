@@ -17,9 +17,9 @@
 #include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 
-#include "support/Doubles.h"
-#include "support/LiveObjects.h"
-#include "support/PixelProbe.h"
+#include "testkit/Doubles.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include "foundation/host/pages/PropertyPage.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "support/Doubles.h"
+#include "testkit/Doubles.h"
 
 #include <QAbstractButton>
 #include <QTest>

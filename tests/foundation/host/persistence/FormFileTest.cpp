@@ -10,7 +10,7 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/contract/UserControl.h"
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 #include "foundation/host/persistence/TypeRegistry.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/beep/BeepDouble.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "support/Doubles.h"
+#include "testkit/Doubles.h"
 
 #include <gtest/gtest.h>
 

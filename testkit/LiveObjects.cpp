@@ -1,4 +1,4 @@
-#include "support/LiveObjects.h"
+#include "testkit/LiveObjects.h"
 
 namespace KestTest {
 

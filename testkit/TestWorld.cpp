@@ -1,9 +1,9 @@
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/services/Services.h"
-#include "support/Doubles.h"
+#include "testkit/Doubles.h"
 
 #include <QApplication>
 #include <QDir>

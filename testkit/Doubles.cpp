@@ -1,4 +1,4 @@
-#include "support/Doubles.h"
+#include "testkit/Doubles.h"
 
 #include "foundation/host/services/beep/BeepDouble.h"
 #include "foundation/host/services/filedialog/FileDialogDouble.h"

@@ -1,6 +1,6 @@
-#include "support/PixelProbe.h"
+#include "testkit/PixelProbe.h"
 
-#include "support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include "foundation/gdi/Gdi.h"
 
