@@ -19,6 +19,22 @@ endfunction()
 # under include/KestControls/.
 function(kest_public_headers)
   target_sources(KestControls PRIVATE ${ARGN})
+  kest_install_headers(${ARGN})
+endfunction()
+
+# kest_testkit_sources(<file>...): sources of the TestKit library (KestControls::TestKit), such as a
+# service's double beside the service.
+function(kest_testkit_sources)
+  target_sources(KestControlsTestKit PRIVATE ${ARGN})
+endfunction()
+
+# kest_testkit_headers(<file>...): installed headers of the TestKit.
+function(kest_testkit_headers)
+  target_sources(KestControlsTestKit PRIVATE ${ARGN})
+  kest_install_headers(${ARGN})
+endfunction()
+
+function(kest_install_headers)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/KestControls/${folder})
   foreach(header ${ARGN})

@@ -2,7 +2,7 @@
 // FormFileError, never crash, leak or hang; a loaded form must save, and load again.
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/persistence/FormFile.h"
-#include "foundation/host/contract/Scheduler.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Lives for the whole run: the reader makes widgets.
     new QApplication(*argc, *argv);
-    KestControls::Scheduler::instance().InstallVirtualTime(QDateTime(QDate(2004, 2, 12), QTime(10, 0)));
+    KestControls::TestKit::installVirtualTime(QDateTime(QDate(2004, 2, 12), QTime(10, 0)));
     return 0;
 }
 

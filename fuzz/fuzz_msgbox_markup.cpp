@@ -2,7 +2,7 @@
 // reader must stay within the text, never crash or hang, and only ever remove characters.
 #include "dialogs/msgbox/MsgBoxMarkup.h"
 #include "foundation/commoncontrols/RichTextBox.h"
-#include "foundation/host/contract/Scheduler.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QString>
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Lives for the whole run: the box is a widget.
     new QApplication(*argc, *argv);
-    KestControls::Scheduler::instance().InstallVirtualTime(QDateTime(QDate(2004, 2, 12), QTime(10, 0)));
+    KestControls::TestKit::installVirtualTime(QDateTime(QDate(2004, 2, 12), QTime(10, 0)));
     return 0;
 }
 

@@ -1,11 +1,5 @@
 #include "testkit/Doubles.h"
 
-#include "foundation/host/services/beep/BeepDouble.h"
-#include "foundation/host/services/filedialog/FileDialogDouble.h"
-#include "foundation/host/services/help/HelpDouble.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "foundation/host/services/stayontop/StayOnTopDouble.h"
-
 namespace KestControls::TestKit {
 
 void installDoubles()

@@ -1,18 +1,31 @@
-// The platform-service doubles of the test world.
+// The platform services' test doubles: each records the calls it gets and answers from a script.
+//
+//     auto& box = KestControls::TestKit::installed<KestControls::MessageBoxDouble>();
+//     box.scriptAnswer(KestControls::MsgBoxResultValue::Yes); // the next message box says Yes
+//     ...
+//     EXPECT_EQ(box.calls().size(), 1u);
 #pragma once
 
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/beep/BeepDouble.h"
+#include "foundation/host/services/filedialog/FileDialogDouble.h"
+#include "foundation/host/services/help/HelpDouble.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "foundation/host/services/stayontop/StayOnTopDouble.h"
+#include "kestcontrols_testkit_export.h"
 
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 namespace KestControls::TestKit {
 
-// Fresh doubles for every service that has one; the others (visual styles, drawn with the
-// running style that the test world pins) back to their defaults.
-void installDoubles();
+// Fresh doubles for every service that has one; the other services (visual styles, drawn with
+// the running style that the test world pins) back to their defaults.
+KESTCONTROLS_TESTKIT_EXPORT void installDoubles();
 
-// The double installed for its service. Throws when another implementation runs.
+// The double installed for its service. Throws std::logic_error when another implementation
+// runs.
 template <class Double> Double& installed()
 {
     auto* found = dynamic_cast<Double*>(&Services::get<typename Double::Service>());

@@ -1,10 +1,18 @@
 #include "testkit/LiveObjects.h"
 
-namespace KestTest {
+namespace KestControls::TestKit {
 
-using KestControls::gdi::ObjectType;
+namespace {
 
-std::string LiveObjectsText(const std::map<ObjectType, int>& objects)
+std::map<gdi::ObjectType, int> alive(std::map<gdi::ObjectType, int> objects)
+{
+    std::erase_if(objects, [](const auto& entry) { return entry.second == 0; });
+    return objects;
+}
+
+} // namespace
+
+std::string liveObjectsText(const std::map<gdi::ObjectType, int>& objects)
 {
     std::string text;
     for (const auto& [type, count] : objects) {
@@ -12,7 +20,7 @@ std::string LiveObjectsText(const std::map<ObjectType, int>& objects)
             continue;
         if (!text.empty())
             text += ", ";
-        text += KestControls::gdi::ObjectTypeName(type);
+        text += gdi::ObjectTypeName(type);
         text += ' ';
         text += std::to_string(count);
     }
@@ -20,20 +28,16 @@ std::string LiveObjectsText(const std::map<ObjectType, int>& objects)
 }
 
 LiveObjectsSnapshot::LiveObjectsSnapshot()
-    : m_before(KestControls::gdi::LiveObjects())
+    : m_before(alive(gdi::LiveObjects()))
 {
 }
 
-::testing::AssertionResult LiveObjectsSnapshot::Unchanged() const
+std::string LiveObjectsSnapshot::changes() const
 {
-    auto now = KestControls::gdi::LiveObjects();
-    std::erase_if(now, [](const auto& entry) { return entry.second == 0; });
-    auto before = m_before;
-    std::erase_if(before, [](const auto& entry) { return entry.second == 0; });
-    if (now == before)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "live drawing objects: before " << LiveObjectsText(before)
-                                         << ", now " << LiveObjectsText(now);
+    const auto now = alive(gdi::LiveObjects());
+    if (now == m_before)
+        return {};
+    return "before " + liveObjectsText(m_before) + ", now " + liveObjectsText(now);
 }
 
-} // namespace KestTest
+} // namespace KestControls::TestKit

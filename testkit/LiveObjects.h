@@ -1,26 +1,27 @@
-// The drawing objects alive now, for tests that show a control released all it made.
+// The drawing objects alive now, by type, to show that a control released all it made.
 #pragma once
 
 #include "foundation/gdi/Gdi.h"
+#include "kestcontrols_testkit_export.h"
 
-#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
-namespace KestTest {
+namespace KestControls::TestKit {
 
-// "Bitmap 2, DC 1" or "none".
-std::string LiveObjectsText(const std::map<KestControls::gdi::ObjectType, int>& objects);
+// "Bitmap 2, DC 1", or "none".
+KESTCONTROLS_TESTKIT_EXPORT std::string liveObjectsText(const std::map<gdi::ObjectType, int>& objects);
 
-// Remembers the live objects when made; Unchanged() succeeds when the same counts are alive again.
-class LiveObjectsSnapshot
-{
+// Remembers the live objects when made.
+class KESTCONTROLS_TESTKIT_EXPORT LiveObjectsSnapshot {
 public:
     LiveObjectsSnapshot();
-    ::testing::AssertionResult Unchanged() const;
+    // Empty when the same objects are alive again, else what changed
+    // ("before none, now Bitmap 1").
+    std::string changes() const;
 
 private:
-    std::map<KestControls::gdi::ObjectType, int> m_before;
+    std::map<gdi::ObjectType, int> m_before;
 };
 
-} // namespace KestTest
+} // namespace KestControls::TestKit

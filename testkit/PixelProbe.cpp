@@ -1,54 +1,49 @@
 #include "testkit/PixelProbe.h"
 
-#include "testkit/TestWorld.h"
-
 #include "foundation/gdi/Gdi.h"
+#include "testkit/TestWorld.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QRegularExpression>
 #include <cstdio>
 
-namespace KestTest {
+namespace KestControls::TestKit {
 
-using KestControls::COLORREF;
-
-COLORREF PixelAt(const QImage& image, int x, int y)
+COLORREF pixelAt(const QImage& image, int x, int y)
 {
     if (!image.valid(x, y))
         return 0xFFFFFFFFu;
     const QRgb rgb = image.pixel(x, y);
-    return KestControls::gdi::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    return gdi::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-QImage ImageOf(KestControls::HDC hdc)
+QImage imageOf(HDC hdc)
 {
-    const QImage* image = KestControls::gdi::DcImage(hdc);
+    const QImage* image = gdi::DcImage(hdc);
     return image ? image->copy() : QImage();
 }
 
-COLORREF PixelAt(KestControls::HDC hdc, int x, int y) { return PixelAt(ImageOf(hdc), x, y); }
+COLORREF pixelAt(HDC hdc, int x, int y)
+{
+    return pixelAt(imageOf(hdc), x, y);
+}
 
-QString SaveArtifact(const QImage& image, const QString& what)
+QString saveArtifact(const QImage& image, const QString& name)
 {
     static QAtomicInt counter;
     QString dir = qEnvironmentVariable("KEST_ARTIFACT_DIR");
     if (dir.isEmpty())
-        dir = ArtifactDir();
+        dir = artifactDir();
     QDir().mkpath(dir);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QString name = test ? QStringLiteral("%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
-                                                      QString::fromUtf8(test->name()))
-                        : QStringLiteral("probe");
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    QString safeWhat = what;
-    safeWhat.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-    const QString path = QStringLiteral("%1/%2-%3-%4.png").arg(dir, name, safeWhat).arg(counter.fetchAndAddRelaxed(1));
+    QString safe = name;
+    safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    const QString path = QStringLiteral("%1/%2-%3.png").arg(dir, safe).arg(counter.fetchAndAddRelaxed(1));
     image.save(path);
     return path;
 }
 
-std::string ColorText(COLORREF color)
+std::string colorText(COLORREF color)
 {
     if (color == 0xFFFFFFFFu)
         return "(outside)";
@@ -57,18 +52,4 @@ std::string ColorText(COLORREF color)
     return text;
 }
 
-::testing::AssertionResult PixelIs(const char* imageExpr, const char* xExpr, const char* yExpr,
-                                   const char* /*colorExpr*/, const QImage& image, int x, int y,
-                                   COLORREF expected)
-{
-    const COLORREF actual = PixelAt(image, x, y);
-    if (actual == expected)
-        return ::testing::AssertionSuccess();
-    const QString saved = SaveArtifact(image, QString::fromUtf8(imageExpr));
-    return ::testing::AssertionFailure()
-           << "pixel (" << xExpr << ", " << yExpr << ") = (" << x << ", " << y << ") of " << imageExpr
-           << " is " << ColorText(actual) << ", expected " << ColorText(expected) << "; picture saved as "
-           << saved.toStdString();
-}
-
-} // namespace KestTest
+} // namespace KestControls::TestKit

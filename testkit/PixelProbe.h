@@ -1,33 +1,29 @@
-// Reading pixels of a surface in tests. A failing probe saves the picture as a PNG (into
-// $KEST_ARTIFACT_DIR when set, else the test's temporary folder) and names the file.
+// Reading pixels of a surface: a control's geometry and colours are checked by the pixels of
+// its persistent image (Surface().hDC()) rather than by its layout numbers.
 #pragma once
 
 #include "foundation/core/Types.h"
+#include "kestcontrols_testkit_export.h"
 
 #include <QImage>
 #include <QString>
-#include <gtest/gtest.h>
+#include <string>
 
-namespace KestTest {
+namespace KestControls::TestKit {
 
-// 0x00BBGGRR of the pixel, or 0xFFFFFFFF outside the image.
-KestControls::COLORREF PixelAt(const QImage& image, int x, int y);
-KestControls::COLORREF PixelAt(KestControls::HDC hdc, int x, int y);
+// The pixel as a COLORREF (0x00BBGGRR), or 0xFFFFFFFF outside the image.
+KESTCONTROLS_TESTKIT_EXPORT COLORREF pixelAt(const QImage& image, int x, int y);
+KESTCONTROLS_TESTKIT_EXPORT COLORREF pixelAt(HDC hdc, int x, int y);
 
-// The image a DC draws into, copied (a null image for a stale handle).
-QImage ImageOf(KestControls::HDC hdc);
+// A copy of the image a DC draws into (a null image for a stale handle).
+KESTCONTROLS_TESTKIT_EXPORT QImage imageOf(HDC hdc);
 
-// Saves the image for a failure report and returns the file's path.
-QString SaveArtifact(const QImage& image, const QString& what);
+// Saves the image as a PNG for a failure report, into $KEST_ARTIFACT_DIR when set, else
+// artifactDir(); the file is named after `name` (characters unsafe in file names replaced).
+// Returns the file's path.
+KESTCONTROLS_TESTKIT_EXPORT QString saveArtifact(const QImage& image, const QString& name);
 
-::testing::AssertionResult PixelIs(const char* imageExpr, const char* xExpr, const char* yExpr,
-                                   const char* colorExpr, const QImage& image, int x, int y,
-                                   KestControls::COLORREF expected);
+// The colour as "#RRGGBB" for messages ("(outside)" for 0xFFFFFFFF).
+KESTCONTROLS_TESTKIT_EXPORT std::string colorText(COLORREF color);
 
-// The colour as "#RRGGBB" for messages.
-std::string ColorText(KestControls::COLORREF color);
-
-} // namespace KestTest
-
-#define EXPECT_PIXEL(image, x, y, color) EXPECT_PRED_FORMAT4(KestTest::PixelIs, image, x, y, color)
-#define ASSERT_PIXEL(image, x, y, color) ASSERT_PRED_FORMAT4(KestTest::PixelIs, image, x, y, color)
+} // namespace KestControls::TestKit

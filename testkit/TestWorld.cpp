@@ -1,9 +1,8 @@
 #include "testkit/TestWorld.h"
 
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/contract/Scheduler.h"
-#include "foundation/host/services/Services.h"
 #include "testkit/Doubles.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,34 +13,42 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <ctime>
 
-namespace KestTest {
+namespace KestControls::TestKit {
 
 namespace {
 
 QTemporaryDir* g_home = nullptr;
 
-void setEnv(const char* name, const QByteArray& value) { ::setenv(name, value.constData(), 1); }
+std::function<void(const QString&)>& failureHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+void setEnv(const char* name, const QByteArray& value)
+{
+    ::setenv(name, value.constData(), 1);
+}
 
 } // namespace
 
-QDateTime StartOfTime()
+QDateTime startOfTime()
 {
     // A Thursday in a leap year, mid-morning: far from midnight and month ends.
     return QDateTime(QDate(2004, 2, 12), QTime(10, 0, 0), Qt::LocalTime);
 }
 
-QString ArtifactDir()
+QString artifactDir()
 {
     const QString dir = g_home ? g_home->filePath(QStringLiteral("artifacts")) : QDir::tempPath();
     QDir().mkpath(dir);
     return dir;
 }
 
-void PinEnvironment(const char* /*argv0*/)
+void pinEnvironment()
 {
     setEnv("QT_QPA_PLATFORM", "offscreen");
     setEnv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -57,23 +64,28 @@ void PinEnvironment(const char* /*argv0*/)
     ::tzset();
 
     // Kept for the whole run; removed when the program ends.
-    g_home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/kesttest-XXXXXX"));
+    if (!g_home) {
+        g_home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/kesttest-XXXXXX"));
+        std::atexit([] {
+            delete g_home;
+            g_home = nullptr;
+        });
+    }
     const QByteArray home = g_home->path().toLocal8Bit();
     setEnv("HOME", home);
-    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-                            "XDG_RUNTIME_DIR"}) {
+    for (const char* var :
+        { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
         const QByteArray dir = home + "/" + QByteArray(var).toLower();
         QDir().mkpath(QString::fromLocal8Bit(dir));
         QFile::setPermissions(QString::fromLocal8Bit(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         setEnv(var, dir);
     }
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    std::atexit([] { delete g_home; g_home = nullptr; });
 }
 
-void PinApplication()
+void pinApplication()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Fusion's own palette, fixed: never the desktop's.
@@ -81,20 +93,30 @@ void PinApplication()
     QFont font(QStringLiteral("DejaVu Sans"), 8);
     font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
-    KestControls::Scheduler::instance().InstallVirtualTime(StartOfTime());
-    KestControls::TestKit::installDoubles();
+    installVirtualTime(startOfTime());
+    installDoubles();
     // A modal form still open after its test hook has been closed by the host: the test failed.
-    KestControls::Form::SetLeftOpenHandler([](KestControls::Form& form) {
-        ADD_FAILURE() << "modal form \"" << form.windowTitle().toStdString() << "\" (" << form.metaObject()->className()
-                      << ") was left open by the test's modal hook";
+    Form::SetLeftOpenHandler([](Form& form) {
+        const QString message
+            = QStringLiteral("modal form \"%1\" (%2) was left open by the test's modal hook")
+                  .arg(form.windowTitle(), QString::fromUtf8(form.metaObject()->className()));
+        if (failureHandler())
+            failureHandler()(message);
+        else
+            qWarning("%s", qUtf8Printable(message));
     });
 }
 
-void ResetBetweenTests()
+void resetWorld()
 {
-    KestControls::Scheduler::instance().InstallVirtualTime(StartOfTime());
-    KestControls::TestKit::installDoubles();
-    KestControls::Form::SetModalHook({});
+    installVirtualTime(startOfTime());
+    installDoubles();
+    Form::SetModalHook({});
 }
 
-} // namespace KestTest
+void setFailureHandler(std::function<void(const QString& message)> handler)
+{
+    failureHandler() = std::move(handler);
+}
+
+} // namespace KestControls::TestKit

@@ -1,24 +1,38 @@
-// The fixed world every test runs in: offscreen platform, private HOME and XDG folders, the C
-// locale with US English formats, UTC, Fusion with a fixed palette and font, virtual time and
-// the platform-service doubles.
+// The pinned test world: every run sees the same screen, clock, locale, style and services.
+//
+// pinEnvironment() before the application object exists: the offscreen platform, no scale
+// factor, 96 dpi, a private HOME and XDG folders inside a temporary folder (QStandardPaths in
+// test mode), the C locale with English (United States) formats, the UTC time zone.
+// pinApplication() after it exists: the Fusion style with its own palette, DejaVu Sans 8 without
+// anti-aliasing, virtual time at startOfTime(), and the platform-service doubles. resetWorld()
+// between tests. runGoogleTests() in <KestControls/TestKit.h> does all three for GoogleTest.
 #pragma once
+
+#include "kestcontrols_testkit_export.h"
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
-namespace KestTest {
+namespace KestControls::TestKit {
 
-// The virtual clock's reading at the start of every test.
-QDateTime StartOfTime();
+// The virtual clock's reading at the start of every test: Thursday 12 February 2004, 10:00.
+KESTCONTROLS_TESTKIT_EXPORT QDateTime startOfTime();
 
-// The folder (inside the test's temporary HOME) where failing probes save their pictures.
-QString ArtifactDir();
+// A folder inside the private HOME where failing probes save their pictures (the system's
+// temporary folder before pinEnvironment()).
+KESTCONTROLS_TESTKIT_EXPORT QString artifactDir();
 
-// Before the application object exists: environment, folders, locale, time zone.
-void PinEnvironment(const char* argv0);
-// After it exists: style, palette, font, virtual time, service doubles.
-void PinApplication();
-// Between tests: virtual time back to the start, no timers armed, fresh doubles.
-void ResetBetweenTests();
+// Before the application object exists.
+KESTCONTROLS_TESTKIT_EXPORT void pinEnvironment();
+// After it exists.
+KESTCONTROLS_TESTKIT_EXPORT void pinApplication();
+// Between tests: virtual time back at startOfTime() with no timer armed, fresh doubles, no
+// pending modal hook.
+KESTCONTROLS_TESTKIT_EXPORT void resetWorld();
 
-} // namespace KestTest
+// Where the world reports what a test did wrong that no assertion of its own catches (a modal
+// form its hook left open). The default prints a warning; runGoogleTests() fails the test.
+KESTCONTROLS_TESTKIT_EXPORT void setFailureHandler(std::function<void(const QString& message)> handler);
+
+} // namespace KestControls::TestKit

@@ -32,6 +32,7 @@ LAYERS = {
 # Which layer a file belongs to: the first pattern that matches its path from the source root.
 PLACES = [
     ("*Double.h", "testkit"), ("*Double.cpp", "testkit"),
+    ("include/KestControls/TestKit.h", "testkit"),
     ("*Type.cpp", "registrations"), ("*Types.cpp", "registrations"),
     ("foundation/core/*", "core"),
     ("foundation/gdi/*", "gdi"),
@@ -45,7 +46,7 @@ PLACES = [
 ]
 
 # Headers the build generates: part of the core.
-GENERATED = {"kestcontrols_export.h", "ProductInfo.h"}
+GENERATED = {"kestcontrols_export.h", "kestcontrols_testkit_export.h", "ProductInfo.h"}
 
 FOLDERS = ["foundation", "indicators", "input", "dialogs", "browse", "typelib", "include", "apps",
            "testkit", "tests", "bench", "fuzz", "examples"]

@@ -16,7 +16,7 @@
 #include "input/datepicker/DatePicker.h"
 
 #include "testkit/Doubles.h"
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -181,7 +181,7 @@ TEST_F(FormDesignerTest, TheSelectionIsFramedWithHandles)
     const COLORREF expected = COLORREF(highlight.red() | highlight.green() << 8 | highlight.blue() << 16);
 
     const QImage before = designer.form()->grab().toImage();
-    EXPECT_NE(KestTest::PixelAt(before, corner.x(), corner.y()), expected);
+    EXPECT_NE(TestKit::pixelAt(before, corner.x(), corner.y()), expected);
     designer.Select(bar);
     const QImage after = designer.form()->grab().toImage();
     EXPECT_PIXEL(after, corner.x(), corner.y(), expected);

@@ -3,13 +3,13 @@
 // keys in any case), and once destroyed it leaves no drawing object behind. A new control is
 // covered by being registered.
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/persistence/FormFile.h"
-#include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/UserControl.h"
-#include "testkit/LiveObjects.h"
-#include "typelib/TypeLibrary.h"
+#include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/persistence/FormFile.h"
 #include "foundation/host/persistence/TypeRegistry.h"
+#include "testkit/GoogleTest.h"
+#include "typelib/TypeLibrary.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -152,7 +152,7 @@ TEST_P(RegisteredTypeTest, ReadsItsKeysWithoutRegardToCase)
 
 TEST_P(RegisteredTypeTest, LeavesNoDrawingObjectBehind)
 {
-    const KestTest::LiveObjectsSnapshot before;
+    const TestKit::LiveObjectsSnapshot before;
     {
         // Its gallery states and a new one, painted, with their property sheets open.
         const std::unique_ptr<Form> form
@@ -166,7 +166,7 @@ TEST_P(RegisteredTypeTest, LeavesNoDrawingObjectBehind)
             sheets.push_back(std::make_unique<PropertySheet>(std::vector<QObject*> { control }));
         DoEvents();
     }
-    EXPECT_TRUE(before.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(before));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegisteredTypeTest, ::testing::ValuesIn(registeredTypes()),

@@ -164,7 +164,9 @@ void Form::Show(int modal)
 
     ModalHook hook = std::move(pendingHook());
     pendingHook() = nullptr;
-    const bool hooked = hook || Scheduler::instance().IsVirtual();
+    // Under another time source (a test's virtual time) nobody is there to close the form: it is
+    // closed after its hook, and reported when the hook left it open.
+    const bool hooked = hook || Scheduler::instance().timeSource() != nullptr;
     setWindowModality(Qt::ApplicationModal);
     show();
     Form_Activate();

@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
-#include <algorithm>
 #include <map>
-#include <vector>
 
 namespace KestControls {
 
@@ -16,17 +14,15 @@ void dropRealTimers();
 
 } // namespace
 
+Scheduler::TimeSource::~TimeSource() = default;
+
 class Scheduler::Private
 {
 public:
-    struct Timer
-    {
-        int interval = 0;
+    struct Timer {
         bool hasContext = false;
         QPointer<QObject> context;
         std::shared_ptr<std::function<void()>> callback;
-        uint64_t armed = 0; // arming order
-        int64_t due = 0; // virtual time: ms since the epoch
         QTimer* real = nullptr; // real time
     };
 
@@ -41,6 +37,8 @@ public:
         if (found->second.real)
             found->second.real->deleteLater();
         timers.erase(found);
+        if (source)
+            source->disarmed(id);
     }
 
     void clear()
@@ -50,55 +48,23 @@ public:
         timers.clear();
     }
 
-    // The earliest timer due at or before `limit`: by due time, then by arming order.
-    std::map<TimerId, Timer>::iterator nextDue(int64_t limit)
-    {
-        auto best = timers.end();
-        for (auto it = timers.begin(); it != timers.end(); ++it) {
-            if (it->second.due > limit)
-                continue;
-            if (best == timers.end() || it->second.due < best->second.due
-                || (it->second.due == best->second.due && it->second.armed < best->second.armed))
-                best = it;
-        }
-        return best;
-    }
-
-    // Fires one virtual timer; the clock reads its due time (never earlier than it already
-    // was). Missed ticks are not made up: a timer that fell behind fires once.
-    void fireVirtual(TimerId id)
-    {
-        Timer& timer = timers.at(id);
-        if (contextDied(timer)) {
-            remove(id);
-            return;
-        }
-        now = std::max(now, timer.due);
-        timer.due += timer.interval;
-        if (timer.due <= now)
-            timer.due = now + timer.interval;
-        // The callback may stop or re-arm this very timer: keep it alive while it runs.
-        const auto callback = timer.callback;
-        (*callback)();
-    }
-
-    void fireReal(TimerId id)
+    bool fire(TimerId id)
     {
         const auto found = timers.find(id);
         if (found == timers.end())
-            return;
+            return false;
         if (contextDied(found->second)) {
             remove(id);
-            return;
+            return false;
         }
+        // The callback may stop or re-arm this very timer: keep it alive while it runs.
         const auto callback = found->second.callback;
         (*callback)();
+        return true;
     }
 
-    bool isVirtual = false;
-    int64_t now = 0; // virtual clock, ms since the epoch
+    std::unique_ptr<TimeSource> source;
     TimerId nextId = 1;
-    uint64_t nextArmed = 1;
     std::map<TimerId, Timer> timers;
     bool postRoutineAdded = false;
 };
@@ -123,8 +89,8 @@ namespace {
 void dropRealTimers()
 {
     auto& scheduler = Scheduler::instance();
-    if (!scheduler.IsVirtual())
-        scheduler.InstallRealTime();
+    if (!scheduler.timeSource())
+        scheduler.installTimeSource(nullptr);
 }
 
 } // namespace
@@ -133,8 +99,8 @@ void dropRealTimers()
 
 QDateTime Scheduler::Now() const
 {
-    if (d->isVirtual)
-        return QDateTime::fromMSecsSinceEpoch(d->now);
+    if (d->source)
+        return d->source->now();
     return QDateTime::currentDateTime();
 }
 
@@ -156,14 +122,10 @@ Scheduler::TimerId Scheduler::Start(int intervalMs, QObject* context, std::funct
         return 0;
     const TimerId id = d->nextId++;
     Private::Timer timer;
-    timer.interval = intervalMs;
     timer.hasContext = context != nullptr;
     timer.context = context;
     timer.callback = std::make_shared<std::function<void()>>(std::move(callback));
-    timer.armed = d->nextArmed++;
-    if (d->isVirtual) {
-        timer.due = d->now + intervalMs;
-    } else {
+    if (!d->source) {
         if (!d->postRoutineAdded) {
             qAddPostRoutine(dropRealTimers);
             d->postRoutineAdded = true;
@@ -171,10 +133,12 @@ Scheduler::TimerId Scheduler::Start(int intervalMs, QObject* context, std::funct
         timer.real = new QTimer;
         timer.real->setTimerType(Qt::PreciseTimer);
         timer.real->setInterval(intervalMs);
-        QObject::connect(timer.real, &QTimer::timeout, [this, id] { d->fireReal(id); });
+        QObject::connect(timer.real, &QTimer::timeout, [this, id] { d->fire(id); });
         timer.real->start();
     }
     d->timers.emplace(id, std::move(timer));
+    if (d->source)
+        d->source->armed(id, intervalMs);
     return id;
 }
 
@@ -190,6 +154,8 @@ void Scheduler::Stop(TimerId id)
         found->second.real = nullptr;
     }
     d->timers.erase(found);
+    if (d->source)
+        d->source->disarmed(id);
 }
 
 bool Scheduler::IsActive(TimerId id) const
@@ -202,64 +168,26 @@ void Scheduler::ProcessPendingMessages()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    if (!d->isVirtual)
-        return;
-    // Timers already due, each once, in order; the clock stays where it is.
-    std::vector<TimerId> due;
-    while (true) {
-        auto next = d->timers.end();
-        for (auto it = d->timers.begin(); it != d->timers.end(); ++it) {
-            if (it->second.due > d->now || std::find(due.begin(), due.end(), it->first) != due.end())
-                continue;
-            if (next == d->timers.end() || it->second.due < next->second.due
-                || (it->second.due == next->second.due && it->second.armed < next->second.armed))
-                next = it;
-        }
-        if (next == d->timers.end())
-            break;
-        due.push_back(next->first);
-        d->fireVirtual(next->first);
-    }
+    if (d->source)
+        d->source->processDue();
 }
 
-// ---- Virtual time ---------------------------------------------------------------------------
+// ---- Another time source --------------------------------------------------------------------
 
-void Scheduler::InstallVirtualTime(const QDateTime& start)
+void Scheduler::installTimeSource(std::unique_ptr<TimeSource> source)
 {
     d->clear();
-    d->isVirtual = true;
-    d->now = start.toMSecsSinceEpoch();
+    d->source = std::move(source);
 }
 
-void Scheduler::InstallRealTime()
+Scheduler::TimeSource* Scheduler::timeSource() const
 {
-    d->clear();
-    d->isVirtual = false;
+    return d->source.get();
 }
 
-bool Scheduler::IsVirtual() const
+bool Scheduler::fire(TimerId id)
 {
-    return d->isVirtual;
-}
-
-void Scheduler::Advance(int64_t ms)
-{
-    if (!d->isVirtual || ms < 0)
-        return;
-    const int64_t target = d->now + ms;
-    for (auto next = d->nextDue(target); next != d->timers.end(); next = d->nextDue(target)) {
-        d->fireVirtual(next->first);
-        // What a tick posted (queued signals, updates) runs before the next tick, as it would
-        // between two ticks of the real event loop.
-        QCoreApplication::sendPostedEvents();
-    }
-    d->now = std::max(d->now, target);
-}
-
-void Scheduler::SetVirtualNow(const QDateTime& now)
-{
-    if (d->isVirtual)
-        d->now = now.toMSecsSinceEpoch();
+    return d->fire(id);
 }
 
 void DoEvents()

@@ -1,5 +1,6 @@
 // One clock and one timer queue for the whole library. Applications run on Qt's event loop and
-// real time; tests install virtual time and move it with Advance(), so nothing ever sleeps.
+// real time; a time source can take their place (the TestKit's virtual time, which tests move
+// forward themselves, so nothing ever sleeps).
 #pragma once
 
 #include "kestcontrols_export.h"
@@ -36,15 +37,26 @@ public:
     // clock.
     void ProcessPendingMessages();
 
-    // ---- Virtual time (tests) -----------------------------------------------------------------
-    void InstallVirtualTime(const QDateTime& start);
-    void InstallRealTime();
-    bool IsVirtual() const;
-    // Moves the virtual clock by `ms`: due timers fire in order of due time, then in the order
-    // they were armed, with the clock reading each timer's due time inside its callback.
-    void Advance(int64_t ms);
-    // Sets the virtual clock without firing timers (for dates and midnight cases).
-    void SetVirtualNow(const QDateTime& now);
+    // ---- Another time source ------------------------------------------------------------------
+    // Decides when armed timers fire and what the clock reads, in place of Qt's timers and real
+    // time. The scheduler keeps the timers; the source is told of each one armed or stopped and
+    // runs it through fire().
+    class KESTCONTROLS_EXPORT TimeSource {
+    public:
+        virtual ~TimeSource();
+        virtual QDateTime now() const = 0;
+        virtual void armed(TimerId id, int intervalMs) = 0;
+        // Stopped, or dropped because its context was destroyed.
+        virtual void disarmed(TimerId id) = 0;
+        // "Process pending messages": the timers already due, each once, without moving the clock.
+        virtual void processDue() = 0;
+    };
+    // Drops every armed timer, then runs on `source` (nullptr: Qt's event loop and real time).
+    void installTimeSource(std::unique_ptr<TimeSource> source);
+    TimeSource* timeSource() const;
+    // Runs timer `id` for the time source. False, and the timer dropped, when it is no longer
+    // armed or its context was destroyed.
+    bool fire(TimerId id);
 
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;

@@ -22,8 +22,8 @@
 #include "input/bigtimer/BigTimer.h"
 
 #include "testkit/Doubles.h"
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -290,9 +290,9 @@ TEST(UIInputBoxTest, TheAutomaticCloseCancelsUnlessAKeyWasReleasedFirst)
         QString value = QStringLiteral("keep?");
         WhileShown([&](frmKestInputBox& form) {
             EXPECT_TRUE(form.tmrAutoClose().Enabled());
-            Scheduler::instance().Advance(4000);
+            TestKit::advance(4000);
             EXPECT_TRUE(form.isVisible());
-            Scheduler::instance().Advance(1500);
+            TestKit::advance(1500);
             EXPECT_FALSE(form.isVisible());
         });
         EXPECT_EQ(box.Show(QStringLiteral("Soon gone"), {}, &value, {}, {}, {}, false, 5),
@@ -304,10 +304,10 @@ TEST(UIInputBoxTest, TheAutomaticCloseCancelsUnlessAKeyWasReleasedFirst)
         UIInputBox box;
         QString value = QStringLiteral("old");
         WhileShown([&](frmKestInputBox& form) {
-            Scheduler::instance().Advance(2000);
+            TestKit::advance(2000);
             QTest::keyClick(&ValueBox(form), Qt::Key_X);
             EXPECT_FALSE(form.tmrAutoClose().Enabled());
-            Scheduler::instance().Advance(60000);
+            TestKit::advance(60000);
             EXPECT_TRUE(form.isVisible());
             form.cmdOk().pushButton()->click();
         });
@@ -411,13 +411,13 @@ TEST(UIInputBoxTest, ReleasingTheObjectWhileItsDialogIsUpEndsShowAsCancelled)
 
 TEST(UIInputBoxTest, ShowingAndReleasingLeavesNoDrawingObjects)
 {
-    const KestTest::LiveObjectsSnapshot before;
+    const TestKit::LiveObjectsSnapshot before;
     {
         UIInputBox box;
         WhileShown([&](frmKestInputBox& form) { ClickCancel(form); });
         box.Show(QStringLiteral("Gone"), {}, nullptr, {}, {}, KestInputBoxIcon::GlobeIcon);
     }
-    EXPECT_TRUE(before.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(before));
 }
 
 TEST(UIInputBoxTest, APreviewShowsTheFilledFormWithoutAWindow)

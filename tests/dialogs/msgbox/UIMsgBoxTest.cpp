@@ -20,8 +20,8 @@
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "input/bigtimer/BigTimer.h"
 #include "testkit/Doubles.h"
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -272,9 +272,9 @@ TEST_F(UIMsgBoxTest, WithoutAnswerButtonsTheAutomaticCloseEndsTheDialogWithNoAns
     whileShown([&](frmKestMsgBox& form) {
         EXPECT_TRUE(captionsOf(form).isEmpty());
         EXPECT_EQ(iconShown(form), QString());
-        Scheduler::instance().Advance(2000);
+        TestKit::advance(2000);
         EXPECT_TRUE(form.isVisible());
-        Scheduler::instance().Advance(1000);
+        TestKit::advance(1000);
         EXPECT_FALSE(form.isVisible());
     });
     EXPECT_EQ(box.KestMsgBox(QStringLiteral("Closing soon"), MsgBoxStyle(6), {}, nullptr, false, 0, 0, 0, 0, 3),
@@ -291,7 +291,7 @@ TEST_F(UIMsgBoxTest, EveryOtherWayOutAnswersNothing)
         [](frmKestMsgBox&, UIMsgBox& box) {
             QObject context;
             Scheduler::instance().Start(500, &context, [&box] { box.Hide(); });
-            Scheduler::instance().Advance(500);
+            TestKit::advance(500);
         },
     };
     for (const auto& way : ways) {
@@ -520,7 +520,7 @@ TEST_F(UIMsgBoxTest, ColoursAndFont)
     bool red = false;
     for (int y = 0; y < green.height() && !red; ++y)
         for (int x = 0; x < green.width() && !red; ++x)
-            red = KestTest::PixelAt(green, x, y) == 0x0000FF;
+            red = TestKit::pixelAt(green, x, y) == 0x0000FF;
     EXPECT_TRUE(red);
 }
 
@@ -543,7 +543,7 @@ TEST_F(UIMsgBoxTest, ThePreviewChangesNoSettingAndShowsNoWindow)
 
 TEST_F(UIMsgBoxTest, AShowingLeavesNoFormAndNoDrawingObjectBehind)
 {
-    const KestTest::LiveObjectsSnapshot before;
+    const TestKit::LiveObjectsSnapshot before;
     {
         UIMsgBox box;
         for (const int32_t style : { 16, 32, 48, 64 + 16384 }) {
@@ -554,5 +554,5 @@ TEST_F(UIMsgBoxTest, AShowingLeavesNoFormAndNoDrawingObjectBehind)
     }
     QApplication::processEvents();
     EXPECT_EQ(openForms(), 0);
-    EXPECT_TRUE(before.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(before));
 }

@@ -1,7 +1,7 @@
 // Rectangle copies: raster operations, masks, clipping to both surfaces and stretching.
 #include "GdiTestSurface.h"
 
-#include "testkit/LiveObjects.h"
+#include "testkit/GoogleTest.h"
 
 #include <gtest/gtest.h>
 

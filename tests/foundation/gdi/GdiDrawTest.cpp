@@ -60,7 +60,7 @@ TEST(GdiLines, LeaveOutTheirEndPixel)
         int drawn = 0;
         for (int y = 0; y < 11; ++y)
             for (int x = 0; x < 11; ++x)
-                drawn += KestTest::PixelAt(image, x, y) == kRed;
+                drawn += TestKit::pixelAt(image, x, y) == kRed;
         EXPECT_EQ(drawn, std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)));
         EXPECT_EQ(surface.Colors(image.rect()), (std::set { kWhite, kRed })) << "never anti-aliased";
     }
@@ -300,7 +300,7 @@ TEST(GdiFills, GradientsRunExactlyFromTheFirstToTheLastColour)
         ASSERT_TRUE(GradientFillRect(surface.dc(), { 0, 0, 11, 11 }, from, to, vertical));
         const QImage image = surface.image();
         auto at = [&](int i, int across) {
-            return vertical ? KestTest::PixelAt(image, across, i) : KestTest::PixelAt(image, i, across);
+            return vertical ? TestKit::pixelAt(image, across, i) : TestKit::pixelAt(image, i, across);
         };
         SCOPED_TRACE(vertical ? "vertical" : "horizontal");
         EXPECT_EQ(at(0, 3), from);

@@ -1,14 +1,14 @@
 // Regions: rectangles with exclusive edges, rounded corners, polygon fill modes, combining.
 #include "foundation/gdi/Gdi.h"
 
-#include "testkit/LiveObjects.h"
+#include "testkit/GoogleTest.h"
 
 #include <QRegion>
 #include <gtest/gtest.h>
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::LiveObjectsSnapshot;
+using TestKit::LiveObjectsSnapshot;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(GdiRegion, CombineTable)
     EXPECT_TRUE(PtInRegion(a, 5, 3));
     for (HRGN r : { a, b, far, out })
         DeleteObject(r);
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 TEST(GdiRegion, RoundedRectanglesCutTheirCornersSymmetrically)

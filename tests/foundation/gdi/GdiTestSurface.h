@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/gdi/Gdi.h"
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
 
 #include <QImage>
 #include <set>
@@ -38,8 +38,8 @@ public:
     KestControls::HBITMAP bitmap() const { return m_bitmap; }
     int width() const { return m_width; }
     int height() const { return m_height; }
-    QImage image() const { return ImageOf(m_dc); }
-    KestControls::COLORREF at(int x, int y) const { return PixelAt(m_dc, x, y); }
+    QImage image() const { return KestControls::TestKit::imageOf(m_dc); }
+    KestControls::COLORREF at(int x, int y) const { return KestControls::TestKit::pixelAt(m_dc, x, y); }
 
     void Fill(KestControls::COLORREF color)
     {
@@ -57,7 +57,7 @@ public:
         const QImage img = image();
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                colors.insert(PixelAt(img, x, y));
+                colors.insert(KestControls::TestKit::pixelAt(img, x, y));
         return colors;
     }
 
@@ -68,7 +68,7 @@ public:
         const QImage img = image();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (PixelAt(img, x, y) != background)
+                if (KestControls::TestKit::pixelAt(img, x, y) != background)
                     bounds |= QRect(x, y, 1, 1);
         return bounds;
     }

@@ -46,7 +46,7 @@ protected:
         const QImage image = surface.image();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (KestTest::PixelAt(image, x, y) != kWhite)
+                if (TestKit::pixelAt(image, x, y) != kWhite)
                     bounds |= QRect(x, y, 1, 1);
         return bounds;
     }

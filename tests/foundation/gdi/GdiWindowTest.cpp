@@ -3,8 +3,7 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/WindowTarget.h"
 
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,7 +12,7 @@
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::LiveObjectsSnapshot;
+using TestKit::LiveObjectsSnapshot;
 
 namespace {
 
@@ -59,7 +58,7 @@ TEST(GdiWindow, HandlesClientRectanglesAndUnregistering)
     EXPECT_FALSE(GetClientRect(stale, &client));
     EXPECT_EQ(GetDC(stale), 0);
     EXPECT_EQ(RegisterWindow(nullptr), 0);
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 TEST(GdiWindow, WindowDcsDrawIntoTheImageAndReportTheArea)
@@ -110,7 +109,7 @@ TEST(GdiWindow, DcOfAnUnregisteredWindowFailsUntilReleased)
     EXPECT_EQ(FillRect(dc, { 0, 0, 5, 5 }, GetStockObject(BLACK_BRUSH)), 0);
     EXPECT_EQ(DcImage(dc), nullptr);
     EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 TEST(GdiWindow, WindowsOwnTheirShapes)
@@ -146,7 +145,7 @@ TEST(GdiWindow, WindowsOwnTheirShapes)
         // The shape held when the window goes away goes with it.
         SetWindowRgn(window.hwnd, CreateRectRgn(0, 0, 3, 3), false);
     }
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // neither counted nor deleted, selected objects stay alive, and counts return to zero.
 #include "GdiTestSurface.h"
 
-#include "testkit/LiveObjects.h"
+#include "testkit/GoogleTest.h"
 
 #include <QFont>
 #include <QImage>
@@ -12,8 +12,8 @@
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::LiveObjectsSnapshot;
 using KestTest::TestSurface;
+using TestKit::LiveObjectsSnapshot;
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST(HandleTable, StockAndSystemColorObjectsAreNeitherCountedNorDeleted)
         ASSERT_NE(object, 0);
         EXPECT_TRUE(DeleteObject(object)) << "deleting a stock object is harmless";
     }
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
     EXPECT_EQ(GetStockObject(WHITE_BRUSH), stock[0]) << "stock objects are permanent";
     EXPECT_EQ(GetSysColorBrush(COLOR_BTNFACE), stock[5]);
     EXPECT_EQ(GetStockObject(9999), 0);
@@ -165,13 +165,13 @@ TEST(HandleTable, LiveCountsReturnToZeroWhenEverythingIsReleased)
             { std::pair { ObjectType::DC, 2 }, { ObjectType::Bitmap, 1 }, { ObjectType::Pen, 1 },
                 { ObjectType::Brush, 1 }, { ObjectType::Font, 1 }, { ObjectType::Region, 1 } })
             EXPECT_EQ(countOf(live, type), countOf(before, type) + added) << ObjectTypeName(type);
-        EXPECT_FALSE(snapshot.Unchanged());
+        EXPECT_FALSE(TestKit::unchanged(snapshot));
         EXPECT_EQ(ReleaseDC(0, screen), 1);
         EXPECT_FALSE(DeleteDC(screen)) << "already released";
         for (HGDIOBJ object : { HGDIOBJ(pen), HGDIOBJ(brush), HGDIOBJ(font), HGDIOBJ(region) })
             EXPECT_TRUE(DeleteObject(object));
     }
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 TEST(HandleTable, ScreenAndWindowDcsAreReleasedNotDeleted)
@@ -193,7 +193,7 @@ TEST(HandleTable, ScreenAndWindowDcsAreReleasedNotDeleted)
     DeleteDC(memory);
     EXPECT_TRUE(DeleteDC(display));
     EXPECT_EQ(ReleaseDC(0, screen), 1);
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 TEST(HandleTable, BridgesHandOutTheLiveObjects)
@@ -222,7 +222,7 @@ TEST(HandleTable, BridgesHandOutTheLiveObjects)
     DeleteObject(bitmap);
     DeleteObject(hfont);
     DeleteObject(region);
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 } // namespace

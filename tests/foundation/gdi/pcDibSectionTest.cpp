@@ -2,7 +2,7 @@
 #include "foundation/gdi/pcDibSection.h"
 
 #include "GdiTestSurface.h"
-#include "testkit/LiveObjects.h"
+#include "testkit/GoogleTest.h"
 
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdPicture.h"
@@ -15,8 +15,8 @@
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::LiveObjectsSnapshot;
 using KestTest::TestSurface;
+using TestKit::LiveObjectsSnapshot;
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(pcDibSection, RowsAreAddressedFromTheBottomInBlueGreenRedOrder)
         EXPECT_EQ(dib.Width(), 0);
         ASSERT_TRUE(dib.Create(2, 2));
     }
-    EXPECT_TRUE(snapshot.Unchanged()) << "released with the object";
+    EXPECT_TRUE(TestKit::unchanged(snapshot)) << "released with the object";
 }
 
 TEST(pcDibSection, CopiesPicturesInAndOut)
@@ -128,7 +128,7 @@ TEST(pcDibSection, CopiesPicturesInAndOut)
         EXPECT_EQ(pixelAt(dib, 0, 1), (Bgr { 9, 8, 7 }));
         EXPECT_EQ(pixelAt(dib, 2, 1), (Bgr { 100, 0, 7 })) << "beyond the source's edge: unchanged";
     }
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 TEST(pcDibSection, AnInvalidBitmapLeavesTheObjectEmpty)
@@ -157,7 +157,7 @@ TEST(pcDibSection, AnInvalidBitmapLeavesTheObjectEmpty)
     SelectObject(holder, old);
     DeleteObject(held);
     DeleteDC(holder);
-    EXPECT_TRUE(snapshot.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 // The listed HLS steps written out plainly, one pixel at a time; nothing when a channel does not

@@ -2,14 +2,14 @@
 #include "foundation/gdi/pcMemDC.h"
 
 #include "GdiTestSurface.h"
-#include "testkit/LiveObjects.h"
+#include "testkit/GoogleTest.h"
 
 #include <gtest/gtest.h>
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::LiveObjectsSnapshot;
 using KestTest::TestSurface;
+using TestKit::LiveObjectsSnapshot;
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(pcMemDC, GrowsOnlyWhenALargerSurfaceIsAskedFor)
         EXPECT_EQ(liveCount(ObjectType::DC), dcsBefore + 1) << "the display surface is released";
         EXPECT_EQ(liveCount(ObjectType::Bitmap), bitmapsBefore + 1) << "the old bitmaps are deleted";
     }
-    EXPECT_TRUE(snapshot.Unchanged()) << "released with the object";
+    EXPECT_TRUE(TestKit::unchanged(snapshot)) << "released with the object";
 }
 
 TEST(pcMemDC, ReturnsZeroWhenNoSurfaceCanBeMade)
@@ -73,7 +73,7 @@ TEST(pcMemDC, ReturnsZeroWhenNoSurfaceCanBeMade)
     pcMemDC memory;
     EXPECT_EQ(memory.hdc(0, 10), 0);
     EXPECT_EQ(memory.hdc(-5, -5), 0);
-    EXPECT_TRUE(snapshot.Unchanged()) << "a failed attempt leaves nothing behind";
+    EXPECT_TRUE(TestKit::unchanged(snapshot)) << "a failed attempt leaves nothing behind";
     memory.Draw(0); // no surface: nothing to copy, no failure
     EXPECT_NE(memory.hdc(4, 4), 0) << "a later request still works";
 }

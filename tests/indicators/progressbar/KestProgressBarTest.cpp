@@ -1,7 +1,6 @@
 #include "indicators/progressbar/KestProgressBar.h"
 
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
 
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/ControlSurface.h"
@@ -23,8 +22,8 @@
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::ImageOf;
-using KestTest::PixelAt;
+using TestKit::imageOf;
+using TestKit::pixelAt;
 
 namespace {
 
@@ -42,7 +41,7 @@ struct Bar
         control.BarColor(kBar);
         control.show();
     }
-    QImage image() const { return ImageOf(const_cast<KestProgressBar&>(control).Surface().hDC()); }
+    QImage image() const { return imageOf(const_cast<KestProgressBar&>(control).Surface().hDC()); }
 
     KestProgressBar control;
 };
@@ -53,7 +52,7 @@ std::optional<Rect> boxOf(const QImage& image, COLORREF color)
     std::optional<Rect> box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            if (PixelAt(image, x, y) != color)
+            if (pixelAt(image, x, y) != color)
                 continue;
             if (!box)
                 box = Rect { x, y, x + 1, y + 1 };
@@ -132,9 +131,9 @@ TEST(KestProgressBar, SegmentGaps)
         const QImage image = bar.image();
         for (int x = 1; x < 111; ++x) {
             const bool gap = (x - 1) % 10 >= 8;
-            EXPECT_EQ(PixelAt(image, x, 10), gap ? kBack : kBar) << "column " << x;
+            EXPECT_EQ(pixelAt(image, x, 10), gap ? kBack : kBar) << "column " << x;
         }
-        EXPECT_EQ(PixelAt(image, 111, 10), kBack);
+        EXPECT_EQ(pixelAt(image, 111, 10), kBack);
     }
     {
         SCOPED_TRACE("vertical: chunks above gaps from the bottom up, the top chunk 10 high");
@@ -145,9 +144,9 @@ TEST(KestProgressBar, SegmentGaps)
         const QImage image = bar.image();
         for (int y = 50; y < 100; ++y) {
             const bool gap = y < 98 && y >= 60 && (y % 10 == 0 || y % 10 == 1);
-            EXPECT_EQ(PixelAt(image, 10, y), gap ? kBack : kBar) << "row " << y;
+            EXPECT_EQ(pixelAt(image, 10, y), gap ? kBack : kBar) << "row " << y;
         }
-        EXPECT_EQ(PixelAt(image, 10, 49), kBack);
+        EXPECT_EQ(pixelAt(image, 10, 49), kBack);
     }
 }
 
@@ -197,10 +196,10 @@ TEST(KestProgressBar, Borders)
         raised.control.BorderStyle(B::epbsRaised);
         const QImage s = sunken.image();
         const QImage r = raised.image();
-        EXPECT_NE(PixelAt(s, 0, 0), kBack);
-        EXPECT_NE(PixelAt(s, 0, 0), PixelAt(s, 99, 19));
-        EXPECT_EQ(PixelAt(s, 0, 10), PixelAt(r, 99, 10));
-        EXPECT_EQ(PixelAt(s, 50, 19), PixelAt(r, 50, 0));
+        EXPECT_NE(pixelAt(s, 0, 0), kBack);
+        EXPECT_NE(pixelAt(s, 0, 0), pixelAt(s, 99, 19));
+        EXPECT_EQ(pixelAt(s, 0, 10), pixelAt(r, 99, 10));
+        EXPECT_EQ(pixelAt(s, 50, 19), pixelAt(r, 50, 0));
         EXPECT_PIXEL(s, 2, 10, kBack);
     }
 }
@@ -219,7 +218,7 @@ Columns columnsOf(const QImage& image, COLORREF color)
     Columns columns;
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
-            if (PixelAt(image, x, y) == color) {
+            if (pixelAt(image, x, y) == color) {
                 if (columns.first < 0)
                     columns.first = x;
                 columns.last = x;
@@ -337,7 +336,7 @@ TEST(KestProgressBar, SettersRepaintThenNotify)
     QObject::connect(&bar.control, &UserControl::PropertyChanged, [&](const QString& key) {
         keys.push_back(key);
         if (key == QLatin1String("Value")) { // the surface already shows the new value
-            EXPECT_EQ(PixelAt(bar.image(), 49, 10), kBar);
+            EXPECT_EQ(pixelAt(bar.image(), 49, 10), kBar);
         }
     });
     bar.control.Value(50);
@@ -387,12 +386,12 @@ TEST(KestProgressBar, ModifyBarPictureDoesNotAccumulate)
 {
     Bar bar(60, 20);
     bar.control.BarPicture(checkerPicture(8));
-    const QImage original = ImageOf(bar.control.picBar().hDC());
+    const QImage original = imageOf(bar.control.picBar().hDC());
 
     bar.control.ModifyBarPicture(1.5, 0);
-    const QImage once = ImageOf(bar.control.picBar().hDC());
+    const QImage once = imageOf(bar.control.picBar().hDC());
     bar.control.ModifyBarPicture(1.5, 0);
-    const QImage twice = ImageOf(bar.control.picBar().hDC());
+    const QImage twice = imageOf(bar.control.picBar().hDC());
 
     EXPECT_NE(once, original);
     EXPECT_EQ(twice, once);
@@ -403,12 +402,12 @@ TEST(KestProgressBar, ModifyBarPictureDoesNotAccumulate)
 
     // The stored picture is untouched: assigning it again discards the effect.
     bar.control.BarPicture(bar.control.BarPicture());
-    EXPECT_EQ(ImageOf(bar.control.picBar().hDC()), original);
+    EXPECT_EQ(imageOf(bar.control.picBar().hDC()), original);
 }
 
 TEST(KestProgressBar, ReleasesEveryDrawingObject)
 {
-    const KestTest::LiveObjectsSnapshot before;
+    const TestKit::LiveObjectsSnapshot before;
     {
         Bar bar(120, 24);
         bar.control.Picture(checkerPicture(6));
@@ -421,7 +420,7 @@ TEST(KestProgressBar, ReleasesEveryDrawingObject)
         bar.control.ModifyPicture(0.5, 1.0);
         bar.control.Refresh();
     }
-    EXPECT_TRUE(before.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(before));
 }
 
 namespace {
@@ -531,7 +530,7 @@ TEST(KestProgressBar, PersistedRoundTripThroughAFormFile)
         bar->Segments(true);
         bar->XpStyle(true);
         saved = FormFile::SaveToData(form);
-        shown = ImageOf(bar->Surface().hDC());
+        shown = imageOf(bar->Surface().hDC());
     }
 
     const auto form = FormFile::LoadFromData(saved, QStringLiteral("roundtrip.kfm"));
@@ -559,7 +558,7 @@ TEST(KestProgressBar, PersistedRoundTripThroughAFormFile)
     EXPECT_EQ(bar->Picture()->image().convertToFormat(QImage::Format_RGB32),
               checkerPicture(4)->image().convertToFormat(QImage::Format_RGB32));
     // The same frame again.
-    EXPECT_EQ(ImageOf(bar->Surface().hDC()), shown);
+    EXPECT_EQ(imageOf(bar->Surface().hDC()), shown);
 }
 
 TEST(KestProgressBar, TheRunningFusionStyleHasNoChunkedBar)

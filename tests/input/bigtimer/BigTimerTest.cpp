@@ -13,8 +13,9 @@
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/children/TimerControl.h"
 
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
 #include "testkit/TestWorld.h"
+#include "testkit/VirtualTime.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -27,7 +28,7 @@ namespace {
 
 qint64 elapsedMs()
 {
-    return KestTest::StartOfTime().msecsTo(Scheduler::instance().Now());
+    return TestKit::startOfTime().msecsTo(Scheduler::instance().Now());
 }
 
 // Every event with the virtual time it came at; "T" stands for Timer.
@@ -47,7 +48,7 @@ using Events = std::vector<std::pair<qint64, std::string>>;
 
 void advance(int64_t ms)
 {
-    Scheduler::instance().Advance(ms);
+    TestKit::advance(ms);
 }
 
 } // namespace
@@ -122,7 +123,7 @@ TEST(BigTimer, ANewIntervalCountsFromTheNextTick)
 TEST(BigTimer, FiresAtTheFirstTickAfterMidnight)
 {
     const QDateTime beforeMidnight(QDate(2004, 2, 12), QTime(23, 59, 58), Qt::LocalTime);
-    Scheduler::instance().SetVirtualNow(beforeMidnight);
+    TestKit::setNow(beforeMidnight);
     BigTimer timer;
     std::vector<std::string> events;
     QObject::connect(
@@ -133,7 +134,7 @@ TEST(BigTimer, FiresAtTheFirstTickAfterMidnight)
     });
     timer.Interval(3600);
     timer.Enabled(true);
-    Scheduler::instance().Advance(5000);
+    TestKit::advance(5000);
     EXPECT_EQ(events, (std::vector<std::string> { "3600", "3599", "0", "T@00:00:00" }));
 }
 

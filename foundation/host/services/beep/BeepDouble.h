@@ -2,13 +2,13 @@
 #pragma once
 
 #include "foundation/host/services/beep/BeepService.h"
+#include "kestcontrols_testkit_export.h"
 
 #include <vector>
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT BeepDouble final : public BeepService
-{
+class KESTCONTROLS_TESTKIT_EXPORT BeepDouble final : public BeepService {
 public:
     void Beep() override { ++m_beeps; }
     void MessageBeep(uint32_t type) override

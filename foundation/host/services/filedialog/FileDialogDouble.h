@@ -3,13 +3,14 @@
 #pragma once
 
 #include "foundation/host/services/filedialog/FileDialogService.h"
+#include "kestcontrols_testkit_export.h"
 
 #include <deque>
 #include <vector>
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT FileDialogDouble final : public FileDialogService {
+class KESTCONTROLS_TESTKIT_EXPORT FileDialogDouble final : public FileDialogService {
 public:
     std::optional<Answer> Show(const Request& request, QWidget* /*owner*/) override
     {

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "foundation/host/services/help/HelpService.h"
+#include "kestcontrols_testkit_export.h"
 
 #include <vector>
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT HelpDouble final : public HelpService
-{
+class KESTCONTROLS_TESTKIT_EXPORT HelpDouble final : public HelpService {
 public:
     struct Call
     {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "foundation/host/services/messagebox/MessageBoxService.h"
+#include "kestcontrols_testkit_export.h"
 
 #include <deque>
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT MessageBoxDouble final : public MessageBoxService
-{
+class KESTCONTROLS_TESTKIT_EXPORT MessageBoxDouble final : public MessageBoxService {
 public:
     struct Call
     {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/host/services/stayontop/StayOnTopService.h"
+#include "kestcontrols_testkit_export.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,8 +10,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT StayOnTopDouble final : public StayOnTopService
-{
+class KESTCONTROLS_TESTKIT_EXPORT StayOnTopDouble final : public StayOnTopService {
 public:
     struct Call
     {

@@ -8,7 +8,7 @@
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdPicture.h"
 
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -9,6 +9,7 @@
 
 #include "testkit/Doubles.h"
 #include "testkit/TestWorld.h"
+#include "testkit/VirtualTime.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -22,14 +23,14 @@ struct TickLog
     explicit TickLog(TimerControl& timer)
     {
         QObject::connect(&timer, &TimerControl::Timer,
-            [this] { ticks.push_back(KestTest::StartOfTime().msecsTo(Scheduler::instance().Now())); });
+            [this] { ticks.push_back(TestKit::startOfTime().msecsTo(Scheduler::instance().Now())); });
     }
     std::vector<qint64> ticks;
 };
 
 void advance(int64_t ms)
 {
-    Scheduler::instance().Advance(ms);
+    TestKit::advance(ms);
 }
 
 } // namespace

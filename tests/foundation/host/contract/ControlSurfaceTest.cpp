@@ -9,8 +9,7 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
 
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -183,14 +182,14 @@ TEST(ControlSurface, RejectedValuesRaise380AndChangeNothing)
 
 TEST(ControlSurface, AReplacedFontObjectTakesItsHandleAlong)
 {
-    const KestTest::LiveObjectsSnapshot before;
+    const TestKit::LiveObjectsSnapshot before;
     {
         RecordingControl control;
         // Each assignment lets the previous font object go while its handle is selected.
         control.Surface().Font(std::make_shared<StdFont>());
         control.Surface().Font(std::make_shared<StdFont>());
     }
-    EXPECT_TRUE(before.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(before));
 }
 
 TEST(ControlSurface, TextExtentsComeFromTheFontInTheScaleMode)
@@ -272,13 +271,13 @@ TEST(ControlSurface, TextWidthIsTheWidthThatDrawnTextCovers)
             gdi::SetBkMode(hdc, gdi::OPAQUE);
             gdi::SetBkColor(hdc, kCell);
             ASSERT_TRUE(gdi::TextOut(hdc, 10, 5, text));
-            const QImage image = KestTest::ImageOf(hdc);
+            const QImage image = TestKit::imageOf(hdc);
             int cellFrom = -1;
             int cellTo = -1;
             QRect drawn;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    const COLORREF pixel = KestTest::PixelAt(image, x, y);
+                    const COLORREF pixel = TestKit::pixelAt(image, x, y);
                     if (pixel != kPaper)
                         drawn |= QRect(x, y, 1, 1);
                     if (pixel == kCell && y == 5) {

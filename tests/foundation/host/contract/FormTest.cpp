@@ -5,11 +5,12 @@
 
 #include "RecordingControl.h"
 
-#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/persistence/TypeRegistry.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -66,7 +67,7 @@ TEST_F(FormTest, AModalShowingRunsUntilTheHookUnloadsTheForm)
         EXPECT_EQ(&shown, &form);
         EXPECT_TRUE(form.isShownModal());
         EXPECT_TRUE(form.isVisible());
-        Scheduler::instance().Advance(1000); // time moves only inside the hook
+        TestKit::advance(1000); // time moves only inside the hook
         EXPECT_TRUE(form.Unload());
     });
     form.Show(Form::vbModal);

@@ -7,7 +7,7 @@
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdPicture.h"
 
-#include "testkit/LiveObjects.h"
+#include "testkit/GoogleTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +148,7 @@ TEST(LoadResPicture, ReadsTheComponentsOwnPicturesByName)
 
 TEST(StdPicture, TheHandleLivesAsLongAsThePicture)
 {
-    const KestTest::LiveObjectsSnapshot before;
+    const TestKit::LiveObjectsSnapshot before;
     HBITMAP handle = 0;
     {
         QImage image(3, 2, QImage::Format_ARGB32);
@@ -164,6 +164,6 @@ TEST(StdPicture, TheHandleLivesAsLongAsThePicture)
     int width = 0;
     int height = 0;
     EXPECT_FALSE(gdi::GetBitmapSize(handle, &width, &height));
-    EXPECT_TRUE(before.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(before));
     EXPECT_EQ(StdPicture::FromImage(QImage()), nullptr);
 }

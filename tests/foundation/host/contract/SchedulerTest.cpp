@@ -4,6 +4,7 @@
 #include "foundation/host/contract/Scheduler.h"
 
 #include "testkit/TestWorld.h"
+#include "testkit/VirtualTime.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -22,7 +23,7 @@ Scheduler& scheduler()
 
 qint64 elapsedMs()
 {
-    return KestTest::StartOfTime().msecsTo(scheduler().Now());
+    return TestKit::startOfTime().msecsTo(scheduler().Now());
 }
 
 } // namespace
@@ -36,7 +37,7 @@ TEST(Scheduler, FiresByDueTimeThenArmingOrderWithTheClockAtEachDueTime)
     scheduler().Start(20, &context, [&] { fired << QStringLiteral("B@%1").arg(elapsedMs()); });
     scheduler().Start(60, &context, [&] { fired << QStringLiteral("C@%1").arg(elapsedMs()); });
 
-    scheduler().Advance(60);
+    TestKit::advance(60);
 
     EXPECT_EQ(fired, (QStringList { "B@20", "A@30", "B@40", "A@60", "B@60", "C@60" }));
     EXPECT_EQ(elapsedMs(), 60);
@@ -44,9 +45,9 @@ TEST(Scheduler, FiresByDueTimeThenArmingOrderWithTheClockAtEachDueTime)
 
 TEST(Scheduler, AdvanceStopsTheClockAtItsEndEvenWithoutTimers)
 {
-    scheduler().Advance(1234);
+    TestKit::advance(1234);
     EXPECT_EQ(elapsedMs(), 1234);
-    scheduler().Advance(-5); // time never runs backwards
+    TestKit::advance(-5); // time never runs backwards
     EXPECT_EQ(elapsedMs(), 1234);
 }
 
@@ -68,7 +69,7 @@ TEST(Scheduler, CallbacksMayStopAndArmTimersReentrantly)
     });
     other = scheduler().Start(20, &context, [&] { fired << QStringLiteral("other@%1").arg(elapsedMs()); });
 
-    scheduler().Advance(31);
+    TestKit::advance(31);
 
     EXPECT_EQ(fired, (QStringList { "self@10", "self@20", "new@25", "new@30" }));
     EXPECT_FALSE(scheduler().IsActive(self));
@@ -80,12 +81,12 @@ TEST(Scheduler, ATimerWhoseContextDiedNeverFires)
     int ticks = 0;
     auto context = std::make_unique<QObject>();
     const Scheduler::TimerId id = scheduler().Start(10, context.get(), [&] { ++ticks; });
-    scheduler().Advance(10);
+    TestKit::advance(10);
     ASSERT_EQ(ticks, 1);
 
     context.reset();
     EXPECT_FALSE(scheduler().IsActive(id));
-    scheduler().Advance(100);
+    TestKit::advance(100);
     EXPECT_EQ(ticks, 1);
 }
 
@@ -112,26 +113,26 @@ TEST(Scheduler, ProcessPendingMessagesDeliversPostedEventsAndDueTimersWithoutMov
 
     // The clock set past several due times (as across midnight): the timer fires once, as a
     // coalesced tick, and the clock stays put.
-    const QDateTime later = KestTest::StartOfTime().addMSecs(1000);
-    scheduler().SetVirtualNow(later);
+    const QDateTime later = TestKit::startOfTime().addMSecs(1000);
+    TestKit::setNow(later);
     DoEvents();
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(scheduler().Now(), later);
     DoEvents();
     EXPECT_EQ(ticks, 1);
     // The next tick is one interval after the late one.
-    scheduler().Advance(99);
+    TestKit::advance(99);
     EXPECT_EQ(ticks, 1);
-    scheduler().Advance(1);
+    TestKit::advance(1);
     EXPECT_EQ(ticks, 2);
 }
 
 TEST(Scheduler, ClockFunctionsReadTheVirtualClock)
 {
-    scheduler().SetVirtualNow(QDateTime(QDate(2004, 2, 29), QTime(23, 59, 59, 500), Qt::LocalTime));
+    TestKit::setNow(QDateTime(QDate(2004, 2, 29), QTime(23, 59, 59, 500), Qt::LocalTime));
     EXPECT_EQ(scheduler().Today(), QDate(2004, 2, 29));
     EXPECT_DOUBLE_EQ(scheduler().SecondsSinceMidnight(), 86399.5);
-    scheduler().Advance(500);
+    TestKit::advance(500);
     EXPECT_EQ(scheduler().Today(), QDate(2004, 3, 1));
     EXPECT_DOUBLE_EQ(scheduler().SecondsSinceMidnight(), 0.0);
 }
@@ -141,8 +142,8 @@ TEST(Scheduler, InstallingVirtualTimeDropsEveryArmedTimer)
     QObject context;
     int ticks = 0;
     const Scheduler::TimerId id = scheduler().Start(10, &context, [&] { ++ticks; });
-    scheduler().InstallVirtualTime(KestTest::StartOfTime());
+    TestKit::installVirtualTime(TestKit::startOfTime());
     EXPECT_FALSE(scheduler().IsActive(id));
-    scheduler().Advance(100);
+    TestKit::advance(100);
     EXPECT_EQ(ticks, 0);
 }

@@ -7,7 +7,7 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
 
-#include "testkit/LiveObjects.h"
+#include "testkit/GoogleTest.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ TEST(StdFont, BoldAndWeightAreOneAttribute)
 
 TEST(StdFont, TheHandleIsRemadeAfterAChangeAndReleasedWithTheFont)
 {
-    const KestTest::LiveObjectsSnapshot before;
+    const TestKit::LiveObjectsSnapshot before;
     {
         StdFont font;
         const HFONT first = font.hFont();
@@ -81,7 +81,7 @@ TEST(StdFont, TheHandleIsRemadeAfterAChangeAndReleasedWithTheFont)
         ASSERT_TRUE(gdi::FontOf(second, &made));
         EXPECT_EQ(made.pointSizeF(), 20.0);
     }
-    EXPECT_TRUE(before.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(before));
 }
 
 TEST(StdFont, ACloneIsEqualButIndependent)

@@ -18,8 +18,7 @@
 #include "foundation/host/contract/StdFont.h"
 
 #include "testkit/Doubles.h"
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
+#include "testkit/GoogleTest.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -139,7 +138,7 @@ public:
 
 TEST_F(UserControlTest, ADestroyedControlReleasesEveryDrawingObjectOfItsSurfaces)
 {
-    const KestTest::LiveObjectsSnapshot before;
+    const TestKit::LiveObjectsSnapshot before;
     {
         RecordingControl control;
         control.Surface().Font()->Bold(true);
@@ -148,7 +147,7 @@ TEST_F(UserControlTest, ADestroyedControlReleasesEveryDrawingObjectOfItsSurfaces
         ForgetfulControl forgetful;
         fill(forgetful.picture->hDC(), QRect(0, 0, 2, 2), kBlue);
     }
-    EXPECT_TRUE(before.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(before));
 }
 
 // ---- Painting -------------------------------------------------------------------------------

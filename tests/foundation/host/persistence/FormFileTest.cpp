@@ -2,16 +2,16 @@
 // refused with one message naming the file, the place and the reason, leaving nothing behind.
 #include "foundation/host/persistence/FormFile.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/contract/UserControl.h"
-#include "testkit/LiveObjects.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/persistence/TypeRegistry.h"
+#include "testkit/GoogleTest.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -396,7 +396,7 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
             "controls[1] \"Bar2\"", "Invalid Property Value (error 380)" },
     };
 
-    const KestTest::LiveObjectsSnapshot drawingObjects;
+    const TestKit::LiveObjectsSnapshot drawingObjects;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = write(QStringLiteral("refused.kfm"), c.text);
@@ -429,7 +429,7 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
         for (QWidget* window : QApplication::topLevelWidgets())
             EXPECT_EQ(qobject_cast<Form*>(window), nullptr);
     }
-    EXPECT_TRUE(drawingObjects.Unchanged());
+    EXPECT_TRUE(TestKit::unchanged(drawingObjects));
 }
 
 TEST_F(FormFileTest, AFileThatCannotBeOpenedIsRefused)
