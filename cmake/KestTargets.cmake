@@ -34,17 +34,25 @@ function(kest_testkit_headers)
   kest_install_headers(${ARGN})
 endfunction()
 
+# Headers are installed together at the end (kest_install_public_headers).
 function(kest_install_headers)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/KestControls/${folder})
   foreach(header ${ARGN})
     set_property(GLOBAL APPEND PROPERTY KEST_INSTALLED_HEADERS ${folder}/${header})
   endforeach()
 endfunction()
 
-# The installed headers, one per line, for the layer check (tests/check_layers.py).
-function(kest_write_installed_headers file)
+# Installs every header listed with kest_public_headers or kest_testkit_headers (see
+# cmake/InstallHeaders.cmake), and writes their list, one a line, to `file` (the layer check reads
+# it as well).
+function(kest_install_public_headers file)
   get_property(headers GLOBAL PROPERTY KEST_INSTALLED_HEADERS)
   list(JOIN headers "\n" text)
   file(CONFIGURE OUTPUT ${file} CONTENT "${text}\n")
+  install(CODE "
+    set(KEST_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+    set(KEST_HEADER_LIST \"${file}\")
+    set(KEST_STAGING \"${PROJECT_BINARY_DIR}/installed-headers\")
+    set(KEST_DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_INCLUDEDIR}/KestControls\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/InstallHeaders.cmake\")")
 endfunction()

@@ -34,7 +34,8 @@ struct InputBoxArguments {
 
 // Loads the form and gives it the arguments: prompt, caption, value, place, icon, modality,
 // automatic close and language. A step that cannot be done is left out; the others go on.
-KESTCONTROLS_EXPORT void ApplyInputBoxArguments(frmKestInputBox& form, const InputBoxArguments& arguments);
+KESTCONTROLS_TEST_EXPORT void ApplyInputBoxArguments(
+    frmKestInputBox& form, const InputBoxArguments& arguments);
 
 // The dialog's client area as it looks when shown with these arguments (and, when given, the
 // prompt's font and colour and the back colour), Format_RGB32. No window is shown.
@@ -43,6 +44,7 @@ struct InputBoxLook {
     std::optional<OLE_COLOR> BackColour;
     std::shared_ptr<StdFont> Font;
 };
-KESTCONTROLS_EXPORT QImage RenderInputBox(const InputBoxArguments& arguments, const InputBoxLook& look = {});
+KESTCONTROLS_TEST_EXPORT QImage RenderInputBox(
+    const InputBoxArguments& arguments, const InputBoxLook& look = {});
 
 } // namespace KestControls

@@ -24,7 +24,7 @@ class ImageList;
 class Label;
 class TextBox;
 
-class KESTCONTROLS_EXPORT frmKestInputBox final : public Form {
+class KESTCONTROLS_TEST_EXPORT frmKestInputBox final : public Form {
     Q_OBJECT
     Q_PROPERTY(int32_t Response READ Response WRITE Response)
     Q_PROPERTY(QString ReturnValue READ ReturnValue WRITE ReturnValue)

@@ -9,8 +9,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT HTMLHelp
-{
+class KESTCONTROLS_TEST_EXPORT HTMLHelp {
 public:
     // The path is NewFile, or with a WindowPane "NewFile>WindowPane" (both trimmed). A valid
     // ContextID opens that topic; without one, the file's default topic. A ContextID that is

@@ -19,7 +19,7 @@ namespace KestControls {
 
 class RichTextBox;
 
-class KESTCONTROLS_EXPORT MsgBoxMarkup {
+class KESTCONTROLS_TEST_EXPORT MsgBoxMarkup {
 public:
     static constexpr int MaxPairs = 101;
     // The last character position (counted from 1) a tag pair may reach.

@@ -18,8 +18,7 @@ class Label;
 class RichTextBox;
 class StdFont;
 
-class KESTCONTROLS_EXPORT frmKestMsgBox final : public Form
-{
+class KESTCONTROLS_TEST_EXPORT frmKestMsgBox final : public Form {
     Q_OBJECT
 
 public:

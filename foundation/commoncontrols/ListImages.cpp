@@ -3,6 +3,7 @@
 #include "foundation/core/KestError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace KestControls {
 
@@ -31,14 +32,24 @@ int32_t ListImages::Count() const
     return int32_t(m_images.size());
 }
 
-ListImage& ListImages::Item(int32_t index) const
+ListImage& ListImages::Item(int32_t index)
+{
+    return const_cast<ListImage&>(std::as_const(*this).Item(index));
+}
+
+ListImage& ListImages::Item(const QString& key)
+{
+    return const_cast<ListImage&>(std::as_const(*this).Item(key));
+}
+
+const ListImage& ListImages::Item(int32_t index) const
 {
     if (index < 1 || index > Count())
         throw KestError(IndexOutOfBounds, QStringLiteral("Index out of bounds"));
     return *m_images[size_t(index - 1)];
 }
 
-ListImage& ListImages::Item(const QString& key) const
+const ListImage& ListImages::Item(const QString& key) const
 {
     const auto found = std::find_if(m_images.begin(), m_images.end(),
         [&](const auto& image) { return !key.isEmpty() && image->Key() == key; });

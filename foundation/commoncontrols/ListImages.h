@@ -33,10 +33,14 @@ public:
 
     int32_t Count() const;
     // 35600 for an index outside 1..Count, 35601 for an unknown key.
-    ListImage& Item(int32_t index) const;
-    ListImage& Item(const QString& key) const;
-    ListImage& operator()(int32_t index) const { return Item(index); }
-    ListImage& operator()(const QString& key) const { return Item(key); }
+    ListImage& Item(int32_t index);
+    ListImage& Item(const QString& key);
+    const ListImage& Item(int32_t index) const;
+    const ListImage& Item(const QString& key) const;
+    ListImage& operator()(int32_t index) { return Item(index); }
+    ListImage& operator()(const QString& key) { return Item(key); }
+    const ListImage& operator()(int32_t index) const { return Item(index); }
+    const ListImage& operator()(const QString& key) const { return Item(key); }
     bool Exists(const QString& key) const;
     void Remove(int32_t index);
     void Remove(const QString& key);

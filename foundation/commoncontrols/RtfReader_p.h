@@ -13,7 +13,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT RtfReader {
+class KESTCONTROLS_TEST_EXPORT RtfReader {
 public:
     struct Run {
         QString text; // paragraphs end with '\n'

@@ -35,7 +35,7 @@ namespace KestControls::Formatter {
 // 'locale'.
 //
 // Throws KestError (Overflow) when a number shown as a date lies outside the years 100..9999.
-KESTCONTROLS_EXPORT QString Format(
+KESTCONTROLS_TEST_EXPORT QString Format(
     const QVariant& expression, const QString& format = {}, const QLocale& locale = QLocale());
 
 // Case conversion codes.
@@ -47,6 +47,6 @@ constexpr int32_t ProperCase = 3;
 
 // Converts 'text' with one of the codes above; any other code is refused (empty result) and
 // the caller keeps its text as it was.
-KESTCONTROLS_EXPORT std::optional<QString> StrConv(const QString& text, int32_t conversion);
+KESTCONTROLS_TEST_EXPORT std::optional<QString> StrConv(const QString& text, int32_t conversion);
 
 } // namespace KestControls::Formatter

@@ -19,6 +19,6 @@ namespace KestControls {
 //
 // Throws KestError (Overflow) for a hexadecimal or octal value beyond 32 bits and for a
 // decimal number beyond the range of a double.
-KESTCONTROLS_EXPORT double Val(const QString& text);
+KESTCONTROLS_TEST_EXPORT double Val(const QString& text);
 
 } // namespace KestControls

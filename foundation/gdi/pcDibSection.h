@@ -12,7 +12,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT pcDibSection {
+class KESTCONTROLS_TEST_EXPORT pcDibSection {
 public:
     pcDibSection();
     ~pcDibSection();

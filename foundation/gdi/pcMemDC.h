@@ -7,7 +7,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT pcMemDC {
+class KESTCONTROLS_TEST_EXPORT pcMemDC {
 public:
     pcMemDC();
     ~pcMemDC();

@@ -10,7 +10,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT ILanguage {
+class KESTCONTROLS_TEST_EXPORT ILanguage {
 public:
     // The caption in the language, in the text case asked for. An unassigned caption or a
     // language outside 0..5 gives the empty text; a case outside 0..4 gives an invalid

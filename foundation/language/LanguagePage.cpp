@@ -148,19 +148,19 @@ LanguagePage::LanguagePage(QWidget* parent)
 
 LanguagePage::~LanguagePage() = default;
 
-Frame& LanguagePage::fraGeneral() const
+Frame& LanguagePage::fraGeneral()
 {
     return *d->fra;
 }
-Label& LanguagePage::lblLanguage() const
+Label& LanguagePage::lblLanguage()
 {
     return *d->lbl;
 }
-OptionButton& LanguagePage::optLanguage(int16_t index) const
+OptionButton& LanguagePage::optLanguage(int16_t index)
 {
     return d->opt(index);
 }
-PictureBox& LanguagePage::picFlag(int16_t index) const
+PictureBox& LanguagePage::picFlag(int16_t index)
 {
     return d->pic(index);
 }

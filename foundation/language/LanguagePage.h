@@ -23,10 +23,10 @@ public:
     explicit LanguagePage(QWidget* parent = nullptr);
     ~LanguagePage() override;
 
-    Frame& fraGeneral() const;
-    Label& lblLanguage() const;
-    OptionButton& optLanguage(int16_t index) const;
-    PictureBox& picFlag(int16_t index) const;
+    Frame& fraGeneral();
+    Label& lblLanguage();
+    OptionButton& optLanguage(int16_t index);
+    PictureBox& picFlag(int16_t index);
 
 protected:
     void PropertyPage_SelectionChanged() override;

@@ -436,55 +436,55 @@ QString DatePicker::DateDisplayed() const
 
 // ---- Children -----------------------------------------------------------------------------------
 
-PictureBox& DatePicker::fraDatePicker() const
+PictureBox& DatePicker::fraDatePicker()
 {
     return *d->fra;
 }
-Label& DatePicker::cmdPreviousMonth() const
+Label& DatePicker::cmdPreviousMonth()
 {
     return *d->cmdPreviousMonth;
 }
-Label& DatePicker::cmdNextMonth() const
+Label& DatePicker::cmdNextMonth()
 {
     return *d->cmdNextMonth;
 }
-ComboBox& DatePicker::cboYear() const
+ComboBox& DatePicker::cboYear()
 {
     return *d->cboYear;
 }
-Label& DatePicker::cmdPreviousYear() const
+Label& DatePicker::cmdPreviousYear()
 {
     return *d->cmdPreviousYear;
 }
-Label& DatePicker::cmdNextYear() const
+Label& DatePicker::cmdNextYear()
 {
     return *d->cmdNextYear;
 }
-Label& DatePicker::lblDOW(int16_t index) const
+Label& DatePicker::lblDOW(int16_t index)
 {
     return d->dow(index);
 }
-Line& DatePicker::linHeading() const
+Line& DatePicker::linHeading()
 {
     return *d->linHeading;
 }
-Label& DatePicker::pnlDay(int16_t index) const
+Label& DatePicker::pnlDay(int16_t index)
 {
     return d->pnlDay(index);
 }
-Image& DatePicker::imgToday() const
+Image& DatePicker::imgToday()
 {
     return *d->imgToday;
 }
-Label& DatePicker::cmdToday() const
+Label& DatePicker::cmdToday()
 {
     return *d->cmdToday;
 }
-Label& DatePicker::lblDateDisplay() const
+Label& DatePicker::lblDateDisplay()
 {
     return *d->lblDateDisplay;
 }
-Label& DatePicker::cmdOK() const
+Label& DatePicker::cmdOK()
 {
     return *d->cmdOK;
 }

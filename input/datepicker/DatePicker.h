@@ -58,19 +58,19 @@ public:
     QString DateDisplayed() const;
 
     // The children, as the control's code names them.
-    PictureBox& fraDatePicker() const;
-    Label& cmdPreviousMonth() const;
-    Label& cmdNextMonth() const;
-    ComboBox& cboYear() const;
-    Label& cmdPreviousYear() const;
-    Label& cmdNextYear() const;
-    Label& lblDOW(int16_t index) const;
-    Line& linHeading() const;
-    Label& pnlDay(int16_t index) const;
-    Image& imgToday() const;
-    Label& cmdToday() const;
-    Label& lblDateDisplay() const;
-    Label& cmdOK() const;
+    PictureBox& fraDatePicker();
+    Label& cmdPreviousMonth();
+    Label& cmdNextMonth();
+    ComboBox& cboYear();
+    Label& cmdPreviousYear();
+    Label& cmdNextYear();
+    Label& lblDOW(int16_t index);
+    Line& linHeading();
+    Label& pnlDay(int16_t index);
+    Image& imgToday();
+    Label& cmdToday();
+    Label& lblDateDisplay();
+    Label& cmdOK();
 
     // The two date conversions the calendar uses: a text as short date (trimmed; a text that
     // is no date comes back trimmed but otherwise unchanged), and the short date of a day,

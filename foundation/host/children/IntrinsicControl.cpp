@@ -5,8 +5,15 @@
 
 namespace KestControls {
 
+class IntrinsicControl::Private {
+public:
+    QString tag;
+    int16_t index = -1;
+};
+
 IntrinsicControl::IntrinsicControl(QWidget* parent)
     : QWidget(parent)
+    , d(std::make_unique<Private>())
 {}
 
 IntrinsicControl::~IntrinsicControl() = default;
@@ -76,11 +83,20 @@ void IntrinsicControl::ToolTipText(const QString& text)
 }
 QString IntrinsicControl::Tag() const
 {
-    return m_tag;
+    return d->tag;
 }
 void IntrinsicControl::Tag(const QString& tag)
 {
-    m_tag = tag;
+    d->tag = tag;
+}
+
+int16_t IntrinsicControl::Index() const
+{
+    return d->index;
+}
+void IntrinsicControl::setIndex(int16_t index)
+{
+    d->index = index;
 }
 
 } // namespace KestControls

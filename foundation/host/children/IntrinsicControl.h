@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace KestControls {
@@ -51,15 +52,15 @@ public:
     QString Tag() const;
     void Tag(const QString& tag);
     // The index within a control array, -1 when the child is not an element of one.
-    int16_t Index() const { return m_index; }
-    void setIndex(int16_t index) { m_index = index; }
+    int16_t Index() const;
+    void setIndex(int16_t index);
 
 protected:
     explicit IntrinsicControl(QWidget* parent = nullptr);
 
 private:
-    QString m_tag;
-    int16_t m_index = -1;
+    class Private;
+    std::unique_ptr<Private> const d;
 };
 
 } // namespace KestControls

@@ -2,67 +2,108 @@
 
 #include "foundation/host/contract/StdFont.h"
 
+#include <optional>
+
 namespace KestControls {
 
-AmbientProperties::AmbientProperties() = default;
+class AmbientProperties::Private {
+public:
+    void changed(const char* name) const
+    {
+        if (changeHandler)
+            changeHandler(QString::fromLatin1(name));
+    }
+
+    bool userMode = true;
+    std::shared_ptr<StdFont> font;
+    OLE_COLOR backColor = 0x8000000F; // button face
+    OLE_COLOR foreColor = 0x80000012; // button text
+    std::optional<QString> displayName;
+    std::function<void(const QString&)> changeHandler;
+    std::function<QString()> defaultName;
+};
+
+AmbientProperties::AmbientProperties()
+    : d(std::make_unique<Private>())
+{
+}
 AmbientProperties::~AmbientProperties() = default;
 
-void AmbientProperties::changed(const char* name)
+bool AmbientProperties::UserMode() const
 {
-    if (m_changed)
-        m_changed(QString::fromLatin1(name));
+    return d->userMode;
+}
+
+OLE_COLOR AmbientProperties::BackColor() const
+{
+    return d->backColor;
+}
+
+OLE_COLOR AmbientProperties::ForeColor() const
+{
+    return d->foreColor;
+}
+
+void AmbientProperties::setChangeHandler(std::function<void(const QString&)> handler)
+{
+    d->changeHandler = std::move(handler);
+}
+
+void AmbientProperties::setDefaultName(std::function<QString()> name)
+{
+    d->defaultName = std::move(name);
 }
 
 void AmbientProperties::UserMode(bool userMode)
 {
-    if (userMode == m_userMode)
+    if (userMode == d->userMode)
         return;
-    m_userMode = userMode;
-    changed("UserMode");
+    d->userMode = userMode;
+    d->changed("UserMode");
 }
 
 std::shared_ptr<StdFont> AmbientProperties::Font() const
 {
-    return m_font ? m_font->Clone() : std::make_shared<StdFont>();
+    return d->font ? d->font->Clone() : std::make_shared<StdFont>();
 }
 
 void AmbientProperties::Font(const std::shared_ptr<StdFont>& font)
 {
-    const bool same = (!font && !m_font) || (font && m_font && font->sameAs(*m_font));
-    m_font = font ? font->Clone() : nullptr;
+    const bool same = (!font && !d->font) || (font && d->font && font->sameAs(*d->font));
+    d->font = font ? font->Clone() : nullptr;
     if (!same)
-        changed("Font");
+        d->changed("Font");
 }
 
 void AmbientProperties::BackColor(OLE_COLOR color)
 {
-    if (color == m_backColor)
+    if (color == d->backColor)
         return;
-    m_backColor = color;
-    changed("BackColor");
+    d->backColor = color;
+    d->changed("BackColor");
 }
 
 void AmbientProperties::ForeColor(OLE_COLOR color)
 {
-    if (color == m_foreColor)
+    if (color == d->foreColor)
         return;
-    m_foreColor = color;
-    changed("ForeColor");
+    d->foreColor = color;
+    d->changed("ForeColor");
 }
 
 QString AmbientProperties::DisplayName() const
 {
-    if (m_displayName)
-        return *m_displayName;
-    return m_defaultName ? m_defaultName() : QString();
+    if (d->displayName)
+        return *d->displayName;
+    return d->defaultName ? d->defaultName() : QString();
 }
 
 void AmbientProperties::DisplayName(const QString& name)
 {
     const QString before = DisplayName();
-    m_displayName = name;
+    d->displayName = name;
     if (name != before)
-        changed("DisplayName");
+        d->changed("DisplayName");
 }
 
 } // namespace KestControls

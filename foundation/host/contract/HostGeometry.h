@@ -10,6 +10,6 @@ class QWidget;
 
 namespace KestControls {
 
-KESTCONTROLS_EXPORT void setHostGeometry(QWidget* widget, const QRect& geometry);
+KESTCONTROLS_TEST_EXPORT void setHostGeometry(QWidget* widget, const QRect& geometry);
 
 } // namespace KestControls

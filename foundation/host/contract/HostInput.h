@@ -12,16 +12,16 @@
 
 namespace KestControls::HostInput {
 
-KESTCONTROLS_EXPORT int16_t buttonOf(Qt::MouseButton button);
-KESTCONTROLS_EXPORT int16_t buttonsOf(Qt::MouseButtons buttons);
-KESTCONTROLS_EXPORT int16_t shiftOf(Qt::KeyboardModifiers modifiers);
+KESTCONTROLS_TEST_EXPORT int16_t buttonOf(Qt::MouseButton button);
+KESTCONTROLS_TEST_EXPORT int16_t buttonsOf(Qt::MouseButtons buttons);
+KESTCONTROLS_TEST_EXPORT int16_t shiftOf(Qt::KeyboardModifiers modifiers);
 // The virtual-key code of a key event (0 for a key the host has no code for).
-KESTCONTROLS_EXPORT int16_t keyCodeOf(const QKeyEvent& event);
+KESTCONTROLS_TEST_EXPORT int16_t keyCodeOf(const QKeyEvent& event);
 // The character a key press types, as KeyPress receives it (0 when it types none).
-KESTCONTROLS_EXPORT int16_t keyAsciiOf(const QKeyEvent& event);
+KESTCONTROLS_TEST_EXPORT int16_t keyAsciiOf(const QKeyEvent& event);
 // The key press to deliver after a KeyPress handler left `keyAscii`: the original event when
 // unchanged, one typing the replacement otherwise, nullptr when the handler dropped it (0).
-KESTCONTROLS_EXPORT std::unique_ptr<QKeyEvent> afterKeyPress(const QKeyEvent& event, int16_t keyAscii);
+KESTCONTROLS_TEST_EXPORT std::unique_ptr<QKeyEvent> afterKeyPress(const QKeyEvent& event, int16_t keyAscii);
 
 // The host's click rule: the left button pressed and then released over the widget is a Click;
 // the release that ends a double click is not.

@@ -4,8 +4,16 @@
 
 namespace KestControls {
 
+class PropertyPage::Private {
+public:
+    QString caption;
+    std::vector<QPointer<QObject>> selected;
+    bool changed = false;
+};
+
 PropertyPage::PropertyPage(QWidget* parent)
     : QWidget(parent)
+    , d(std::make_unique<Private>())
 {
 }
 
@@ -13,20 +21,20 @@ PropertyPage::~PropertyPage() = default;
 
 QString PropertyPage::Caption() const
 {
-    return m_caption;
+    return d->caption;
 }
 void PropertyPage::Caption(const QString& caption)
 {
-    m_caption = caption;
+    d->caption = caption;
 }
 
 const std::vector<QPointer<QObject>>& PropertyPage::SelectedControls() const
 {
-    return m_selected;
+    return d->selected;
 }
 void PropertyPage::SelectedControls(const std::vector<QObject*>& controls)
 {
-    m_selected.assign(controls.begin(), controls.end());
+    d->selected.assign(controls.begin(), controls.end());
     ErrorReport::Guard([this] {
         PropertyPage_SelectionChanged();
         emit SelectionChanged();
@@ -35,17 +43,17 @@ void PropertyPage::SelectedControls(const std::vector<QObject*>& controls)
 
 QObject* PropertyPage::firstSelected() const
 {
-    return m_selected.empty() ? nullptr : m_selected.front().data();
+    return d->selected.empty() ? nullptr : d->selected.front().data();
 }
 
 bool PropertyPage::Changed() const
 {
-    return m_changed;
+    return d->changed;
 }
 void PropertyPage::Changed(bool changed)
 {
-    const bool differs = changed != m_changed;
-    m_changed = changed;
+    const bool differs = changed != d->changed;
+    d->changed = changed;
     if (differs)
         emit changedStateChanged(changed);
 }

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 namespace KestControls {
@@ -51,9 +52,8 @@ protected:
     virtual void PropertyPage_ApplyChanges() { }
 
 private:
-    QString m_caption;
-    std::vector<QPointer<QObject>> m_selected;
-    bool m_changed = false;
+    class Private;
+    std::unique_ptr<Private> const d;
 };
 
 } // namespace KestControls

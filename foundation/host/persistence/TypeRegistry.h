@@ -14,8 +14,7 @@ namespace KestControls {
 
 class UserControl;
 
-class KESTCONTROLS_EXPORT TypeRegistry
-{
+class KESTCONTROLS_TEST_EXPORT TypeRegistry {
 public:
     using Factory = std::function<UserControl*(QWidget* parent, Creation how)>;
 
