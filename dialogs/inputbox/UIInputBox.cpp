@@ -1,7 +1,7 @@
 #include "dialogs/inputbox/UIInputBox.h"
 
 #include "dialogs/inputbox/InputBoxPreview.h"
-#include "dialogs/inputbox/frmKestInputBox.h"
+#include "dialogs/inputbox/frmKestInputBox_p.h"
 #include "foundation/commoncontrols/ImageList.h"
 #include "foundation/host/contract/App.h"
 #include "foundation/host/children/Image.h"

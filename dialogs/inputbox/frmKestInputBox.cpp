@@ -1,4 +1,4 @@
-#include "dialogs/inputbox/frmKestInputBox.h"
+#include "dialogs/inputbox/frmKestInputBox_p.h"
 
 #include "dialogs/inputbox/InputBoxIcons_p.h"
 #include "foundation/commoncontrols/ImageList.h"

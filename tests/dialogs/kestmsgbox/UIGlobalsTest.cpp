@@ -4,7 +4,7 @@
 #include "dialogs/kestmsgbox/UIGlobals.h"
 
 #include "dialogs/inputbox/UIInputBox.h"
-#include "dialogs/inputbox/frmKestInputBox.h"
+#include "dialogs/inputbox/frmKestInputBox_p.h"
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/Image.h"
