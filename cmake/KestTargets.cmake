@@ -10,6 +10,19 @@ function(kest_strict_warnings target)
   endif()
 endfunction()
 
+# kest_precompile(<target> [<header>...]): the Qt and standard headers most sources include,
+# compiled once per target (KEST_PCH). Our own headers stay out: a change to one of them must not
+# rebuild every source.
+set(KEST_PCH_HEADERS
+  <QApplication> <QWidget> <QPainter> <QImage> <QString> <QStringList> <QVariant> <QPointer>
+  <QStyle> <QMouseEvent> <QKeyEvent> <QDateTime> <QFontMetrics>
+  <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <vector>)
+function(kest_precompile target)
+  if(KEST_PCH)
+    target_precompile_headers(${target} PRIVATE ${KEST_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # kest_sources(<file>...): sources and private headers of the library, relative to the caller.
 function(kest_sources)
   target_sources(KestControls PRIVATE ${ARGN})
