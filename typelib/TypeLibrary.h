@@ -6,7 +6,7 @@
 //
 // A class's members must be reachable through its meta-object under the same names: properties
 // as Q_PROPERTY (with WRITE unless read-only), methods as Q_INVOKABLE, events as signals. Every
-// enumeration must be declared in typelib/Enums.h with Q_ENUM_NS and the same values.
+// enumeration must be declared in foundation/core/Enums.h with Q_ENUM_NS and the same values.
 #pragma once
 
 #include "kestcontrols_export.h"

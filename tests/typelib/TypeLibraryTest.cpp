@@ -92,7 +92,7 @@ QStringList problemsOf(const TypeLibrary::Enumeration& described)
     const QMetaObject& meta = enumerationsMetaObject();
     const int index = meta.indexOfEnumerator(described.name);
     if (index < 0)
-        return { name + ": not declared with Q_ENUM_NS in typelib/Enums.h" };
+        return { name + ": not declared with Q_ENUM_NS in foundation/core/Enums.h" };
     const QMetaEnum metaEnum = meta.enumerator(index);
     QStringList problems;
     if (metaEnum.keyCount() != static_cast<int>(described.values.size()))
@@ -151,7 +151,7 @@ TEST(TypeLibraryTest, EveryPublicEnumerationIsDescribed)
     const QMetaObject& meta = enumerationsMetaObject();
     for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i)
         EXPECT_NE(TypeLibrary::FindEnumeration(QString::fromLatin1(meta.enumerator(i).name())), nullptr)
-            << meta.enumerator(i).name() << " is declared in typelib/Enums.h but has no table in typelib/";
+            << meta.enumerator(i).name() << " is declared in foundation/core/Enums.h but has no table in typelib/";
 }
 
 TEST(TypeLibraryTest, EveryClassAndMemberExistsInTheMetaObjectSystem)
@@ -207,7 +207,7 @@ TEST(TypeLibraryTest, TheEnumerationCheckFindsMissingAndMismatchedValues)
         (QStringList { "UILanguage: 2 listed values, 6 in the code",
             "UILanguage: no enumerator Klingon for \"Klingon\"" }));
     EXPECT_EQ(problemsOf(TL::Enumeration { "NoSuchEnum", none }),
-        QStringList { "NoSuchEnum: not declared with Q_ENUM_NS in typelib/Enums.h" });
+        QStringList { "NoSuchEnum: not declared with Q_ENUM_NS in foundation/core/Enums.h" });
 }
 
 TEST(TypeLibraryTest, CppEnumeratorNamesDropBlanksAndPrefixLeadingDigits)

@@ -89,9 +89,9 @@ public:
     // Tests act inside a modal showing through this hook: the host posts it to the event loop
     // once the form is up. The hook serves the next modal showing only (a hook may set another
     // for a form it opens). A form still open after the hook returns is closed, and the
-    // left-open handler is told (the test world makes that a failure). Under virtual time a
-    // modal showing without a hook is treated as one whose hook did nothing, so a test never
-    // hangs.
+    // left-open handler is told (the test world makes that a failure). Under another time
+    // source than real time (the TestKit's virtual time) a modal showing without a hook is
+    // treated as one whose hook did nothing, so a test never hangs.
     using ModalHook = std::function<void(Form&)>;
     static void SetModalHook(ModalHook hook);
     static void SetLeftOpenHandler(std::function<void(Form&)> handler);
