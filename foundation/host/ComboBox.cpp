@@ -63,7 +63,7 @@ ComboBox::ComboBox(QWidget* parent)
     , d(std::make_unique<Private>(this))
 {
     d->font.attach(d->list, {});
-    setFocusProxy(d->list);
+    takeFocusThrough(d->list);
     connect(d->list, &QComboBox::currentIndexChanged, this, [this] {
         if (!d->quiet)
             ErrorReport::Guard([this] { emit Click(); });

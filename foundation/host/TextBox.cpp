@@ -382,7 +382,7 @@ TextBox::TextBox(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
 {
-    setFocusProxy(d->edit);
+    takeFocusThrough(d->edit);
     d->edit->setMaxLength(kNoLimit);
     d->applyColors();
     d->applyFrame();

@@ -199,6 +199,52 @@ TEST_F(UIMsgBoxTest, ButtonsAreSpacedAndCentredAsTheirNumberAsks)
     }
 }
 
+TEST_F(UIMsgBoxTest, TabAndShiftTabCycleThroughTheButtonsInTheDefaultButtonsOrder)
+{
+    struct Row {
+        int32_t style;
+        QStringList cycle; // in tab order, from the button that has the focus first
+    };
+    const Row rows[] = {
+        { 3, { "Yes", "No", "Cancel" } },
+        { 3 + 256, { "No", "Cancel", "Yes" } },
+        { 3 + 512, { "Cancel", "Yes", "No" } },
+        { 3 + 768, { "Yes", "No", "Cancel" } },
+        { 16384 + 3, { "Yes", "No", "Cancel", "Help" } },
+        { 16384 + 3 + 256, { "No", "Cancel", "Help", "Yes" } },
+        { 16384 + 3 + 512, { "Cancel", "Help", "Yes", "No" } },
+        { 16384 + 3 + 768, { "Help", "Yes", "No", "Cancel" } },
+        // Hidden buttons are passed over.
+        { 4 + 512, { "Yes", "No" } },
+        { 16384 + 4 + 256, { "No", "Help", "Yes" } },
+        { 0, { "OK" } },
+    };
+    const auto focusedCaption = [] {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        return button ? button->text().toStdString() : std::string("(not a button)");
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        UIMsgBox box;
+        whileShown([&](frmKestMsgBox& form) {
+            QApplication::setActiveWindow(&form);
+            ASSERT_EQ(focusedCaption(), row.cycle[0].toStdString());
+            // Twice round each way, so that the wrap from the last to the first is seen too.
+            const qsizetype n = row.cycle.size();
+            for (qsizetype i = 1; i <= 2 * n; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(focusedCaption(), row.cycle[i % n].toStdString()) << "Tab " << i;
+            }
+            for (qsizetype i = 1; i <= 2 * n; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                EXPECT_EQ(focusedCaption(), row.cycle[(2 * n - i) % n].toStdString()) << "Shift+Tab " << i;
+            }
+            form.Unload();
+        });
+        box.KestMsgBox(QStringLiteral("Go on?"), MsgBoxStyle(row.style));
+    }
+}
+
 // ---- Ending a showing ---------------------------------------------------------------------------
 
 TEST_F(UIMsgBoxTest, HelpOpensTheHelpFileAndKeepsTheDialogUntilEscapeWhichAnswersHelp)

@@ -1,20 +1,24 @@
 // Option groups, images and frames; fonts followed; children of a bordered container are placed inside its
-// border and move with it when the border changes.
+// border and move with it when the border changes; the tab order of children that pass their focus on.
 #include "foundation/host/CheckBox.h"
 #include "foundation/host/ComboBox.h"
+#include "foundation/host/CommandButton.h"
+#include "foundation/host/ControlSurface.h"
 #include "foundation/host/Frame.h"
 #include "foundation/host/Image.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Label.h"
 #include "foundation/host/OptionButton.h"
 #include "foundation/host/PictureBox.h"
-#include "foundation/host/ControlSurface.h"
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
+#include "foundation/host/TextBox.h"
 
 #include "support/TestWorld.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -97,6 +101,39 @@ TEST(ContainerBorderTest, ChildrenSitInsideTheBorderAndMoveWithIt)
     EXPECT_EQ(child.pos(), QPoint(1, 21));
     box.BorderStyle(0);
     EXPECT_EQ(child.pos(), QPoint(0, 20));
+}
+
+TEST(ChildFocusTest, ATabOrderSetBetweenChildrenMovesEachWithTheWidgetThatTakesItsFocus)
+{
+    QWidget window;
+    CommandButton button(&window);
+    TextBox text(&window);
+    ComboBox combo(&window);
+    float top = 0;
+    for (IntrinsicControl* child : std::initializer_list<IntrinsicControl*> { &button, &text, &combo }) {
+        child->Move(0, top, 1200, 315);
+        top += 400;
+    }
+    // The reverse of the order they were made in.
+    QWidget::setTabOrder(&combo, &text);
+    QWidget::setTabOrder(&text, &button);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    combo.setFocus();
+
+    // Each child is one stop, at the widget inside it; the last wraps to the first.
+    const std::vector<QWidget*> cycle { combo.focusProxy(), text.focusProxy(),
+        button.pushButton() };
+    ASSERT_EQ(QApplication::focusWidget(), cycle[0]);
+    const size_t n = cycle.size();
+    for (size_t i = 1; i <= 2 * n; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), cycle[i % n]) << "Tab " << i;
+    }
+    for (size_t i = 1; i <= 2 * n; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), cycle[(2 * n - i) % n]) << "Shift+Tab " << i;
+    }
 }
 
 } // namespace
