@@ -96,7 +96,12 @@ public:
     {
     }
 
+    // Paints a frame. A repaint asked for while a frame is being painted (a Draw handler that
+    // sets a property) starts no frame inside it: the running frame ends, then one more frame
+    // is painted with the new state, and requests made during that one are not followed again,
+    // so a handler that changes the bar on every frame still settles.
     void repaint();
+    void paintFrame();
     // Every setter stores, repaints at once, then tells the host.
     template <class T>
     void store(T& field, T value, const char* key)
@@ -137,6 +142,8 @@ public:
     bool xpStyle = false;
     QString text;
     QMetaObject::Connection fontConnection;
+    bool painting = false;
+    bool repaintAsked = false;
 };
 
 double KestProgressBar::Private::fraction() const
@@ -161,6 +168,25 @@ void KestProgressBar::Private::pictureSize(const PictureBox& box, int& width, in
 }
 
 void KestProgressBar::Private::repaint()
+{
+    if (painting) {
+        repaintAsked = true;
+        return;
+    }
+    // Cleared on every way out, a handler's error included, so that later repaints still run.
+    struct ClearOnExit {
+        ~ClearOnExit() { d.painting = d.repaintAsked = false; }
+        Private& d;
+    } clearOnExit { *this };
+    painting = true;
+    paintFrame();
+    if (repaintAsked) {
+        repaintAsked = false;
+        paintFrame();
+    }
+}
+
+void KestProgressBar::Private::paintFrame()
 {
     // 1. The client area, and where to draw it.
     Rect client;
