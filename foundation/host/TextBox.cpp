@@ -1,5 +1,6 @@
 #include "foundation/host/TextBox.h"
 
+#include "foundation/format/FirstCharacter.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/HostInput_p.h"
@@ -544,14 +545,19 @@ QString TextBox::PasswordChar() const
 }
 void TextBox::PasswordChar(const QString& character)
 {
-    d->passwordChar = character.left(1);
+    d->passwordChar = FirstCharacter(character);
     if (d->passwordChar.isEmpty()) {
         d->edit->setStyleSheet({});
         d->edit->setEchoMode(QLineEdit::Normal);
         return;
     }
-    d->edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                               .arg(d->passwordChar.front().unicode()));
+    // The line edit masks with a 16-bit character only: one beyond 16 bits is kept as set, and
+    // the text is masked with the style's own character.
+    if (d->passwordChar.size() == 1)
+        d->edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                   .arg(d->passwordChar.front().unicode()));
+    else
+        d->edit->setStyleSheet({});
     d->edit->setEchoMode(QLineEdit::Password);
 }
 

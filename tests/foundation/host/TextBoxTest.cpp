@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -220,12 +221,34 @@ TEST(TextBox, SelectionMembers)
     EXPECT_EQ(box.SelLength(), 0);
     EXPECT_THROW(box.SelStart(-1), KestError);
     EXPECT_THROW(box.SelLength(-1), KestError);
+}
 
-    box.PasswordChar(QStringLiteral("*x"));
-    EXPECT_EQ(box.PasswordChar(), QStringLiteral("*"));
-    EXPECT_EQ(box.lineEdit()->echoMode(), QLineEdit::Password);
-    box.PasswordChar(QString());
-    EXPECT_EQ(box.lineEdit()->echoMode(), QLineEdit::Normal);
+TEST(TextBox, PasswordCharKeepsAWholeCharacterAndHidesTheText)
+{
+    const QString wide = QString::fromUcs4(U"\U0001F512", 1);
+    const QChar styleMask(QApplication::style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter));
+    const struct {
+        const char* name;
+        QString given;
+        QString kept;
+        QChar mask; // shown for each character
+    } rows[] = {
+        { "the first of several", "*x", "*", u'*' },
+        { "beyond 16 bits", wide + "x", wide, styleMask }, // the edit masks with 16 bits only
+        { "half of a pair", wide.left(1), QString(QChar::ReplacementCharacter), QChar::ReplacementCharacter },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextBox box;
+        box.Text(QStringLiteral("ab"));
+        box.PasswordChar(row.given);
+        EXPECT_EQ(box.PasswordChar(), row.kept);
+        EXPECT_EQ(box.lineEdit()->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(box.lineEdit()->displayText(), QString(2, row.mask));
+        box.PasswordChar(QString());
+        EXPECT_EQ(box.lineEdit()->echoMode(), QLineEdit::Normal);
+        EXPECT_EQ(box.lineEdit()->displayText(), QStringLiteral("ab"));
+    }
 }
 
 TEST(CommandButton, ClickAndFlags)
