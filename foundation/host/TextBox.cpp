@@ -39,6 +39,14 @@ void invalidValue()
     throw KestError(ErrorNumber::InvalidPropertyValue);
 }
 
+// True when `position` falls between the halves of a surrogate pair, which is no place between
+// characters: typing or cutting there would leave half a character on either side.
+bool insidePair(const QString& text, qsizetype position)
+{
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate()
+        && text[position].isLowSurrogate();
+}
+
 float twipsX(const QPointF& at)
 {
     return float(at.x()) * Screen::TwipsPerPixelX();
@@ -424,7 +432,11 @@ void TextBox::SelStart(int32_t start)
 {
     if (start < 0)
         invalidValue();
-    d->edit->setCursorPosition(int(std::min<qsizetype>(start, d->edit->text().size())));
+    const QString text = d->edit->text();
+    qsizetype caret = std::min<qsizetype>(start, text.size());
+    if (insidePair(text, caret))
+        --caret;
+    d->edit->setCursorPosition(int(caret));
 }
 int32_t TextBox::SelLength() const
 {
@@ -435,11 +447,14 @@ void TextBox::SelLength(int32_t length)
     if (length < 0)
         invalidValue();
     const int start = SelStart();
-    const int count = int(std::min<qsizetype>(length, d->edit->text().size() - start));
+    const QString text = d->edit->text();
+    qsizetype count = std::min<qsizetype>(length, text.size() - start);
+    if (insidePair(text, start + count))
+        ++count;
     if (count == 0)
         d->edit->setCursorPosition(start);
     else
-        d->edit->setSelection(start, count);
+        d->edit->setSelection(start, int(count));
 }
 QString TextBox::SelText() const
 {

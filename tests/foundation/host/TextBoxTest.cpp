@@ -223,6 +223,34 @@ TEST(TextBox, SelectionMembers)
     EXPECT_THROW(box.SelLength(-1), KestError);
 }
 
+TEST(TextBox, TheSelectionNeverSplitsACharacter)
+{
+    const QString wide = QString::fromUcs4(U"\U0001F538", 1);
+    const QString text = "a" + wide + "b"; // the pair at 1 and 2
+    const struct {
+        int32_t start, length;
+        int32_t selStart, selLength;
+    } rows[] = {
+        { 2, 0, 1, 0 }, // the caret goes before the character
+        { 0, 2, 0, 3 }, // the selection takes it whole
+        { 2, 1, 1, 2 },
+        { 1, 2, 1, 2 },
+        { 3, 1, 3, 1 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.start << ", " << row.length);
+        TextBox box;
+        box.Text(text);
+        box.SelStart(row.start);
+        box.SelLength(row.length);
+        EXPECT_EQ(box.SelStart(), row.selStart);
+        EXPECT_EQ(box.SelLength(), row.selLength);
+        EXPECT_TRUE(box.SelText().isValidUtf16());
+        QTest::keyClicks(box.lineEdit(), QStringLiteral("x"));
+        EXPECT_TRUE(box.Text().isValidUtf16());
+    }
+}
+
 TEST(TextBox, PasswordCharKeepsAWholeCharacterAndHidesTheText)
 {
     const QString wide = QString::fromUcs4(U"\U0001F512", 1);
