@@ -130,10 +130,14 @@ TEST(FilterNumericKey, KeepsDigitsBackspaceAndAllowedCharacters)
         { u'.', "-,", false },
         { 13, "", false },
         { 0, "", false },
+        { u'\u20AC', "\u20AC", true }, // a 16-bit code beyond Latin-1
+        // A character beyond 16 bits has no code: neither half of its pair is allowed.
+        { 0xD83D, "-\U0001F538", false },
+        { 0xDD38, "-\U0001F538", false },
     };
     for (const auto& c : cases) {
         int16_t key = int16_t(c.key);
-        FilterNumericKey(key, QString::fromLatin1(c.allowed));
+        FilterNumericKey(key, QString::fromUtf8(c.allowed));
         EXPECT_EQ(key, c.kept ? int16_t(c.key) : 0) << int(c.key) << " with \"" << c.allowed << '"';
     }
 }
