@@ -153,30 +153,40 @@ TEST(TextBox, EveryWayInTypesEachCharacterThroughKeyPress)
 
 TEST(TextBox, TypingAndCuttingLeaveTheCaretWhereTheyPutIt)
 {
-    TextBox box;
-    QLineEdit* edit = box.lineEdit();
-    box.Text(QStringLiteral("12345"));
-    box.SelStart(1);
-    QTest::keyClicks(edit, QStringLiteral("ab"));
-    EXPECT_EQ(box.Text(), QStringLiteral("1ab2345"));
-    EXPECT_EQ(box.SelStart(), 3);
+    // With or without a limit: applying one must not reset the caret on every change.
+    for (const int32_t limit : { 0, 20 }) {
+        SCOPED_TRACE(limit);
+        TextBox box;
+        QLineEdit* edit = box.lineEdit();
+        box.MaxLength(limit);
+        box.Text(QStringLiteral("12345"));
+        box.SelStart(1);
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        EXPECT_EQ(box.Text(), QStringLiteral("1ab2345"));
+        EXPECT_EQ(box.SelStart(), 3);
 
-    // Cut, then type where the cut text was; the field's undo history is kept.
-    box.SelStart(3);
-    box.SelLength(2);
-    std::vector<int16_t> pressed;
-    QObject::connect(&box, &TextBox::KeyPress, [&](int16_t& keyAscii) { pressed.push_back(keyAscii); });
-    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(box.Text(), QStringLiteral("1ab45"));
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("23"));
-    EXPECT_EQ(box.SelStart(), 3);
-    QTest::keyClicks(edit, QStringLiteral("c"));
-    EXPECT_EQ(box.Text(), QStringLiteral("1abc45"));
-    EXPECT_TRUE(edit->isUndoAvailable());
-    // The editing commands type nothing.
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(box.SelLength(), 6);
-    EXPECT_EQ(pressed, std::vector<int16_t> { 'c' });
+        // Cut, then type where the cut text was; the field's undo history is kept.
+        box.SelStart(3);
+        box.SelLength(2);
+        std::vector<int16_t> pressed;
+        QObject::connect(&box, &TextBox::KeyPress, [&](int16_t& keyAscii) { pressed.push_back(keyAscii); });
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box.Text(), QStringLiteral("1ab45"));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("23"));
+        EXPECT_EQ(box.SelStart(), 3);
+        QTest::keyClicks(edit, QStringLiteral("c"));
+        EXPECT_EQ(box.Text(), QStringLiteral("1abc45"));
+        EXPECT_TRUE(edit->isUndoAvailable());
+        // A selection made by the user survives the keys that move nothing.
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        EXPECT_EQ(box.SelStart(), 2);
+        EXPECT_EQ(box.SelLength(), 2);
+        // The editing commands type nothing.
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box.SelLength(), 6);
+        EXPECT_EQ(pressed, std::vector<int16_t> { 'c' });
+    }
 }
 
 TEST(TextBox, MaxLengthLimitsTypingOnly)
