@@ -1,5 +1,6 @@
 #include "foundation/host/TextBox.h"
 
+#include "foundation/format/FirstCharacter.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/HostInput_p.h"
@@ -36,6 +37,14 @@ QColor toQColor(OLE_COLOR color)
 void invalidValue()
 {
     throw KestError(ErrorNumber::InvalidPropertyValue);
+}
+
+// True when `position` falls between the halves of a surrogate pair, which is no place between
+// characters: typing or cutting there would leave half a character on either side.
+bool insidePair(const QString& text, qsizetype position)
+{
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate()
+        && text[position].isLowSurrogate();
 }
 
 float twipsX(const QPointF& at)
@@ -423,7 +432,11 @@ void TextBox::SelStart(int32_t start)
 {
     if (start < 0)
         invalidValue();
-    d->edit->setCursorPosition(int(std::min<qsizetype>(start, d->edit->text().size())));
+    const QString text = d->edit->text();
+    qsizetype caret = std::min<qsizetype>(start, text.size());
+    if (insidePair(text, caret))
+        --caret;
+    d->edit->setCursorPosition(int(caret));
 }
 int32_t TextBox::SelLength() const
 {
@@ -434,11 +447,14 @@ void TextBox::SelLength(int32_t length)
     if (length < 0)
         invalidValue();
     const int start = SelStart();
-    const int count = int(std::min<qsizetype>(length, d->edit->text().size() - start));
+    const QString text = d->edit->text();
+    qsizetype count = std::min<qsizetype>(length, text.size() - start);
+    if (insidePair(text, start + count))
+        ++count;
     if (count == 0)
         d->edit->setCursorPosition(start);
     else
-        d->edit->setSelection(start, count);
+        d->edit->setSelection(start, int(count));
 }
 QString TextBox::SelText() const
 {
@@ -544,14 +560,19 @@ QString TextBox::PasswordChar() const
 }
 void TextBox::PasswordChar(const QString& character)
 {
-    d->passwordChar = character.left(1);
+    d->passwordChar = FirstCharacter(character);
     if (d->passwordChar.isEmpty()) {
         d->edit->setStyleSheet({});
         d->edit->setEchoMode(QLineEdit::Normal);
         return;
     }
-    d->edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                               .arg(d->passwordChar.front().unicode()));
+    // The line edit masks with a 16-bit character only: one beyond 16 bits is kept as set, and
+    // the text is masked with the style's own character.
+    if (d->passwordChar.size() == 1)
+        d->edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                   .arg(d->passwordChar.front().unicode()));
+    else
+        d->edit->setStyleSheet({});
     d->edit->setEchoMode(QLineEdit::Password);
 }
 

@@ -1,5 +1,6 @@
 #include "input/textbox/KestTextBox.h"
 
+#include "foundation/format/FirstCharacter.h"
 #include "foundation/format/Format.h"
 #include "foundation/format/LeadingNumber.h"
 #include "foundation/host/AmbientProperties.h"
@@ -51,21 +52,13 @@ QString key(const char* name)
     return QString::fromLatin1(name);
 }
 
-// The first character of `text`: both halves of a surrogate pair, never one.
-QString firstCharacter(const QString& text)
-{
-    if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
-        return text.left(2);
-    return text.left(1);
-}
-
 // The number with `places` decimals (none when 0 or less), halves away from zero, "." swapped
 // for `symbol`; an empty symbol becomes "." and a longer one its first character.
 QString fixDecimalPlace(double value, int16_t places, QString& symbol)
 {
     if (symbol.isEmpty())
         symbol = QStringLiteral(".");
-    symbol = firstCharacter(symbol);
+    symbol = FirstCharacter(symbol);
     const QString pattern
         = places <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('0'));
     // The C locale: "." as the decimal point and no grouping, whatever the user's settings.
@@ -545,7 +538,7 @@ QString KestTextBox::DecimalSymbol() const
 }
 void KestTextBox::DecimalSymbol(const QString& symbol)
 {
-    d->decimalSymbol = firstCharacter(symbol);
+    d->decimalSymbol = FirstCharacter(symbol);
     emit PropertyChanged(key("DecimalSymbol"));
     QString text = d->text->Text();
     d->text->Text(FormatText(text));
@@ -887,7 +880,7 @@ void KestTextBox::UserControl_ReadProperties(PropertyBag& bag)
     d->button_ = bag.ReadProperty(key("Button"), false);
     d->decimalPlaces = std::max<int16_t>(bag.ReadProperty(key("DecimalPlaces"), int16_t(0)), -1);
     d->autoTrim = bag.ReadProperty(key("AutoTrim"), false);
-    d->decimalSymbol = firstCharacter(bag.ReadProperty(key("DecimalSymbol"), "."));
+    d->decimalSymbol = FirstCharacter(bag.ReadProperty(key("DecimalSymbol"), "."));
     d->toolTips = bag.ReadProperty(key("ToolTips"), "");
     d->validation = bag.ReadProperty(key("Validation"), false);
     d->buttonAlign = bag.ReadProperty(key("ButtonAlign"), int32_t(0)) == 1

@@ -16,7 +16,10 @@
 
 #include "support/TestWorld.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -154,6 +157,43 @@ TEST_F(KestMsgBoxPropTest, NumericBoxesTakeOnlyDigitsAndBackspace)
         QTest::keyClick(edit, Qt::Key_Backspace);
         EXPECT_EQ(box->Text(), QStringLiteral("12")) << box->objectName().toStdString();
     }
+
+    // Text that comes in other ways is typed, character by character, through the same filter;
+    // the clipboard commands work.
+    const QString wide = QString::fromUcs4(U"\U0001F600", 1);
+    const std::pair<const char*, std::function<void(QLineEdit*, const QString&)>> waysIn[] = {
+        { "one key",
+            [](QLineEdit* edit, const QString& text) {
+                QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, text, Qt::NoModifier);
+            } },
+        { "input method",
+            [](QLineEdit* edit, const QString& text) {
+                QInputMethodEvent event;
+                event.setCommitString(text);
+                QApplication::sendEvent(edit, &event);
+            } },
+        { "Ctrl+V",
+            [](QLineEdit* edit, const QString& text) {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } },
+    };
+    for (const auto& [way, enter] : waysIn) {
+        TextBox& box = page->txtWidth();
+        SCOPED_TRACE(way);
+        box.Text(QString());
+        enter(box.lineEdit(), "1" + wide + "a-2" + QString::fromUtf8("\u00E9") + ".3");
+        EXPECT_EQ(box.Text(), QStringLiteral("123"));
+    }
+    QLineEdit* width = page->txtWidth().lineEdit();
+    QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("123"));
+    QTest::keyClick(width, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(page->txtWidth().Text(), QString());
+    QTest::keyClick(width, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page->txtWidth().Text(), QStringLiteral("123"));
+
     click(page->chkAutoClose());
     QLineEdit* seconds = page->txtAutoCloseAfterSecs().lineEdit();
     seconds->selectAll();

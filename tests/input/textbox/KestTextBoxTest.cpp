@@ -130,10 +130,14 @@ TEST(FilterNumericKey, KeepsDigitsBackspaceAndAllowedCharacters)
         { u'.', "-,", false },
         { 13, "", false },
         { 0, "", false },
+        { u'\u20AC', "\u20AC", true }, // a 16-bit code beyond Latin-1
+        // A character beyond 16 bits has no code: neither half of its pair is allowed.
+        { 0xD83D, "-\U0001F538", false },
+        { 0xDD38, "-\U0001F538", false },
     };
     for (const auto& c : cases) {
         int16_t key = int16_t(c.key);
-        FilterNumericKey(key, QString::fromLatin1(c.allowed));
+        FilterNumericKey(key, QString::fromUtf8(c.allowed));
         EXPECT_EQ(key, c.kept ? int16_t(c.key) : 0) << int(c.key) << " with \"" << c.allowed << '"';
     }
 }
@@ -257,27 +261,59 @@ TEST(KestTextBox, ClipboardCommandsWorkInANumericField)
 
 TEST(KestTextBox, FirstCharacterRulesKeepAWholeCharacter)
 {
-    // A decimal symbol beyond 16 bits: both halves of its surrogate pair, or nothing.
-    const QString symbol = QString::fromUcs4(U"\U0001F538", 1);
+    const QString symbol = QString::fromUcs4(U"\U0001F538", 1); // beyond 16 bits
+    const QString high = symbol.left(1), low = symbol.mid(1); // halves of a pair: no character
+    const QString replacement(QChar::ReplacementCharacter);
+    const struct {
+        const char* name;
+        QString given;
+        QString kept;
+    } rows[] = {
+        { "empty", "", "" },
+        { "comma", ",", "," },
+        { "comma and more", ",x", "," },
+        { "beyond 16 bits", symbol + "x", symbol },
+        { "first half of a pair", high, replacement },
+        { "first half and more", high + "x", replacement },
+        { "second half", low + symbol, replacement },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        KestTextBox box;
+        box.DecimalSymbol(row.given);
+        EXPECT_EQ(box.DecimalSymbol(), row.kept);
+
+        // The fixing step gives the caller's variable its symbol ("." for none).
+        const QString used = row.kept.isEmpty() ? QStringLiteral(".") : row.kept;
+        double value = 3.14159;
+        int16_t places = 2;
+        QString passed = row.given;
+        const QString shown = box.FixDecimalPlace(value, places, passed);
+        EXPECT_EQ(shown, "3" + used + "14");
+        EXPECT_EQ(passed, used);
+
+        // The formatted text of a numeric field.
+        box.Numeric(true);
+        box.DecimalPlaces(2);
+        box.Text("1" + used + "5");
+        EXPECT_EQ(box.Text(), "1" + used + "50");
+        EXPECT_TRUE(box.Text().isValidUtf16());
+
+        // Read from a form, and the password character of the text box.
+        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("DecimalSymbol"), row.given, QStringLiteral("."));
+        bag.WriteProperty(QStringLiteral("PasswordChar"), row.given, QString());
+        KestTextBox read(nullptr, Creation::Deferred);
+        read.readProperties(bag);
+        EXPECT_EQ(read.DecimalSymbol(), row.kept);
+        EXPECT_EQ(read.PasswordChar(), row.kept);
+        box.PasswordChar(row.given);
+        EXPECT_EQ(box.PasswordChar(), row.kept);
+    }
+
+    // Typed in a numeric field, a symbol beyond 16 bits follows the decimal symbol's rules.
     KestTextBox box;
-    box.DecimalSymbol(symbol + QStringLiteral("x"));
-    EXPECT_EQ(box.DecimalSymbol(), symbol);
-
-    double value = 3.14159;
-    int16_t places = 2;
-    QString passed = symbol + QStringLiteral("x");
-    const QString shown = box.FixDecimalPlace(value, places, passed);
-    EXPECT_EQ(shown, QStringLiteral("3") + symbol + QStringLiteral("14"));
-    EXPECT_EQ(passed, symbol);
-    EXPECT_TRUE(shown.isValidUtf16());
-
-    PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("DecimalSymbol"), symbol + QStringLiteral("x"), QStringLiteral("."));
-    KestTextBox read(nullptr, Creation::Deferred);
-    read.readProperties(bag);
-    EXPECT_EQ(read.DecimalSymbol(), symbol);
-
-    // Typed in a numeric field, it follows the decimal symbol's rules.
+    box.DecimalSymbol(symbol);
     box.Numeric(true);
     box.DecimalPlaces(2);
     box.txtTextBox().Text(QString());
