@@ -140,6 +140,9 @@ KESTCONTROLS_EXPORT bool Polygon(HDC hdc, const Point* points, int count);
 KESTCONTROLS_EXPORT bool DrawEdge(HDC hdc, Rect* rect, uint32_t edge, uint32_t flags);
 // Draws with the selected font, text colour and background mode; returns the text height
 // (0 on failure). DT_CALCRECT measures into `rect` without drawing.
+// A line of text covers its extent: the box at the point it is drawn at, as wide as
+// GetTextExtentPoint32 says and one line high. OPAQUE mode fills exactly that box, and no ink
+// falls outside it (a glyph leaning out of its advance widens the box and moves the line).
 KESTCONTROLS_EXPORT int DrawText(HDC hdc, const QString& text, Rect* rect, uint32_t format);
 KESTCONTROLS_EXPORT bool TextOut(HDC hdc, int x, int y, const QString& text);
 KESTCONTROLS_EXPORT bool GetTextExtentPoint32(HDC hdc, const QString& text, int* width, int* height);

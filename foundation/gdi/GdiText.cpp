@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <vector>
 
 namespace KestControls::gdi {
@@ -14,6 +15,22 @@ namespace {
 struct TextLine {
     QString text;
     std::vector<int> underlined;
+};
+
+// Where a line's characters go and the box the line covers. The box starts at the point the
+// line is drawn at and is as wide as the characters' advances or their ink, whichever reaches
+// further: a glyph that leans out of its advance (italics, a serif "f", the hook of a "j") moves
+// the whole line right by what it leans out on the left, and widens the box by what it leans
+// out on the right. So the box that opaque drawing fills is exactly the measured extent, and
+// no ink falls outside it: whoever clears or clips by the measured width keeps every letter.
+struct LineLayout {
+    struct Cluster {
+        QString text;
+        qsizetype index; // of its first character in the line
+        int x; // from the box's left
+    };
+    std::vector<Cluster> clusters;
+    int width = 0;
 };
 
 class TextMeasure {
@@ -28,13 +45,17 @@ public:
     int ascent() const { return m_metrics.ascent(); }
     const QFontMetrics& metrics() const { return m_metrics; }
 
-    // Calls `segment(cluster, x)` for each character (grapheme cluster) at its whole-pixel
-    // offset and returns the total width. Every character advances by its own rounded width,
-    // with no kerning, so a text's width is the sum of its parts: " Hello " ends exactly where
-    // "Hello " does when both are right-aligned, as callers that draw text in two passes expect.
-    template <class F> int walk(const QString& text, F&& segment) const
+    // Every character (grapheme cluster) advances by its own whole-pixel width, with no
+    // kerning, so advances add up: " Hello " ends exactly where "Hello " does when both are
+    // right-aligned, as callers that draw text in two passes expect. The ink is each glyph's
+    // bounding box from the font engine on the surface's own device, which holds every pixel
+    // that drawing the glyph sets.
+    LineLayout layout(const QString& text, bool keepClusters = true) const
     {
+        LineLayout line;
         int x = 0;
+        int inkLeft = 0;
+        int inkRight = 0;
         QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
         qsizetype from = 0;
         for (qsizetype to = clusters.toNextBoundary(); to > 0; from = to, to = clusters.toNextBoundary()) {
@@ -43,14 +64,28 @@ public:
                 x = (x / m_tabWidth + 1) * m_tabWidth;
                 continue;
             }
-            segment(cluster, x);
-            x += m_metrics.horizontalAdvance(cluster);
+            const bool single = cluster.size() == 1;
+            const QRect ink
+                = single ? m_metrics.boundingRect(cluster.front()) : m_metrics.boundingRect(cluster);
+            if (!ink.isEmpty()) {
+                inkLeft = std::min(inkLeft, x + ink.left());
+                inkRight = std::max(inkRight, x + ink.left() + ink.width());
+            }
+            if (keepClusters)
+                line.clusters.push_back({ cluster, from, x });
+            x += advance(cluster);
         }
-        return x;
+        const int shift = -inkLeft;
+        for (LineLayout::Cluster& cluster : line.clusters)
+            cluster.x += shift;
+        line.width = std::max(x, inkRight) + shift;
+        return line;
     }
-    int width(const QString& text) const
+    int width(const QString& text) const { return layout(text, false).width; }
+    int advance(const QString& cluster) const
     {
-        return walk(text, [](const QString&, int) {});
+        return cluster.size() == 1 ? m_metrics.horizontalAdvance(cluster.front())
+                                   : m_metrics.horizontalAdvance(cluster);
     }
 
 private:
@@ -129,26 +164,28 @@ void elide(TextLine& line, int width, const TextMeasure& measure)
     std::erase_if(line.underlined, [&](int u) { return u >= text.size(); });
 }
 
-// Draws one line with its top-left corner at (x, y).
+// Draws one line with its box's top-left corner at (x, y).
 void drawLine(Canvas& canvas, const TextLine& line, int x, int y, const TextMeasure& measure,
     const std::optional<QRegion>& limit)
 {
     const DcObject& dc = canvas.dc();
-    const int width = measure.width(line.text);
-    const QRect cell(x, y, width, measure.height());
+    const LineLayout layout = measure.layout(line.text);
+    const QRect cell(x, y, layout.width, measure.height());
     if (dc.bkMode == OPAQUE)
         canvas.fill(limit ? (*limit & cell) : QRegion(cell), toRgb(dc.bkColor));
     const QColor ink = QColor::fromRgb(toRgb(dc.textColor));
     const QFont font = canvas.font();
     const int baseline = y + measure.ascent();
+    // Painted with room around the box, so that a glyph reaching out of it would show rather
+    // than be cut silently; the layout keeps the ink inside.
+    const int room = measure.height();
     canvas.paint(
-        cell.adjusted(-measure.height(), 0, measure.height(), 0),
+        cell.adjusted(-room, -room, room, room),
         [&](QPainter& painter) {
             painter.setFont(font);
             painter.setPen(ink);
-            measure.walk(line.text, [&](const QString& segment, int offset) {
-                painter.drawText(QPoint(x + offset, baseline), segment);
-            });
+            for (const LineLayout::Cluster& cluster : layout.clusters)
+                painter.drawText(QPoint(x + cluster.x, baseline), cluster.text);
         },
         limit);
     if (!line.underlined.empty()) {
@@ -156,8 +193,15 @@ void drawLine(Canvas& canvas, const TextLine& line, int x, int y, const TextMeas
         const int thickness = std::max(1, fm.lineWidth());
         const int underlineY = baseline + std::max(1, fm.underlinePos());
         for (int u : line.underlined) {
-            const int from = x + measure.width(line.text.left(u));
-            const int to = x + measure.width(line.text.left(u + 1));
+            // Under the marked character's advance.
+            const auto at = std::find_if(
+                layout.clusters.begin(), layout.clusters.end(), [&](const LineLayout::Cluster& cluster) {
+                    return u >= cluster.index && u < cluster.index + cluster.text.size();
+                });
+            if (at == layout.clusters.end())
+                continue;
+            const int from = x + at->x;
+            const int to = from + measure.advance(at->text);
             const QRect bar(from, underlineY, to - from, thickness);
             canvas.fill(limit ? (*limit & bar) : QRegion(bar), toRgb(dc.textColor));
         }

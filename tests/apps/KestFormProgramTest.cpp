@@ -27,8 +27,7 @@ QSize gallerySize()
 
 TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
 {
-    const struct
-    {
+    const struct {
         QStringList arguments;
         Kind kind;
         QString file;
@@ -107,13 +106,18 @@ TEST(KestFormProgramTest, RenderOfABadFormReportsItAndWritesNothing)
     EXPECT_FALSE(QFile::exists(png));
 }
 
-TEST(KestFormProgramTest, PrintTypeLibraryListsTheEnumerations)
+TEST(KestFormProgramTest, PrintTypeLibraryListsTheEnumerationsAndThePropertyPages)
 {
     QString text;
     QTextStream out(&text);
     EXPECT_EQ(KestFormProgram::PrintTypeLibrary(out), 0);
     EXPECT_TRUE(text.startsWith(QStringLiteral("library KestControls"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nenum UILanguage\n"))) << text.toStdString();
+    // The pages with their tab captions.
+    EXPECT_TRUE(text.contains(QStringLiteral("\nproperty page Language  (caption \"Language\")\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nproperty page KestMsgBoxProp  (caption \"General\")\n")))
+        << text.toStdString();
 }
 
 TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadInput)

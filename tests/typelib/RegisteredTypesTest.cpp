@@ -4,6 +4,7 @@
 // covered by being registered.
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
+#include "foundation/host/PropertyPage.h"
 #include "foundation/host/PropertySheet.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/UserControl.h"
@@ -125,7 +126,14 @@ TEST_P(RegisteredTypeTest, IsADescribedControlWithItsListedPages)
     for (const QString& pageType : pageTypes)
         EXPECT_TRUE(PropertySheet::hasPageType(pageType)) << "no page type " << pageType.toStdString();
     PropertySheet sheet({ control });
-    EXPECT_EQ(int(sheet.pages().size()), int(pageTypes.size()));
+    ASSERT_EQ(int(sheet.pages().size()), int(pageTypes.size()));
+    // A page the type library describes shows the caption it is described with.
+    for (size_t i = 0; i < size_t(pageTypes.size()); ++i) {
+        if (const TypeLibrary::Class* page = TypeLibrary::FindClass(pageTypes[qsizetype(i)])) {
+            EXPECT_EQ(page->kind, TypeLibrary::ClassKind::PropertyPage) << page->name;
+            EXPECT_EQ(sheet.pages()[i]->Caption(), QString::fromUtf8(page->caption)) << page->name;
+        }
+    }
 }
 
 TEST_P(RegisteredTypeTest, AppearsInTheGallery)
@@ -171,6 +179,20 @@ TEST_P(RegisteredTypeTest, LeavesNoDrawingObjectBehind)
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegisteredTypeTest, ::testing::ValuesIn(registeredTypes()),
     [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+TEST(RegisteredTypesTest, EveryDescribedPropertyPageIsARegisteredPageTypeWithACaption)
+{
+    for (const TypeLibrary::Class* described : TypeLibrary::Classes()) {
+        if (described->kind != TypeLibrary::ClassKind::PropertyPage)
+            continue;
+        EXPECT_TRUE(PropertySheet::hasPageType(QString::fromUtf8(described->name))) << described->name;
+        EXPECT_TRUE(described->caption && *described->caption) << described->name << " has no caption";
+    }
+    const TypeLibrary::Class* language = TypeLibrary::FindClass(QStringLiteral("Language"));
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->kind, TypeLibrary::ClassKind::PropertyPage);
+    EXPECT_STREQ(language->caption, "Language");
+}
 
 TEST(RegisteredTypesTest, EveryDescribedControlIsRegistered)
 {

@@ -10,6 +10,8 @@
 #include "foundation/host/ComboBox.h"
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/FileDialogDouble.h"
+#include "foundation/host/Frame.h"
+#include "foundation/host/Label.h"
 #include "foundation/host/PropertySheet.h"
 #include "foundation/host/Services.h"
 #include "foundation/host/TextBox.h"
@@ -19,9 +21,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -341,6 +346,72 @@ TEST_F(KestMsgBoxPropTest, ThePromptLoadsFromAFileAsPlainOrRichText)
     EXPECT_EQ(page->txtPrompt().Text(), QStringLiteral("Hello bold world"));
     page->apply();
     EXPECT_EQ(control->Prompt(), QStringLiteral("Hello bold world"));
+}
+
+// Every caption shows whole in the font the page is made with (its captions are the same in
+// every language): a label's text fits its size, a check box's text fits the room its style
+// leaves beside the box, a frame's caption fits on its edge; no child runs out of its frame or
+// over a neighbour, and the frames stay on the page and apart.
+TEST(KestMsgBoxPropLayoutTest, EveryCaptionShowsWholeInThePagesFont)
+{
+    const struct {
+        const char* family;
+        int points;
+        bool bold;
+    } fonts[] = { { nullptr, 0, false }, { "DejaVu Sans", 10, false }, { "DejaVu Serif", 11, true } };
+    for (const auto& f : fonts) {
+        QWidget host;
+        if (f.family) {
+            QFont font(QString::fromLatin1(f.family), f.points);
+            font.setBold(f.bold);
+            host.setFont(font);
+        }
+        KestMsgBoxProp page(&host);
+        page.resize(page.minimumSize());
+        const std::string font = host.font().toString().toStdString();
+
+        for (const Label* label : page.findChildren<Label*>()) {
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(metrics.horizontalAdvance(label->Caption()), label->width())
+                << font << ": \"" << label->Caption().toStdString() << "\" is cut";
+            EXPECT_LE(metrics.height(), label->height()) << font << ": " << label->Caption().toStdString();
+        }
+        for (CheckBox* box : page.findChildren<CheckBox*>()) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->Caption();
+            const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const QFontMetrics metrics(box->font());
+            EXPECT_LE(metrics.horizontalAdvance(box->Caption()), room.width())
+                << font << ": \"" << box->Caption().toStdString() << "\" is cut";
+            EXPECT_LE(metrics.height(), room.height()) << font << ": " << box->Caption().toStdString();
+        }
+        const QList<Frame*> frames = page.findChildren<Frame*>();
+        ASSERT_EQ(frames.size(), 3);
+        for (const Frame* frame : frames) {
+            const QFontMetrics metrics(frame->font());
+            EXPECT_LE(8 + metrics.horizontalAdvance(frame->Caption()) + 4, frame->width()) << font;
+            EXPECT_TRUE(QRect(QPoint(), page.size()).contains(frame->geometry()))
+                << font << ": " << frame->objectName().toStdString() << " runs off the page";
+            std::vector<const QWidget*> children;
+            for (const QObject* child : frame->children())
+                if (child->isWidgetType())
+                    children.push_back(static_cast<const QWidget*>(child));
+            // Below the caption, inside the edge.
+            const QRect inside = frame->rect().adjusted(2, metrics.height(), -2, -2);
+            for (const QWidget* child : children) {
+                EXPECT_TRUE(inside.contains(child->geometry()))
+                    << font << ": " << child->objectName().toStdString() << " runs out of "
+                    << frame->objectName().toStdString();
+                for (const QWidget* other : children)
+                    EXPECT_TRUE(child == other || !child->geometry().intersects(other->geometry()))
+                        << font << ": " << child->objectName().toStdString() << " overlaps "
+                        << other->objectName().toStdString();
+            }
+            for (const Frame* other : frames)
+                EXPECT_TRUE(frame == other || !frame->geometry().intersects(other->geometry())) << font;
+        }
+    }
 }
 
 TEST(KestMsgBoxSheetTest, PagesComeGeneralColorFontLanguage)

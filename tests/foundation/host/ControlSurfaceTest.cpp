@@ -291,15 +291,9 @@ TEST(ControlSurface, TextWidthIsTheWidthThatDrawnTextCovers)
             EXPECT_EQ(cellFrom, 10);
             EXPECT_EQ(float(cellTo - cellFrom), measured);
             EXPECT_EQ(float(drawn.height()), surface.TextHeight(text));
-            // The letters stay inside the cell, unless the first or the last one reaches out of
-            // its own place by design (italics, a serif "f"), as on the platform.
-            QFont drawnFont;
-            ASSERT_TRUE(gdi::FontOf(HFONT(gdi::GetCurrentObject(hdc, gdi::ObjectType::Font)), &drawnFont));
-            const QFontMetrics metrics(drawnFont, &image);
-            if (metrics.leftBearing(text.front()) >= 0 && metrics.rightBearing(text.back()) >= 0) {
-                EXPECT_EQ(drawn.left(), 10);
-                EXPECT_EQ(float(drawn.width()), measured);
-            }
+            // The letters stay inside the cell, italics and a serif "f" too.
+            EXPECT_EQ(drawn.left(), 10);
+            EXPECT_EQ(float(drawn.width()), measured);
         }
     }
 }
