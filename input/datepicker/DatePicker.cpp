@@ -2,6 +2,7 @@
 
 #include "foundation/format/DateFormat_p.h"
 #include "foundation/format/Format.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/ComboBox.h"
 #include "foundation/host/ControlArray.h"
 #include "foundation/host/ControlSurface.h"
@@ -34,6 +35,10 @@ constexpr OLE_COLOR kHighlightBack = 0x80000014; // 3-D highlight
 constexpr OLE_COLOR kHighlightText = 0x80000017; // tool-tip text
 constexpr int kFirstYear = 1900, kLastYear = 2100;
 constexpr int16_t kEscapeKey = 27;
+// The keys the calendar answers, in the host's virtual-key codes and shift states.
+constexpr int16_t kEnterKey = 13, kPageUpKey = 33, kPageDownKey = 34, kEndKey = 35, kHomeKey = 36,
+                  kLeftKey = 37, kUpKey = 38, kRightKey = 39, kDownKey = 40;
+constexpr int16_t kCtrlMask = 2, kAltMask = 4;
 
 std::optional<QDate> dateFrom(const QString& text)
 {
@@ -82,6 +87,46 @@ std::shared_ptr<StdPicture> todayPicture()
     return StdPicture::FromImage(image);
 }
 
+// The focus mark: a dotted frame drawn over the highlighted day while the calendar has the
+// focus, alternate pixels in the day's text colour. It takes no clicks, so the day under it
+// still receives them.
+class FocusMark final : public QWidget {
+public:
+    explicit FocusMark(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void setColor(OLE_COLOR color)
+    {
+        COLORREF rgb = 0;
+        if (!gdi::OleTranslateColor(color, &rgb))
+            rgb = 0;
+        m_color = QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int right = width() - 1, bottom = height() - 1;
+        for (int x = 0; x <= right; x += 2) {
+            painter.fillRect(x, 0, 1, 1, m_color);
+            painter.fillRect(x, bottom, 1, 1, m_color);
+        }
+        for (int y = 0; y <= bottom; y += 2) {
+            painter.fillRect(0, y, 1, 1, m_color);
+            painter.fillRect(right, y, 1, 1, m_color);
+        }
+    }
+
+private:
+    QColor m_color { Qt::black };
+};
+
 } // namespace
 
 class DatePicker::Private {
@@ -101,6 +146,7 @@ public:
         , cmdToday(new Label(fra))
         , lblDateDisplay(new Label(fra))
         , cmdOK(new Label(fra))
+        , focusMark(new FocusMark(fra))
     {
         fra->setObjectName(QStringLiteral("fraDatePicker"));
         fra->BorderStyle(0);
@@ -182,10 +228,10 @@ public:
         const auto on = [this](auto* sender, auto signal, auto body) {
             QObject::connect(sender, signal, q, [this, body] { body(*this); });
         };
-        on(cmdPreviousMonth, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addMonths(-1)); });
-        on(cmdNextMonth, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addMonths(1)); });
-        on(cmdPreviousYear, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addYears(-1)); });
-        on(cmdNextYear, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addYears(1)); });
+        on(cmdPreviousMonth, &Label::Click, [](Private& p) { p.moveMonths(-1); });
+        on(cmdNextMonth, &Label::Click, [](Private& p) { p.moveMonths(1); });
+        on(cmdPreviousYear, &Label::Click, [](Private& p) { p.moveYears(-1); });
+        on(cmdNextYear, &Label::Click, [](Private& p) { p.moveYears(1); });
         on(cmdToday, &Label::Click, [](Private& p) { p.moveTo(today()); });
         on(imgToday, &Image::Click, [](Private& p) { p.moveTo(today()); });
         on(cboYear, &ComboBox::Click, [](Private& p) { p.cboYear_Click(); });
@@ -209,6 +255,68 @@ public:
     {
         currentDate = date.isValid() ? shortDate(date) : QString();
         redraw();
+    }
+    void moveMonths(int months) { moveTo(shownDate().addMonths(months)); }
+    void moveYears(int years) { moveTo(shownDate().addYears(years)); }
+
+    // The keyboard moves the highlighted day as the buttons move the month, through the same
+    // redraw; Enter picks as a double click does. False for a key the calendar leaves alone.
+    bool key(int16_t keyCode, int16_t shift)
+    {
+        if (shift & kAltMask)
+            return false;
+        const bool ctrl = shift & kCtrlMask;
+        const QDate shown = shownDate();
+        switch (keyCode) {
+        case kPageUpKey:
+            ctrl ? moveYears(-1) : moveMonths(-1);
+            return true;
+        case kPageDownKey:
+            ctrl ? moveYears(1) : moveMonths(1);
+            return true;
+        default:
+            break;
+        }
+        if (ctrl)
+            return false;
+        switch (keyCode) {
+        case kLeftKey:
+            moveTo(shown.addDays(-1));
+            return true;
+        case kRightKey:
+            moveTo(shown.addDays(1));
+            return true;
+        case kUpKey:
+            moveTo(shown.addDays(-7));
+            return true;
+        case kDownKey:
+            moveTo(shown.addDays(7));
+            return true;
+        case kHomeKey:
+            moveTo(QDate(shown.year(), shown.month(), 1));
+            return true;
+        case kEndKey:
+            moveTo(QDate(shown.year(), shown.month(), shown.daysInMonth()));
+            return true;
+        case kEnterKey:
+            pick();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The mark follows the highlighted day and shows only while the calendar has the focus.
+    void showFocusMark()
+    {
+        const bool shown = q->hasFocus() && pnlDay.exists(selectedCell) && pnlDay(selectedCell).Visible();
+        if (shown) {
+            Label& cell = pnlDay(selectedCell);
+            focusMark->setGeometry(cell.geometry());
+            focusMark->setColor(cell.ForeColor());
+            focusMark->raise();
+        }
+        focusMark->setVisible(shown);
     }
 
     void cboYear_Click()
@@ -285,6 +393,7 @@ public:
         cell.ForeColor(kHighlightText);
         cell.Font()->Bold(true);
         selectedCell = index;
+        showFocusMark();
         shownDay = int16_t(cell.Caption().toInt());
         dateDisplayed = DateOf(shownDay, shownMonth, shownYear);
         showDateDisplayed();
@@ -331,6 +440,7 @@ public:
     Label* cmdToday;
     Label* lblDateDisplay;
     Label* cmdOK;
+    FocusMark* focusMark;
 
     QString dateSelected;
     bool cancelSelected = false;
@@ -526,6 +636,24 @@ void DatePicker::UserControl_WriteProperties(PropertyBag& bag)
     bag.WriteProperty(QStringLiteral("BorderStyle"), int16_t(BorderStyle()), int16_t(1));
     bag.WriteProperty(QStringLiteral("DateSelected"), d->dateSelected, QString());
     bag.WriteProperty(QStringLiteral("Language"), int32_t(d->language), int32_t(0));
+}
+
+void DatePicker::UserControl_KeyDown(int16_t& keyCode, int16_t shift)
+{
+    if (d->key(keyCode, shift))
+        keyCode = 0;
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event)
+{
+    UserControl::focusInEvent(event);
+    d->showFocusMark();
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event)
+{
+    UserControl::focusOutEvent(event);
+    d->showFocusMark();
 }
 
 void DatePicker::UserControl_Resize()

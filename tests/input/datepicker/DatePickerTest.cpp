@@ -1,9 +1,10 @@
 // DatePicker: the month grid (first day in its weekday's column, month lengths), highlighting,
 // navigation that keeps or clamps the day, the year list and its synchronisation, picking by
-// double click, Esc in the year list, captions through the language service, the fixed size
-// and the persisted keys. Today is the test world's virtual date, Thursday 12 February 2004.
+// double click, the keyboard and the focus mark, Esc in the year list, captions through the
+// language service, the fixed size and the persisted keys. Today is the test world's virtual date, Thursday 12 February 2004.
 #include "input/datepicker/DatePicker.h"
 
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/ComboBox.h"
 #include "foundation/host/ControlSurface.h"
 #include "foundation/host/Image.h"
@@ -15,8 +16,10 @@
 #include "foundation/host/StdFont.h"
 #include "typelib/TypeRegistry.h"
 
+#include "support/PixelProbe.h"
 #include "support/TestWorld.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,19 +34,30 @@ QString dateText(int year, int month, int day)
     return DatePicker::DateOf(day, month, year);
 }
 
-// The events in order; DatePicked with its argument.
+// The events in order; DatePicked with its argument. It listens while it lives.
 struct EventLog {
     explicit EventLog(DatePicker& picker)
     {
-        QObject::connect(&picker, &DatePicker::Click, [this] { events.push_back(QStringLiteral("Click")); });
-        QObject::connect(&picker, &DatePicker::DatePicked,
-            [this](const QString& date) { events.push_back(QStringLiteral("DatePicked ") + date); });
-        QObject::connect(
-            &picker, &DatePicker::Escape, [this] { events.push_back(QStringLiteral("Escape")); });
-        QObject::connect(
-            &picker, &DatePicker::DateChanged, [this] { events.push_back(QStringLiteral("DateChanged")); });
+        connections = {
+            QObject::connect(
+                &picker, &DatePicker::Click, [this] { events.push_back(QStringLiteral("Click")); }),
+            QObject::connect(&picker, &DatePicker::DatePicked,
+                [this](const QString& date) { events.push_back(QStringLiteral("DatePicked ") + date); }),
+            QObject::connect(
+                &picker, &DatePicker::Escape, [this] { events.push_back(QStringLiteral("Escape")); }),
+            QObject::connect(&picker, &DatePicker::DateChanged,
+                [this] { events.push_back(QStringLiteral("DateChanged")); }),
+        };
     }
+    ~EventLog()
+    {
+        for (const auto& connection : connections)
+            QObject::disconnect(connection);
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
     std::vector<QString> events;
+    std::vector<QMetaObject::Connection> connections;
 };
 
 class DatePickerTest : public ::testing::Test {
@@ -283,6 +297,119 @@ TEST_F(DatePickerTest, DoubleClickRaisesClickThenDatePicked)
     log.events.clear();
     emit picker->cmdOK().Click(); // it lies outside the visible area
     EXPECT_EQ(log.events, std::vector<QString> { "DatePicked " + dateText(2004, 2, 22) });
+}
+
+// The keyboard moves the highlighted day through the same redraw as the buttons: Click as many
+// times as the button gives, the day clamped as the buttons clamp it.
+TEST_F(DatePickerTest, KeysMoveTheHighlightedDayAsTheButtonsMoveTheMonth)
+{
+    struct Case {
+        QDate from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QDate expected;
+        const char* sameAs; // the button that moves alike, if any
+        int clicks; // otherwise, the Clicks raised: one per redraw, one more when the year changes
+    };
+    const Case cases[] = {
+        { { 2004, 2, 12 }, Qt::Key_Right, {}, { 2004, 2, 13 }, nullptr, 1 },
+        { { 2004, 2, 29 }, Qt::Key_Right, {}, { 2004, 3, 1 }, nullptr, 1 },
+        { { 2004, 3, 1 }, Qt::Key_Left, {}, { 2004, 2, 29 }, nullptr, 1 },
+        { { 2004, 2, 3 }, Qt::Key_Up, {}, { 2004, 1, 27 }, nullptr, 1 },
+        { { 2004, 12, 28 }, Qt::Key_Down, {}, { 2005, 1, 4 }, nullptr, 2 },
+        { { 2004, 1, 1 }, Qt::Key_Left, {}, { 2003, 12, 31 }, nullptr, 2 },
+        { { 2004, 2, 12 }, Qt::Key_Home, {}, { 2004, 2, 1 }, nullptr, 1 },
+        { { 2004, 2, 12 }, Qt::Key_End, {}, { 2004, 2, 29 }, nullptr, 1 },
+        { { 2004, 1, 31 }, Qt::Key_PageDown, {}, { 2004, 2, 29 }, "cmdNextMonth", 0 },
+        { { 2004, 3, 31 }, Qt::Key_PageUp, {}, { 2004, 2, 29 }, "cmdPreviousMonth", 0 },
+        { { 2004, 12, 15 }, Qt::Key_PageDown, {}, { 2005, 1, 15 }, "cmdNextMonth", 0 },
+        { { 2004, 2, 29 }, Qt::Key_PageDown, Qt::ControlModifier, { 2005, 2, 28 }, "cmdNextYear", 0 },
+        { { 2004, 2, 29 }, Qt::Key_PageUp, Qt::ControlModifier, { 2003, 2, 28 }, "cmdPreviousYear", 0 },
+        // Keys the calendar leaves alone.
+        { { 2004, 2, 12 }, Qt::Key_Right, Qt::ControlModifier, { 2004, 2, 12 }, nullptr, 0 },
+        { { 2004, 2, 12 }, Qt::Key_PageDown, Qt::AltModifier, { 2004, 2, 12 }, nullptr, 0 },
+        { { 2004, 2, 12 }, Qt::Key_A, {}, { 2004, 2, 12 }, nullptr, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(int(c.key) | int(c.modifiers)).toString().toStdString() + " from "
+            + c.from.toString(Qt::ISODate).toStdString());
+        const QString from = dateText(c.from.year(), c.from.month(), c.from.day());
+        picker->DateSelected(from);
+        std::vector<QString> byKey;
+        {
+            EventLog log(*picker);
+            QTest::keyClick(picker, c.key, c.modifiers);
+            byKey = log.events;
+        }
+        EXPECT_EQ(picker->DateDisplayed(), dateText(c.expected.year(), c.expected.month(), c.expected.day()));
+        EXPECT_EQ(picker->pnlDay(cellOf(c.expected.day())).BackStyle(), Label::Opaque);
+        EXPECT_EQ(picker->cboYear().Text(), QString::number(c.expected.year()));
+        if (c.sameAs) {
+            picker->DateSelected(from);
+            EventLog byButton(*picker);
+            click(*picker->findChild<QWidget*>(QLatin1String(c.sameAs)));
+            EXPECT_EQ(
+                picker->DateDisplayed(), dateText(c.expected.year(), c.expected.month(), c.expected.day()));
+            EXPECT_EQ(byKey, byButton.events);
+            EXPECT_FALSE(byKey.empty());
+        } else {
+            EXPECT_EQ(byKey, std::vector<QString>(size_t(c.clicks), QStringLiteral("Click")));
+        }
+    }
+
+    // Enter picks the highlighted day as a double click does.
+    picker->DateSelected(dateText(2004, 2, 12));
+    QTest::keyClick(picker, Qt::Key_Right);
+    EventLog log(*picker);
+    QTest::keyClick(picker, Qt::Key_Return);
+    QTest::keyClick(picker, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(log.events, std::vector<QString>(2, "DatePicked " + dateText(2004, 2, 13)));
+    EXPECT_EQ(picker->DateSelected(), dateText(2004, 2, 13));
+}
+
+// The focus shows as a dotted frame on the highlighted day, in the day's text colour, and only
+// while the calendar itself has it; a click on a day brings it there.
+TEST_F(DatePickerTest, TheFocusShowsAsADottedMarkOnTheHighlightedDay)
+{
+    QApplication::setActiveWindow(host.get());
+    if (!host->isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+    ASSERT_TRUE(picker->canGetFocus());
+    const auto rgb = [](OLE_COLOR color) {
+        COLORREF value = 0;
+        EXPECT_TRUE(gdi::OleTranslateColor(color, &value));
+        return value;
+    };
+    const COLORREF markColor = rgb(0x80000017), dayBack = rgb(0x80000014);
+    ASSERT_NE(markColor, dayBack);
+    // The corner of a day's cell and the pixel beside it, as shown.
+    const auto corner = [this](int day) {
+        const QImage shot = picker->grab().toImage();
+        const QPoint at = picker->pnlDay(cellOf(day)).mapTo(picker, QPoint(0, 0));
+        return std::pair { KestTest::PixelAt(shot, at.x(), at.y()),
+            KestTest::PixelAt(shot, at.x() + 1, at.y()) };
+    };
+
+    picker->DateSelected(dateText(2004, 2, 12));
+    picker->cboYear().SetFocus(); // the year list shows its own focus
+    EXPECT_EQ(corner(12), std::pair(dayBack, dayBack));
+    picker->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(corner(12), std::pair(markColor, dayBack));
+    const int16_t cell12 = cellOf(12);
+    const QRect cell = picker->pnlDay(cell12).geometry().translated(picker->fraDatePicker().pos());
+    const QImage shot = picker->grab().toImage();
+    EXPECT_PIXEL(shot, cell.left(), cell.bottom(), markColor);
+    EXPECT_PIXEL(shot, cell.right() - (cell.width() - 1) % 2, cell.top(), markColor);
+
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(corner(19), std::pair(markColor, dayBack));
+    EXPECT_NE(corner(12).first, markColor);
+
+    picker->cboYear().SetFocus();
+    EXPECT_EQ(corner(19), std::pair(dayBack, dayBack));
+    click(picker->pnlDay(cellOf(5)));
+    EXPECT_TRUE(picker->hasFocus());
+    EXPECT_EQ(corner(5), std::pair(markColor, dayBack));
 }
 
 TEST_F(DatePickerTest, EscapeInTheYearListCancelsForGood)
