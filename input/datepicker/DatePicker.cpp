@@ -160,6 +160,7 @@ public:
             label->Font(fontOf(base, 9.75f, true));
             label->BackStyle(Label::Transparent);
             label->setCursor(Qt::PointingHandCursor);
+            label->setEveryClickCounts(true); // quick clicks step once each
         };
         stepButton(cmdPreviousMonth, "cmdPreviousMonth", "<", 150);
         stepButton(cmdNextMonth, "cmdNextMonth", ">", 510);

@@ -27,6 +27,12 @@
 
 using namespace KestControls;
 
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 QString dateText(int year, int month, int day)
@@ -248,6 +254,37 @@ TEST_F(DatePickerTest, NavigationKeepsOrClampsTheDay)
         EXPECT_EQ(picker->DateDisplayed(), dateText(c.expected.year(), c.expected.month(), c.expected.day()));
         EXPECT_EQ(picker->cboYear().Text(), QString::number(c.expected.year()));
         EXPECT_EQ(picker->pnlDay(cellOf(c.expected.day())).BackStyle(), Label::Opaque);
+    }
+}
+
+// Every quick click on a step button moves once, though the platform delivers every second
+// press as a double click.
+TEST_F(DatePickerTest, EveryQuickClickOnAStepButtonCounts)
+{
+    struct Case {
+        const char* button;
+        int clicks;
+        QDate expected;
+    };
+    const Case cases[] = {
+        { "cmdNextMonth", 2, { 2004, 3, 29 } }, // through 29 February
+        { "cmdNextMonth", 4, { 2004, 5, 29 } },
+        { "cmdPreviousMonth", 3, { 2003, 10, 30 } }, // through 30 November
+        { "cmdNextYear", 2, { 2006, 1, 31 } },
+        { "cmdPreviousYear", 4, { 2000, 1, 31 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " x" + std::to_string(c.clicks));
+        picker->DateSelected(dateText(2004, 1, 31));
+        QWidget& button = *picker->findChild<QWidget*>(QLatin1String(c.button));
+        for (int i = 0; i < c.clicks; ++i) {
+            if (i % 2 == 0)
+                QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(3, 3));
+            else
+                QTest::mouseDClick(&button, Qt::LeftButton, {}, QPoint(3, 3));
+            QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(3, 3));
+        }
+        EXPECT_EQ(picker->DateDisplayed(), dateText(c.expected.year(), c.expected.month(), c.expected.day()));
     }
 }
 
