@@ -1,7 +1,7 @@
 // DatePicker: the month grid (first day in its weekday's column, month lengths), highlighting,
 // navigation that keeps or clamps the day, the year list and its synchronisation, picking by
 // double click, the keyboard and the focus mark, Esc in the year list, captions through the
-// language service, the fixed size and the persisted keys. Today is the test world's virtual date, Thursday 12 February 2004.
+// language service and how they fit, the "Today" picture, the fixed size and the persisted keys. Today is the test world's virtual date, Thursday 12 February 2004.
 #include "input/datepicker/DatePicker.h"
 
 #include "foundation/gdi/Gdi.h"
@@ -14,13 +14,17 @@
 #include "foundation/host/PropertyBag.h"
 #include "foundation/host/Screen.h"
 #include "foundation/host/StdFont.h"
+#include "foundation/host/StdPicture.h"
 #include "typelib/TypeRegistry.h"
 
 #include "support/PixelProbe.h"
 #include "support/TestWorld.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -513,6 +517,107 @@ TEST_F(DatePickerTest, PersistedKeysRoundTrip)
     fresh.writeProperties(defaults);
     EXPECT_TRUE(defaults.ToJson().isEmpty());
     EXPECT_TRUE(TypeRegistry::instance().contains(QStringLiteral("DatePicker")));
+}
+
+// What a child adds to the picture: the pixels that change when it is hidden, as a rectangle in
+// the control's coordinates (empty when it adds nothing).
+QRect inkOf(DatePicker& picker, QWidget& child)
+{
+    const QImage with = picker.grab().toImage();
+    child.hide();
+    const QImage without = picker.grab().toImage();
+    child.show();
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A child's place on the control, in pixels.
+QRect placeOf(DatePicker& picker, QWidget& child)
+{
+    return QRect(child.mapTo(&picker, QPoint(0, 0)), child.size());
+}
+
+// The "Today" picture stays in the corner its caption and the date line leave it: nothing it
+// draws falls under the caption or the date line, so none of it is covered or cut off.
+TEST_F(DatePickerTest, TheTodayPictureStaysClearOfItsCaptionAndTheDateLine)
+{
+    const QRect caption = placeOf(*picker, picker->cmdToday());
+    const QRect dateLine = placeOf(*picker, picker->lblDateDisplay());
+    const QRect picture = inkOf(*picker, picker->imgToday());
+    ASSERT_FALSE(picture.isEmpty());
+    const QRect captionInk = inkOf(*picker, picker->cmdToday());
+    EXPECT_LT(picture.right() + 1, captionInk.left()) << "touches the caption";
+    EXPECT_LT(picture.right() + 1, caption.left());
+    EXPECT_LT(picture.bottom() + 1, dateLine.top()) << "cut off by the date line";
+    EXPECT_TRUE(placeOf(*picker, picker->imgToday()).contains(picture));
+
+    // Every pixel the picture holds is shown: none lies where a sibling covers it.
+    const auto shown = picker->imgToday().Picture();
+    ASSERT_TRUE(shown);
+    const QImage image = shown->image().convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = placeOf(*picker, picker->imgToday()).topLeft();
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0 && !picture.contains(origin + QPoint(x, y)))
+                ++covered;
+    EXPECT_EQ(covered, 0);
+}
+
+// A space's width of a font, in whole pixels: what keeps two captions apart to the eye.
+int spaceOf(const QFont& font)
+{
+    return std::max(2, int(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))));
+}
+
+// Captions in a row, left to right, each show whole (inside its place, a centred one with a
+// pixel free at either side: a clipped text reaches the edge), a space apart from the next and
+// from the border.
+void expectApartInTheirPlaces(DatePicker& picker, const std::vector<Label*>& row)
+{
+    const QRect frame = placeOf(picker, picker.fraDatePicker());
+    QRect previous;
+    for (Label* label : row) {
+        SCOPED_TRACE(label->Caption().toStdString());
+        const QRect place = placeOf(picker, *label);
+        const QRect ink = inkOf(picker, *label);
+        ASSERT_FALSE(ink.isEmpty());
+        const int spare = label->Alignment() == Label::Center ? 1 : 0;
+        EXPECT_GE(ink.left(), place.left() + spare) << "cut at its left";
+        EXPECT_LE(ink.right(), place.right() - spare) << "cut at its right";
+        const int space = spaceOf(label->font());
+        if (!previous.isNull()) {
+            EXPECT_GE(ink.left() - previous.right() - 1, space) << "runs into the caption before it";
+        }
+        EXPECT_TRUE(label->Font()->Bold());
+        EXPECT_GE(label->Font()->Size(), 6.0f); // still legible
+        previous = ink;
+    }
+    EXPECT_GE(frame.right() - previous.right(), spaceOf(row.back()->font())) << "touches the border";
+}
+
+// Every weekday heading fits its column in all six languages, apart from its neighbours; the
+// headings and the step buttons keep clear of the border, with either border style.
+TEST_F(DatePickerTest, HeadingsAndStepButtonsFitTheirPlacesInEveryLanguage)
+{
+    for (const auto border : { enuBorderStyle::FixedSingle, enuBorderStyle::NoBorder }) {
+        picker->BorderStyle(border);
+        for (int32_t language = 0; language <= 5; ++language) {
+            SCOPED_TRACE("language " + std::to_string(language) + " border " + std::to_string(int(border)));
+            picker->Language(UILanguage(language));
+            std::vector<Label*> headings;
+            for (int16_t i = 0; i < 7; ++i)
+                headings.push_back(&picker->lblDOW(i));
+            expectApartInTheirPlaces(*picker, headings);
+        }
+        expectApartInTheirPlaces(*picker,
+            { &picker->cmdPreviousMonth(), &picker->cmdNextMonth(), &picker->cmdPreviousYear(),
+                &picker->cmdNextYear() });
+    }
 }
 
 TEST(DatePickerDates, ShortDatesAreRecognisedAgain)
