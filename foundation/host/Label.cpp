@@ -55,6 +55,7 @@ public:
     OLE_COLOR backColor = 0x8000000F;
     OLE_COLOR foreColor = 0x80000012;
     int16_t mousePointer = 0;
+    bool everyClickCounts = false;
     FollowedFont font;
     HostInput::ClickTracker clicks;
 };
@@ -170,6 +171,11 @@ void Label::MousePointer(int16_t pointer)
         setCursor(MousePointer::shapeOf(pointer));
 }
 
+void Label::setEveryClickCounts(bool everyClickCounts)
+{
+    d->everyClickCounts = everyClickCounts;
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -196,7 +202,9 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    if (d->clicks.doubleClicked(*event))
+    if (d->everyClickCounts)
+        d->clicks.pressed(*event);
+    else if (d->clicks.doubleClicked(*event))
         ErrorReport::Guard([this] { emit DblClick(); });
 }
 

@@ -2,13 +2,17 @@
 // program choosing the offscreen platform by itself when there is no display.
 #include "apps/kestform/KestFormProgram.h"
 
+#include "apps/kestform/DemoDialogs.h"
+
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -146,4 +150,42 @@ TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadIn
         = run({ "render", missing, "-o", dir.filePath(QStringLiteral("none.png")) });
     EXPECT_EQ(failCode, 1);
     EXPECT_TRUE(failErrors.contains(missing + QStringLiteral(": cannot open"))) << failErrors.toStdString();
+}
+
+// Tab stops only where the user sees the focus: on the gallery, the text boxes, the date
+// pickers (their day grid and year list) and the demo buttons; never a progress bar.
+TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
+{
+    const std::unique_ptr<KestControls::Form> form
+        = KestControls::FormFile::Load(KestFormProgram::GalleryPath);
+    KestForm::DemoDialogs::AddButtons(*form);
+    form->Show(KestControls::Form::vbModeless);
+    QApplication::setActiveWindow(form.get());
+    if (!form->isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+
+    // A stop by the names from the form down to the focused widget ("dtpEnglish/cboYear").
+    const auto stop = [&form] {
+        QStringList names;
+        for (QWidget* w = QApplication::focusWidget(); w && w != form.get(); w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                names.prepend(w->objectName());
+        return names.join(QLatin1Char('/'));
+    };
+    form->findChild<QWidget*>(QStringLiteral("cmdDemoGlobals"))->setFocus(Qt::TabFocusReason);
+    const QString start = stop();
+    QStringList visited;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused->isVisible()) << stop().toStdString();
+        visited.append(stop());
+        if (visited.back() == start)
+            break;
+    }
+    EXPECT_EQ(visited.join(QLatin1String(", ")).toStdString(),
+        "txtAmount/txtTextBox, txtAmount/cmdButton, txtName/txtTextBox, dtpEnglish, "
+        "dtpEnglish/fraDatePicker/cboYear, dtpGerman, dtpGerman/fraDatePicker/cboYear, cmdDemoMsgBox, "
+        "cmdDemoInputBox, cmdDemoGlobals");
 }

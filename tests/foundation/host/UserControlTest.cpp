@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -437,4 +438,34 @@ TEST_F(UserControlTest, FocusEntersAndLeavesInTheHostsOrder)
     QApplication::setActiveWindow(&window);
     EXPECT_TRUE(second->hasFocus());
     EXPECT_EQ(journal(), QStringList());
+}
+
+// A control that shows no focus takes none: Tab passes it by and a click on it leaves the focus
+// where it was; the others take it both ways.
+TEST_F(UserControlTest, AControlThatCannotGetFocusTakesItNeitherByTabNorByClick)
+{
+    QWidget window;
+    auto* first = new RecordingControl(&window);
+    auto* indicator = new RecordingControl(&window);
+    auto* last = new RecordingControl(&window);
+    indicator->takeNoFocus();
+    for (auto* control : { first, indicator, last })
+        control->resize(40, 20);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!window.isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+    EXPECT_TRUE(first->canGetFocus());
+    EXPECT_FALSE(indicator->canGetFocus());
+
+    first->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(last->hasFocus());
+    QTest::keyClick(last, Qt::Key_Backtab);
+    EXPECT_TRUE(first->hasFocus());
+
+    QTest::mouseClick(indicator, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(first->hasFocus());
+    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(last->hasFocus());
 }
