@@ -2,6 +2,7 @@
 
 #include "foundation/host/AmbientProperties.h"
 #include "foundation/host/ChildPaint_p.h"
+#include "foundation/host/CommandButton.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Scheduler.h"
@@ -11,12 +12,14 @@
 #include "typelib/TypeRegistry.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 
 namespace KestControls {
 
@@ -92,6 +95,17 @@ public:
         const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, q);
         const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q);
         return { border, border + titleBar, border, border };
+    }
+
+    // The button Escape clicks: the first of the form's own command buttons whose Cancel is
+    // set and that the user could click.
+    CommandButton* cancelButton() const
+    {
+        for (CommandButton* button : q->findChildren<CommandButton*>()) {
+            if (button->Cancel() && button->window() == q && button->isVisible() && button->isEnabled())
+                return button;
+        }
+        return nullptr;
     }
 
     // QueryUnload, then Unload; true when neither cancelled.
@@ -252,6 +266,21 @@ void Form::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (d->loaded)
         ErrorReport::Guard([this] { Form_Resize(); });
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Cancel)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    CommandButton* cancel = d->cancelButton();
+    if (!cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    cancel->pushButton()->click();
 }
 
 void Form::reject()

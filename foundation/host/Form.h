@@ -106,7 +106,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Escape asks to close the form, as the window's close button does.
+    // Escape belongs to the form's Cancel button: it clicks the first visible, enabled button
+    // whose Cancel is set, and without one the form does nothing with it (the dialog's own
+    // Escape would close the form).
+    void keyPressEvent(QKeyEvent* event) override;
+    // Asks to close the form, as the window's close button does.
     void reject() override;
 
 private:

@@ -1,18 +1,23 @@
 // Forms: modal showing in a nested event loop driven by the test hook, a form left open by its
 // hook, QueryUnload and Unload that may cancel, controls added by type name with the form's
-// ambient properties, and the outer and inner size.
+// ambient properties, the outer and inner size, and the keys the form answers.
 #include "foundation/host/Form.h"
 
 #include "RecordingControl.h"
 
 #include "foundation/host/AmbientProperties.h"
+#include "foundation/host/CommandButton.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Screen.h"
+#include "foundation/host/TextBox.h"
 #include "typelib/TypeRegistry.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -219,4 +224,45 @@ TEST_F(FormTest, WidthAndHeightAreTheOuterSizeScaleWidthAndScaleHeightTheInside)
         EXPECT_EQ(form.Height(), 3000.0f);
         EXPECT_TRUE(form.Unload());
     }
+}
+
+TEST_F(FormTest, EscapeClicksTheCancelButtonAndWithoutOneLeavesTheFormOpen)
+{
+    RecordingForm form;
+    auto* plain = new CommandButton(&form);
+    auto* field = new TextBox(&form);
+    auto* cancel = new CommandButton(&form);
+    plain->Move(0, 0, 1200, 375);
+    field->Move(0, 450, 1200, 315);
+    cancel->Move(0, 900, 1200, 375);
+    int cancels = 0;
+    QObject::connect(cancel, &CommandButton::Click, [&] { ++cancels; });
+    std::vector<int16_t> typed;
+    QObject::connect(field, &TextBox::KeyPress, [&](int16_t& keyAscii) { typed.push_back(keyAscii); });
+    form.Show();
+    QWidget* const places[] = { plain->pushButton(), field->lineEdit(), &form };
+
+    // No Cancel button: the form stays; the text box still gets the key.
+    for (QWidget* place : places)
+        QTest::keyClick(place, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(typed, std::vector<int16_t> { 27 });
+
+    // A Cancel button is clicked from anywhere on the form, and the form stays unless its
+    // handler closes it; a Cancel button that cannot be clicked answers nothing.
+    cancel->Cancel(true);
+    for (QWidget* place : places)
+        QTest::keyClick(place, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 3);
+    EXPECT_TRUE(form.isVisible());
+    cancel->Enabled(false);
+    QTest::keyClick(plain->pushButton(), Qt::Key_Escape);
+    cancel->Enabled(true);
+    cancel->Visible(false);
+    QTest::keyClick(plain->pushButton(), Qt::Key_Escape);
+    EXPECT_EQ(cancels, 3);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.journal, (QStringList { "Load", "Activate" }));
+    EXPECT_TRUE(form.Unload());
 }
