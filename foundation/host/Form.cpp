@@ -4,6 +4,7 @@
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/ErrorReport.h"
+#include "foundation/host/HostInput_p.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Screen.h"
@@ -48,6 +49,20 @@ const Form* containerOf(const QWidget* control)
             return nullptr;
     }
     return nullptr;
+}
+
+// The form a widget is placed on: its nearest form ancestor.
+const Form* formOf(const QWidget* widget)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* form = qobject_cast<const Form*>(parent))
+            return form;
+    return nullptr;
+}
+
+QAbstractButton* pushButtonOf(CommandButton* button)
+{
+    return button ? button->pushButton() : nullptr;
 }
 
 } // namespace
@@ -97,16 +112,17 @@ public:
         return { border, border + titleBar, border, border };
     }
 
-    // The button Escape clicks: the first of the form's own command buttons whose Cancel is
-    // set and that the user could click.
-    CommandButton* cancelButton() const
+    // The button Enter (Default) or Escape (Cancel) clicks: the first of the form's own
+    // command buttons with that flag set that the user could click.
+    CommandButton* commandButton(bool (CommandButton::*flag)() const) const
     {
         for (CommandButton* button : q->findChildren<CommandButton*>()) {
-            if (button->Cancel() && button->window() == q && button->isVisible() && button->isEnabled())
+            if ((button->*flag)() && formOf(button) == q && button->isVisible() && button->isEnabled())
                 return button;
         }
         return nullptr;
     }
+    CommandButton* cancelButton() const { return commandButton(&CommandButton::Cancel); }
 
     // QueryUnload, then Unload; true when neither cancelled.
     bool askUnload(int16_t mode)
@@ -134,6 +150,12 @@ Form::Form(QWidget* parent)
     , d(std::make_unique<Private>(this))
 {
     d->fillBackground();
+    // Enter and Escape reach the Default and Cancel buttons before the control with the focus,
+    // while the form runs (in the designer, its keys are the designer's).
+    HostInput::answerEnterAndEscape(*this,
+        { [this] { return d->userMode; },
+            [this] { return pushButtonOf(d->commandButton(&CommandButton::Default)); },
+            [this] { return pushButtonOf(d->cancelButton()); } });
 }
 
 Form::~Form()

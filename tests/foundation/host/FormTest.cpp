@@ -6,6 +6,7 @@
 #include "RecordingControl.h"
 
 #include "foundation/host/AmbientProperties.h"
+#include "foundation/host/ComboBox.h"
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Scheduler.h"
@@ -13,11 +14,14 @@
 #include "foundation/host/TextBox.h"
 #include "typelib/TypeRegistry.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -264,5 +268,87 @@ TEST_F(FormTest, EscapeClicksTheCancelButtonAndWithoutOneLeavesTheFormOpen)
     EXPECT_EQ(cancels, 3);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.journal, (QStringList { "Load", "Activate" }));
+    EXPECT_TRUE(form.Unload());
+}
+
+TEST_F(FormTest, EnterAndEscapeReachTheFormsButtonsBeforeTheFocusedControl)
+{
+    RecordingForm form;
+    auto* field = new TextBox(&form);
+    auto* notes = new QTextEdit(&form);
+    auto* other = new CommandButton(&form);
+    auto* ok = new CommandButton(&form);
+    auto* cancel = new CommandButton(&form);
+    field->Move(0, 0, 1200, 315);
+    notes->setGeometry(0, 30, 100, 60);
+    other->Move(0, 1500, 1200, 375);
+    ok->Move(0, 1950, 1200, 375);
+    cancel->Move(0, 2400, 1200, 375);
+    ok->Default(true);
+    cancel->Cancel(true);
+    QStringList clicks;
+    for (auto [button, name] : { std::pair { other, "other" }, { ok, "ok" }, { cancel, "cancel" } })
+        QObject::connect(button, &CommandButton::Click, [&clicks, name = name] { clicks << name; });
+    // The field's filter drops every key it is given, as a numeric field drops Enter and Escape.
+    QStringList seen;
+    QObject::connect(field, &TextBox::KeyDown,
+        [&](int16_t& keyCode, int16_t) { seen << QString("down %1").arg(keyCode); });
+    QObject::connect(field, &TextBox::KeyPress, [&](int16_t& keyAscii) {
+        seen << QString("press %1").arg(keyAscii);
+        keyAscii = 0;
+    });
+    QObject::connect(
+        field, &TextBox::KeyUp, [&](int16_t& keyCode, int16_t) { seen << QString("up %1").arg(keyCode); });
+    form.Show();
+
+    // The field sees neither the press nor the release of a key the form answers.
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(clicks, (QStringList { "ok", "ok", "cancel" }));
+    EXPECT_EQ(seen, QStringList());
+
+    // Enter on a command button clicks that button.
+    clicks.clear();
+    QTest::keyClick(other->pushButton(), Qt::Key_Return);
+    QTest::keyClick(cancel->pushButton(), Qt::Key_Return);
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(clicks, (QStringList { "other", "cancel", "ok" }));
+
+    // A multi-line editor keeps Enter for its new lines; Escape still cancels from it.
+    clicks.clear();
+    QTest::keyClicks(notes, QStringLiteral("a"));
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("b"));
+    QTest::keyClick(notes, Qt::Key_Escape);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_EQ(clicks, (QStringList { "cancel" }));
+
+    // An open drop-down list is a window of its own: Escape closes the list only.
+    auto* list = new ComboBox(&form);
+    list->AddItem(QStringLiteral("a"));
+    list->Move(0, 2850, 1200, 315);
+    auto* combo = qobject_cast<QComboBox*>(list->listWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(clicks, (QStringList { "cancel" }));
+
+    // Ctrl+Enter, a form without a usable Default button, and a form being designed leave the
+    // key to the field.
+    clicks.clear();
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return, Qt::ControlModifier);
+    ok->Enabled(false);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    ok->Enabled(true);
+    form.UserMode(false);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(clicks, QStringList());
+    EXPECT_EQ(seen,
+        (QStringList { "down 17", "down 13", "press 13", "up 13", "up 17", "down 13", "press 13", "up 13",
+            "down 13", "press 13", "up 13", "down 27", "press 27", "up 27" }));
     EXPECT_TRUE(form.Unload());
 }
