@@ -1,7 +1,7 @@
 // The General page of KestMsgBox: the lists and their item data, decoding Buttons into the
 // lists and check boxes, Apply composing Buttons and the other values, change tracking, the
 // numeric key filter, the automatic-close box, sizes that keep the control's value, loading
-// the prompt from a file, and the page order in the property sheet.
+// the prompt from a file, the page order in the property sheet, and Enter and Escape there.
 #include "dialogs/kestmsgbox/KestMsgBoxProp.h"
 
 #include "dialogs/kestmsgbox/KestMsgBox.h"
@@ -427,3 +427,47 @@ TEST(KestMsgBoxSheetTest, PagesComeGeneralColorFontLanguage)
 }
 
 } // namespace
+
+// In the property sheet, Enter is OK and Escape Cancel from every field, the number boxes
+// (whose key filter takes no Enter or Escape) included; the prompt keeps Enter for its lines.
+TEST(KestMsgBoxSheetTest, EnterIsOKAndEscapeCancelFromEveryField)
+{
+    const std::pair<const char*, std::function<QWidget*(KestMsgBoxProp&)>> fields[] = {
+        { "txtTitle", [](KestMsgBoxProp& p) { return p.txtTitle().lineEdit(); } },
+        { "txtHelpFile", [](KestMsgBoxProp& p) { return p.txtHelpFile().lineEdit(); } },
+        { "txtContextID", [](KestMsgBoxProp& p) { return p.txtContextID().lineEdit(); } },
+        { "txtWidth", [](KestMsgBoxProp& p) { return p.txtWidth().lineEdit(); } },
+        { "txtHeight", [](KestMsgBoxProp& p) { return p.txtHeight().lineEdit(); } },
+        { "txtAutoCloseAfterSecs", [](KestMsgBoxProp& p) { return p.txtAutoCloseAfterSecs().lineEdit(); } },
+        { "cboButtons", [](KestMsgBoxProp& p) { return p.cboButtons().listWidget(); } },
+        { "chkRichText", [](KestMsgBoxProp& p) { return &p.chkRichText(); } },
+        { "txtPrompt", [](KestMsgBoxProp& p) { return p.txtPrompt().editor(); } },
+    };
+    for (const auto& [name, field] : fields) {
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Escape }) {
+            SCOPED_TRACE(std::string(name) + (key == Qt::Key_Return ? " Enter" : " Escape"));
+            QWidget host;
+            KestMsgBox control(&host);
+            const float width = control.BoxWidth();
+            PropertySheet sheet({ &control });
+            sheet.show();
+            auto* page = dynamic_cast<KestMsgBoxProp*>(sheet.pages().front());
+            ASSERT_NE(page, nullptr);
+            QTest::mouseClick(&page->chkAutoClose(), Qt::LeftButton, {}, QPoint(3, 3));
+            QLineEdit* widthBox = page->txtWidth().lineEdit();
+            widthBox->selectAll();
+            QTest::keyClicks(widthBox, QStringLiteral("250"));
+            QWidget* at = field(*page);
+            at->setFocus();
+            QTest::keyClick(at, key);
+            if (key == Qt::Key_Return && std::string(name) == "txtPrompt") {
+                EXPECT_TRUE(sheet.isVisible());
+                EXPECT_EQ(page->txtPrompt().editor()->toPlainText(), QStringLiteral("\n"));
+                continue;
+            }
+            EXPECT_FALSE(sheet.isVisible());
+            EXPECT_EQ(sheet.result(), key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
+            EXPECT_EQ(control.BoxWidth(), key == Qt::Key_Return ? 250.0f : width);
+        }
+    }
+}

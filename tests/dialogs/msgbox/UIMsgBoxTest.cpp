@@ -18,12 +18,14 @@
 #include "foundation/host/Services.h"
 #include "foundation/host/StayOnTopDouble.h"
 #include "foundation/host/StdFont.h"
+#include "foundation/host/TextBox.h"
 #include "input/bigtimer/BigTimer.h"
 #include "tests/support/LiveObjects.h"
 #include "tests/support/PixelProbe.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -360,6 +362,36 @@ TEST_F(UIMsgBoxTest, EnterAnswersWithTheFocusedButton)
     whileShown([](frmKestMsgBox& form) { QTest::keyClick(form.focusWidget(), Qt::Key_Return); });
     EXPECT_EQ(box.KestMsgBox(QStringLiteral("Sure?"), MsgBoxStyle::vbYesNo | MsgBoxStyle::vbDefaultButton2),
         MsgBoxResult::vbNo);
+}
+
+// A form's Cancel button that asks first: the Escape that clicked it is answered with its
+// press, so its release reaches neither the field nor the box the button opened.
+TEST_F(UIMsgBoxTest, TheEscapeThatClickedACancelButtonDoesNotCloseTheBoxItOpens)
+{
+    Form form;
+    auto* field = new TextBox(&form);
+    auto* cancel = new CommandButton(&form);
+    field->Move(0, 0, 1200, 315);
+    cancel->Move(0, 450, 1200, 375);
+    cancel->Cancel(true);
+    MsgBoxResult answer = MsgBoxResult(0);
+    QObject::connect(cancel, &CommandButton::Click, [&] {
+        UIMsgBox box;
+        answer = box.KestMsgBox(QStringLiteral("Discard the changes?"), MsgBoxStyle::vbYesNo);
+    });
+    int released = 0;
+    QObject::connect(field, &TextBox::KeyUp, [&](int16_t&, int16_t) { ++released; });
+    form.Show();
+    whileShown([](frmKestMsgBox& box) {
+        QTest::keyRelease(box.focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        captioned(box, QStringLiteral("Yes")).pushButton()->click();
+    });
+    QTest::keyPress(field->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(answer, MsgBoxResult::vbYes);
+    QTest::keyRelease(field->lineEdit(), Qt::Key_Escape); // a release that belongs to no answer
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(form.Unload());
 }
 
 TEST_F(UIMsgBoxTest, ReleasingTheBoxDuringItsShowingEndsIt)

@@ -7,6 +7,7 @@
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/ExtenderObject.h"
+#include "foundation/host/Form.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/MessageBoxDouble.h"
 #include "foundation/host/PropertyBag.h"
@@ -673,6 +674,53 @@ TEST_F(FocusedField, EnterMovesOnOnlyWithAutoTabAndAPassingCheck)
     EXPECT_EQ(returns, 1);
     EXPECT_TRUE(next->hasFocus());
     EXPECT_EQ(box->Text(), QStringLiteral("a"));
+}
+
+// On a form, Enter and Escape are the field's while the form has no Default or Cancel button;
+// with them, the form's buttons answer first.
+TEST(KestTextBoxOnAForm, EnterAndEscapeAreTheFieldsUnlessTheFormHasDefaultAndCancelButtons)
+{
+    Form form;
+    auto* box = new KestTextBox(&form);
+    auto* next = new QLineEdit(&form);
+    next->move(0, 40);
+    auto* ok = new CommandButton(&form);
+    auto* cancel = new CommandButton(&form);
+    ok->Move(0, 1200, 1200, 375);
+    cancel->Move(0, 1650, 1200, 375);
+    int returns = 0, oks = 0, cancels = 0;
+    QObject::connect(box, &KestTextBox::CarrageReturn, [&] { ++returns; });
+    QObject::connect(ok, &CommandButton::Click, [&] { ++oks; });
+    QObject::connect(cancel, &CommandButton::Click, [&] { ++cancels; });
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    if (!form.isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+    const auto enter = [&] {
+        next->setFocus(Qt::OtherFocusReason);
+        box->setFocus(Qt::TabFocusReason);
+    };
+
+    box->txtTextBox().Text(QStringLiteral("abc"));
+    enter();
+    type(*box, QStringLiteral("xyz"));
+    QTest::keyClick(&edit(*box), Qt::Key_Escape);
+    EXPECT_EQ(box->Text(), QStringLiteral("abc"));
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+    EXPECT_TRUE(next->hasFocus());
+
+    ok->Default(true);
+    cancel->Cancel(true);
+    enter();
+    type(*box, QStringLiteral("xyz"));
+    QTest::keyClick(&edit(*box), Qt::Key_Escape);
+    EXPECT_EQ(box->Text(), QStringLiteral("xyz"));
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(form.Unload());
 }
 
 TEST_F(FocusedField, AFailedCheckWhenLeavingTakesTheFocusBack)
