@@ -1,6 +1,6 @@
 #include "foundation/host/CheckBox.h"
 
-#include "foundation/host/ChildPaint_p.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/HostInput_p.h"
@@ -101,15 +101,15 @@ void CheckBox::toggle()
 void CheckBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    painter.fillRect(rect(), gdi::toQColor(d->backColor, Qt::black));
     QStyleOptionButton option;
     option.initFrom(this);
     option.state |= d->value == vbChecked ? QStyle::State_On
         : d->value == vbGrayed            ? QStyle::State_NoChange
                                           : QStyle::State_Off;
     option.text = d->caption;
-    option.palette.setColor(QPalette::WindowText, ChildPaint::toQColor(d->foreColor));
-    option.palette.setColor(QPalette::ButtonText, ChildPaint::toQColor(d->foreColor));
+    option.palette.setColor(QPalette::WindowText, gdi::toQColor(d->foreColor, Qt::black));
+    option.palette.setColor(QPalette::ButtonText, gdi::toQColor(d->foreColor, Qt::black));
     style()->drawControl(QStyle::CE_CheckBox, &option, &painter, this);
 }
 

@@ -1,7 +1,7 @@
 #include "foundation/host/Form.h"
 
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/AmbientProperties.h"
-#include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Scheduler.h"
@@ -59,7 +59,7 @@ public:
     void fillBackground()
     {
         QPalette palette = q->palette();
-        palette.setColor(QPalette::Window, ChildPaint::toQColor(backColor));
+        palette.setColor(QPalette::Window, gdi::toQColor(backColor, Qt::black));
         q->setPalette(palette);
         q->setAutoFillBackground(true);
     }

@@ -1,6 +1,6 @@
 #include "foundation/host/Frame.h"
 
-#include "foundation/host/ChildPaint_p.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/KestError.h"
@@ -70,11 +70,12 @@ void Frame::Font(const std::shared_ptr<StdFont>& font)
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    painter.fillRect(rect(), gdi::toQColor(d->backColor, Qt::black));
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
     // An etched edge: a shadow line with a highlight line inside it.
-    const QColor shadow = ChildPaint::toQColor(0x80000010), light = ChildPaint::toQColor(0x80000014);
+    const QColor shadow = gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_BTNSHADOW)),
+                 light = gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
     const QRect outer(0, lineY, width() - 1, height() - lineY - 1);
     painter.setPen(light);
     painter.drawRect(outer.translated(1, 1).adjusted(0, 0, -1, -1));
@@ -83,8 +84,8 @@ void Frame::paintEvent(QPaintEvent*)
     if (d->caption.isEmpty())
         return;
     const QRect textRect(8, 0, metrics.horizontalAdvance(d->caption) + 4, metrics.height());
-    painter.fillRect(textRect, ChildPaint::toQColor(d->backColor));
-    painter.setPen(ChildPaint::toQColor(d->foreColor));
+    painter.fillRect(textRect, gdi::toQColor(d->backColor, Qt::black));
+    painter.setPen(gdi::toQColor(d->foreColor, Qt::black));
     painter.drawText(textRect, Qt::AlignCenter, d->caption);
 }
 

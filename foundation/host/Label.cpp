@@ -1,10 +1,11 @@
 #include "foundation/host/Label.h"
 
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
-#include "foundation/host/HostInput_p.h"
 #include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/HostGeometry_p.h"
+#include "foundation/host/HostInput_p.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/MousePointer_p.h"
 #include "foundation/host/StdFont.h"
@@ -174,8 +175,8 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (d->backStyle == Opaque)
-        painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
-    painter.setPen(ChildPaint::toQColor(d->foreColor));
+        painter.fillRect(rect(), gdi::toQColor(d->backColor, Qt::black));
+    painter.setPen(gdi::toQColor(d->foreColor, Qt::black));
     painter.setFont(font());
     painter.drawText(rect(), d->textFlags(), d->caption);
 }

@@ -1,6 +1,6 @@
 #include "foundation/host/OptionButton.h"
 
-#include "foundation/host/ChildPaint_p.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/KestError.h"
@@ -97,13 +97,13 @@ void OptionButton::Font(const std::shared_ptr<StdFont>& font)
 void OptionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    painter.fillRect(rect(), gdi::toQColor(d->backColor, Qt::black));
     QStyleOptionButton option;
     option.initFrom(this);
     option.state |= d->value ? QStyle::State_On : QStyle::State_Off;
     option.text = d->caption;
-    option.palette.setColor(QPalette::WindowText, ChildPaint::toQColor(d->foreColor));
-    option.palette.setColor(QPalette::ButtonText, ChildPaint::toQColor(d->foreColor));
+    option.palette.setColor(QPalette::WindowText, gdi::toQColor(d->foreColor, Qt::black));
+    option.palette.setColor(QPalette::ButtonText, gdi::toQColor(d->foreColor, Qt::black));
     style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
 }
 

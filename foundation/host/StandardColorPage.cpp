@@ -1,6 +1,6 @@
 #include "foundation/host/StandardColorPage.h"
 
-#include "foundation/host/ChildPaint_p.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/PropertySheet.h"
 
 #include <QGridLayout>
@@ -16,8 +16,6 @@
 namespace KestControls {
 
 namespace {
-
-using ChildPaint::toQColor;
 
 // Named as the system colour table numbers them; index 25 has no colour, so the list ends before it.
 constexpr const char* kSystemColorNames[]
@@ -87,7 +85,8 @@ public:
         const std::optional<OLE_COLOR> color = valueOf(current());
         value->setText(color ? hexText(*color) : QString());
         QPalette swatchPalette = swatch->palette();
-        swatchPalette.setColor(QPalette::Window, color ? toQColor(*color) : QColor(Qt::transparent));
+        swatchPalette.setColor(
+            QPalette::Window, color ? gdi::toQColor(*color, Qt::black) : QColor(Qt::transparent));
         swatch->setPalette(swatchPalette);
         int row = -1;
         if (color && (*color & kSystemColorFlag) && int(*color & ~kSystemColorFlag) < kSystemColorCount)
@@ -121,7 +120,8 @@ StandardColorPage::StandardColorPage(QWidget* parent)
         button->setObjectName(QStringLiteral("cmdPalette%1").arg(i));
         button->setFixedSize(20, 20);
         button->setToolTip(hexText(kPalette[i]));
-        button->setStyleSheet(QStringLiteral("background-color: %1").arg(toQColor(kPalette[i]).name()));
+        button->setStyleSheet(
+            QStringLiteral("background-color: %1").arg(gdi::toQColor(kPalette[i], Qt::black).name()));
         connect(button, &QToolButton::clicked, this, [this, i] { choose(kPalette[i]); });
         grid->addWidget(button, i / kPaletteColumns, i % kPaletteColumns);
         d->palette.push_back(button);

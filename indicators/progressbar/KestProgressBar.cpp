@@ -43,13 +43,6 @@ void fillWith(HDC hdc, const Rect& rect, OLE_COLOR color)
         DeleteObject(brush);
 }
 
-// The plain RGB value of a colour, or -1 (all bits set) when it cannot be translated.
-COLORREF translated(OLE_COLOR color)
-{
-    COLORREF rgb = 0;
-    return OleTranslateColor(color, &rgb) ? rgb : COLORREF(0xFFFFFFFFu);
-}
-
 // Tiles the picture surface `src` (pw x ph) over (x, y, w, h) of `dst`, anchored at the
 // destination's origin so neighbouring tiles line up whatever rectangle is drawn.
 void tile(HDC dst, int x, int y, int w, int h, HDC src, int pw, int ph)
@@ -231,7 +224,7 @@ void KestProgressBar::Private::repaint()
         if (drawText && !themed) {
             const HGDIOBJ previousFont = SelectObject(hdc, font);
             SetBkMode(hdc, TRANSPARENT);
-            SetTextColor(hdc, translated(foreColor));
+            SetTextColor(hdc, translateColor(foreColor));
             Rect r = inner;
             DrawText(hdc, text + QLatin1Char(' '), &r, textFlags);
             SelectObject(hdc, previousFont);
@@ -310,7 +303,7 @@ void KestProgressBar::Private::repaint()
                 styles.DrawThemeText(theme, hdc, 0, 0, text, textFlags, content);
             } else {
                 SetBkMode(hdc, TRANSPARENT);
-                SetTextColor(hdc, translated(barForeColor));
+                SetTextColor(hdc, translateColor(barForeColor));
                 Rect r = inner;
                 DrawText(hdc, QLatin1Char(' ') + text + QLatin1Char(' '), &r, textFlags);
             }

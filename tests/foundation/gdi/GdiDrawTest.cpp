@@ -216,7 +216,16 @@ TEST(GdiColors, SystemColorsComeFromThePaletteAndBadIndicesFail)
         COLORREF out = 0xABCDEF;
         EXPECT_EQ(OleTranslateColor(c.color, &out), c.ok) << std::hex << c.color;
         EXPECT_EQ(out, c.ok ? c.expected : 0xABCDEF) << std::hex << c.color;
+        // The same translation in the forms the controls use: -1, an invalid QColor, or the
+        // caller's own colour for what cannot be translated.
+        EXPECT_EQ(translateColor(c.color), c.ok ? c.expected : kInvalid) << std::hex << c.color;
+        EXPECT_EQ(translateColor(c.color, kRed), c.ok ? c.expected : kRed) << std::hex << c.color;
+        EXPECT_EQ(toQColor(c.color).isValid(), c.ok) << std::hex << c.color;
+        EXPECT_EQ(toQColor(c.color, Qt::blue), c.ok ? qColorOf(c.expected) : QColor(Qt::blue))
+            << std::hex << c.color;
     }
+    EXPECT_EQ(qColorOf(RGB(1, 2, 3)), QColor(1, 2, 3));
+    EXPECT_FALSE(qColorOf(kInvalid).isValid());
     EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), paletteColor(QPalette::Shadow));
     EXPECT_EQ(GetSysColor(99), 0u);
 }

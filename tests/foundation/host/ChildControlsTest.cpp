@@ -64,6 +64,27 @@ TEST(ImageTest, TakesThePicturesSizeUnlessStretched)
     EXPECT_EQ(shot.pixelColor(39, 29), QColor(Qt::red));
 }
 
+// A system colour with no entry in the table cannot be translated; the children paint it black
+// rather than leave their surface unpainted.
+TEST(ChildColorTest, AnUntranslatableBackColorPaintsBlack)
+{
+    constexpr OLE_COLOR kNoSuchSystemColor = 0x80000019; // index 25 has no colour
+    QWidget form;
+    Label label(&form);
+    Frame frame(&form);
+    CheckBox check(&form);
+    OptionButton option(&form);
+    label.BackColor(kNoSuchSystemColor);
+    frame.BackColor(kNoSuchSystemColor);
+    check.BackColor(kNoSuchSystemColor);
+    option.BackColor(kNoSuchSystemColor);
+    for (QWidget* child : std::initializer_list<QWidget*> { &label, &frame, &check, &option }) {
+        child->setGeometry(0, 0, 120, 40);
+        const QImage shot = child->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(100, 30), QColor(Qt::black)) << child->metaObject()->className();
+    }
+}
+
 TEST(FrameTest, ClickOnReleaseInside)
 {
     QWidget form;
