@@ -1,6 +1,7 @@
 #include "foundation/host/ControlSurface.h"
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/gdi/ScopedObject.h"
 #include "foundation/host/HostGeometry_p.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/MousePointer_p.h"
@@ -411,12 +412,10 @@ void ControlSurface::Cls()
 QSize ControlSurface::Private::textExtent(const QString& line) const
 {
     const HGDIOBJ selected = font ? font->hFont() : gdi::GetStockObject(gdi::DEFAULT_GUI_FONT);
-    const HGDIOBJ previous = gdi::SelectObject(hdc, selected);
+    const gdi::ScopedObject selection(hdc, selected, gdi::Ownership::Borrowed);
     int width = 0;
     int height = 0;
     gdi::GetTextExtentPoint32(hdc, line, &width, &height);
-    if (previous)
-        gdi::SelectObject(hdc, previous);
     return { width, height };
 }
 

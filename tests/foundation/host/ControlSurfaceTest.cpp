@@ -5,6 +5,7 @@
 #include "RecordingControl.h"
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/gdi/ScopedObject.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
@@ -212,12 +213,12 @@ TEST(ControlSurface, TextExtentsComeFromTheFontInTheScaleMode)
     EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
 
     // The surface's own font, whatever a drawing routine left selected in hDC.
-    const HFONT other = gdi::CreateFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 30));
-    const HGDIOBJ previous = gdi::SelectObject(surface.hDC(), other);
-    EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
-    EXPECT_EQ(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font), other);
-    gdi::SelectObject(surface.hDC(), previous);
-    gdi::DeleteObject(other);
+    {
+        const gdi::ScopedObject other(surface.hDC(),
+            gdi::CreateFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 30)), gdi::Ownership::Owned);
+        EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
+        EXPECT_EQ(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font), other.get());
+    }
 
     // A change of the font object reaches hDC: text drawn there uses the new font.
     font->Size(24);
