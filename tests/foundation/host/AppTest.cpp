@@ -1,4 +1,5 @@
-// What the component knows about itself, the screen in twips, and the error object.
+// What the component knows about itself, the screen in twips, the error object, and the step
+// runner that skips a failing step.
 #include "foundation/host/App.h"
 
 #include "foundation/host/ErrObject.h"
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
 
 using namespace KestControls;
 
@@ -76,4 +79,19 @@ TEST(ErrObject, RaiseRecordsAndThrowsClearForgets)
     EXPECT_EQ(Err().Number(), 0);
     EXPECT_TRUE(Err().Description().isEmpty());
     EXPECT_EQ(Err().LastDllError(), 0);
+}
+
+TEST(SkipOnError, ARunTimeErrorEndsOnlyItsStepAndAFaultGoesOn)
+{
+    std::vector<int> ran;
+    SkipOnError([&] { ran.push_back(1); });
+    SkipOnError([&] {
+        ran.push_back(2);
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+        ran.push_back(-2);
+    });
+    SkipOnError([&] { ran.push_back(3); });
+    EXPECT_EQ(ran, (std::vector<int> { 1, 2, 3 }));
+
+    EXPECT_THROW(SkipOnError([] { throw std::logic_error("fault"); }), std::logic_error);
 }

@@ -13,6 +13,7 @@
 #include "foundation/host/Services.h"
 #include "foundation/host/TextBox.h"
 #include "input/textbox/FilterNumericKey.h"
+#include <stdexcept>
 
 #include <QAction>
 #include <QApplication>
@@ -580,6 +581,27 @@ TEST_F(FocusedField, EnteringSelectsAndLeavingFormats)
     next->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(box->Text(), QString());
     EXPECT_EQ(errors, std::vector<QString> { QStringLiteral("Mandatory") });
+}
+
+// A run-time error raised by a handler ends only the step it was raised in; any other exception
+// is a fault, and it reaches the host's error report instead of vanishing inside the field.
+TEST_F(FocusedField, AHandlersRunTimeErrorSkipsTheStepButAFaultIsReported)
+{
+    messages().clear();
+    box->AutoTab(true);
+    enter();
+    type(*box, QStringLiteral("a"));
+    const auto raising = QObject::connect(
+        box, &KestTextBox::CarrageReturn, [] { throw KestError(ErrorNumber::InvalidProcedureCall); });
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    EXPECT_TRUE(edit(*box).hasFocus()) << "the rest of the step, the Tab, is skipped";
+    EXPECT_TRUE(messages().calls().empty());
+
+    QObject::disconnect(raising);
+    QObject::connect(box, &KestTextBox::CarrageReturn, [] { throw std::logic_error("handler fault"); });
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    ASSERT_EQ(messages().calls().size(), 1u);
+    EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("handler fault"));
 }
 
 TEST_F(FocusedField, EscRestoresTheTextOfEntry)
