@@ -7,6 +7,7 @@
 #include "foundation/host/Screen.h"
 
 #include "ProductInfo.h"
+#include "support/ExpectError.h"
 
 #include <QCursor>
 #include <QDir>
@@ -56,7 +57,7 @@ TEST(Screen, TheMousePointerOverridesTheWholeApplicationUntilReset)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     Screen::MousePointer(2);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
-    EXPECT_THROW(Screen::MousePointer(42), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, Screen::MousePointer(42));
     Screen::MousePointer(0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Screen::MousePointer(), 0);
@@ -64,14 +65,12 @@ TEST(Screen, TheMousePointerOverridesTheWholeApplicationUntilReset)
 
 TEST(ErrObject, RaiseRecordsAndThrowsClearForgets)
 {
-    try {
-        Err().Raise(ErrorNumber::DivisionByZero, QStringLiteral("Percent"));
-        ADD_FAILURE() << "not raised";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 11);
-        EXPECT_EQ(error.Description(), QStringLiteral("Division by zero"));
-        EXPECT_EQ(error.Source(), QStringLiteral("Percent"));
-    }
+    const auto error
+        = KestTest::raisedError([] { Err().Raise(ErrorNumber::DivisionByZero, QStringLiteral("Percent")); });
+    ASSERT_TRUE(error) << "not raised";
+    EXPECT_EQ(error->Number(), 11);
+    EXPECT_EQ(error->Description(), QStringLiteral("Division by zero"));
+    EXPECT_EQ(error->Source(), QStringLiteral("Percent"));
     EXPECT_EQ(Err().Number(), 11);
     EXPECT_EQ(Err().Description(), QStringLiteral("Division by zero"));
     Err().LastDllError(5);

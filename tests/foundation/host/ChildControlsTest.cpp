@@ -12,6 +12,7 @@
 #include "foundation/host/StdFont.h"
 #include "foundation/host/StdPicture.h"
 
+#include "support/ExpectError.h"
 #include "support/TestWorld.h"
 
 #include <QImage>
@@ -140,6 +141,6 @@ TEST(ChildFontTest, TheFirstFontObjectIsFollowedToo)
         font->Bold(true);
         EXPECT_TRUE(widget->font().bold()) << widget->metaObject()->className();
     }
-    EXPECT_THROW(label.Font(nullptr), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.Font(nullptr));
     EXPECT_TRUE(label.font().bold());
 }

@@ -13,7 +13,7 @@
 #include "foundation/host/Services.h"
 #include "foundation/host/TextBox.h"
 #include "input/textbox/FilterNumericKey.h"
-#include <stdexcept>
+#include "support/ExpectError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +27,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace KestControls;
 
@@ -487,14 +488,11 @@ TEST(KestTextBox, InvalidPlacesAndLengthsAreRefused)
     KestTextBox box;
     box.DecimalPlaces(2);
     box.RequiredLength(4);
-    try {
-        box.DecimalPlaces(-2);
-        FAIL() << "no error";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 380);
-        EXPECT_EQ(error.Description(), QStringLiteral("Invalid Property Value"));
-    }
-    EXPECT_THROW(box.RequiredLength(-2), KestError);
+    const auto refused = KestTest::raisedError([&] { box.DecimalPlaces(-2); });
+    ASSERT_TRUE(refused) << "no error";
+    EXPECT_EQ(refused->Number(), 380);
+    EXPECT_EQ(refused->Description(), QStringLiteral("Invalid Property Value"));
+    EXPECT_RAISES(380, box.RequiredLength(-2));
     EXPECT_EQ(box.DecimalPlaces(), 2);
     EXPECT_EQ(box.RequiredLength(), 4);
     box.DecimalPlaces(-1);
