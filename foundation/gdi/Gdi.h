@@ -10,6 +10,7 @@
 #include "foundation/host/HostTypes.h"
 #include "kestcontrols_export.h"
 
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <map>
@@ -82,10 +83,21 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
 }
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF; // -1: a colour that cannot be translated
 KESTCONTROLS_EXPORT COLORREF GetSysColor(int index);
-// System colours resolve through the running palette; plain values pass through. Returns
-// false (and leaves `out` alone) for a system index outside the table.
+// The translation of an OLE colour into a plain RGB value that every caller goes through: a
+// system colour (high bit set) resolves through the system-colour table by the index in its low
+// byte, any other value is its low three bytes. A system index the table does not hold cannot be
+// translated and gives `untranslatable`, CLR_INVALID unless the caller needs a colour to draw.
+KESTCONTROLS_EXPORT COLORREF translateColor(OLE_COLOR color, COLORREF untranslatable = CLR_INVALID);
+// The platform's form of the same translation: false (and `out` left alone) where
+// translateColor gives CLR_INVALID.
 KESTCONTROLS_EXPORT bool OleTranslateColor(OLE_COLOR color, COLORREF* out);
+// A plain RGB value as an opaque QColor; CLR_INVALID gives an invalid QColor.
+KESTCONTROLS_EXPORT QColor qColorOf(COLORREF color);
+// translateColor as a QColor: `untranslatable` (an invalid QColor unless given) when the colour
+// cannot be translated.
+KESTCONTROLS_EXPORT QColor toQColor(OLE_COLOR color, const QColor& untranslatable = QColor());
 
 // ---- Device contexts ------------------------------------------------------------------------
 // The screen ("DISPLAY") surface: a 1 x 1 32-bit surface that memory surfaces are made

@@ -1,5 +1,6 @@
 #include "foundation/gdi/pcDibSection.h"
 
+#include "foundation/gdi/ScopedObject.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/StdPicture.h"
 
@@ -241,10 +242,10 @@ void pcDibSection::CreateFromHBitmap(HBITMAP hBmp)
         return;
     // A bitmap already selected into another surface cannot be selected here: the picture
     // then stays black rather than copying whatever the temporary surface holds.
-    const HGDIOBJ old = SelectObject(temporary, hBmp);
-    if (old != 0) {
-        LoadPictureBlt(temporary, 0, 0, -1, -1, SRCCOPY);
-        SelectObject(temporary, old);
+    {
+        const ScopedObject bitmap(temporary, hBmp, Ownership::Borrowed);
+        if (bitmap.isSelected())
+            LoadPictureBlt(temporary, 0, 0, -1, -1, SRCCOPY);
     }
     DeleteDC(temporary);
 }

@@ -1,10 +1,10 @@
 #include "foundation/host/ComboBox.h"
 
-#include "foundation/host/ChildPaint_p.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/ErrorReport.h"
+#include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/HostInput_p.h"
 #include "foundation/host/KestError.h"
-#include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/StdFont.h"
 
 #include <QComboBox>
@@ -31,7 +31,7 @@ public:
     void applyColors()
     {
         QPalette palette = list->palette();
-        const QColor back = ChildPaint::toQColor(backColor), fore = ChildPaint::toQColor(foreColor);
+        const QColor back = gdi::toQColor(backColor, Qt::black), fore = gdi::toQColor(foreColor, Qt::black);
         for (auto role : { QPalette::Base, QPalette::Button, QPalette::Window })
             palette.setColor(role, back);
         for (auto role : { QPalette::Text, QPalette::ButtonText, QPalette::WindowText })

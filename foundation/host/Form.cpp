@@ -1,7 +1,7 @@
 #include "foundation/host/Form.h"
 
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/AmbientProperties.h"
-#include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/ErrorReport.h"
 #include "foundation/host/HostInput_p.h"
@@ -77,7 +77,7 @@ public:
     void fillBackground()
     {
         QPalette palette = q->palette();
-        palette.setColor(QPalette::Window, ChildPaint::toQColor(backColor));
+        palette.setColor(QPalette::Window, gdi::toQColor(backColor, Qt::black));
         q->setPalette(palette);
         q->setAutoFillBackground(true);
     }

@@ -1,10 +1,10 @@
 #include "foundation/host/Label.h"
 
+#include "foundation/host/ChildAppearance_p.h"
 #include "foundation/host/ChildPaint_p.h"
 #include "foundation/host/ErrorReport.h"
-#include "foundation/host/HostInput_p.h"
-#include "foundation/host/FollowedFont_p.h"
 #include "foundation/host/HostGeometry_p.h"
+#include "foundation/host/HostInput_p.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/MousePointer_p.h"
 #include "foundation/host/StdFont.h"
@@ -32,6 +32,7 @@ public:
         if (!autoSize)
             return;
         const QFontMetrics metrics(q->font());
+        const QString& caption = appearance.caption();
         QSize size;
         if (wordWrap) {
             const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(q->width(), 1), 100000),
@@ -47,16 +48,13 @@ public:
     }
 
     Label* q;
-    QString caption;
     bool autoSize = false;
     bool wordWrap = false;
     int16_t backStyle = Opaque;
     int16_t alignment = LeftJustify;
-    OLE_COLOR backColor = 0x8000000F;
-    OLE_COLOR foreColor = 0x80000012;
     int16_t mousePointer = 0;
     bool everyClickCounts = false;
-    FollowedFont font;
+    ChildAppearance appearance;
     HostInput::ClickTracker clicks;
 };
 
@@ -64,7 +62,7 @@ Label::Label(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
 {
-    d->font.attach(this, [this] {
+    d->appearance.attach(this, [this] {
         d->fit();
         update();
     });
@@ -74,13 +72,11 @@ Label::~Label() = default;
 
 QString Label::Caption() const
 {
-    return d->caption;
+    return d->appearance.caption();
 }
 void Label::Caption(const QString& caption)
 {
-    d->caption = caption;
-    d->fit();
-    update();
+    d->appearance.setCaption(caption);
 }
 
 bool Label::AutoSize() const
@@ -130,30 +126,28 @@ void Label::Alignment(int16_t alignment)
 
 OLE_COLOR Label::BackColor() const
 {
-    return d->backColor;
+    return d->appearance.backColor();
 }
 void Label::BackColor(OLE_COLOR color)
 {
-    d->backColor = color;
-    update();
+    d->appearance.setBackColor(color);
 }
 OLE_COLOR Label::ForeColor() const
 {
-    return d->foreColor;
+    return d->appearance.foreColor();
 }
 void Label::ForeColor(OLE_COLOR color)
 {
-    d->foreColor = color;
-    update();
+    d->appearance.setForeColor(color);
 }
 
 std::shared_ptr<StdFont> Label::Font() const
 {
-    return d->font.get();
+    return d->appearance.font();
 }
 void Label::Font(const std::shared_ptr<StdFont>& font)
 {
-    d->font.set(font);
+    d->appearance.setFont(font);
 }
 
 int16_t Label::MousePointer() const
@@ -180,10 +174,10 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (d->backStyle == Opaque)
-        painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
-    painter.setPen(ChildPaint::toQColor(d->foreColor));
+        painter.fillRect(rect(), d->appearance.paintedBackColor());
+    painter.setPen(d->appearance.paintedForeColor());
     painter.setFont(font());
-    painter.drawText(rect(), d->textFlags(), d->caption);
+    painter.drawText(rect(), d->textFlags(), d->appearance.caption());
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

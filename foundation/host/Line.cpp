@@ -1,6 +1,6 @@
 #include "foundation/host/Line.h"
 
-#include "foundation/host/ChildPaint_p.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/HostGeometry_p.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/Screen.h"
@@ -123,7 +123,7 @@ void Line::paintEvent(QPaintEvent*)
     if (d->borderStyle == 0)
         return;
     QPainter painter(this);
-    QPen pen(ChildPaint::toQColor(d->borderColor), d->borderWidth, kStyles[d->borderStyle], Qt::FlatCap);
+    QPen pen(gdi::toQColor(d->borderColor, Qt::black), d->borderWidth, kStyles[d->borderStyle], Qt::FlatCap);
     painter.setPen(pen);
     const QPoint origin = pos();
     painter.drawLine(d->from() - origin, d->to() - origin);

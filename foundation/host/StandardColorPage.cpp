@@ -1,6 +1,6 @@
 #include "foundation/host/StandardColorPage.h"
 
-#include "foundation/host/ChildPaint_p.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/PropertySheet.h"
 
 #include <QAbstractButton>
@@ -17,8 +17,6 @@
 namespace KestControls {
 
 namespace {
-
-using ChildPaint::toQColor;
 
 // Named as the system colour table numbers them; index 25 has no colour, so the list ends before it.
 constexpr const char* kSystemColorNames[]
@@ -52,7 +50,7 @@ class Swatch final : public QAbstractButton {
 public:
     Swatch(OLE_COLOR color, QWidget* parent)
         : QAbstractButton(parent)
-        , m_color(toQColor(color))
+        , m_color(gdi::toQColor(color, Qt::black))
     {
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -113,7 +111,8 @@ public:
         const std::optional<OLE_COLOR> color = valueOf(current());
         value->setText(color ? hexText(*color) : QString());
         QPalette swatchPalette = swatch->palette();
-        swatchPalette.setColor(QPalette::Window, color ? toQColor(*color) : QColor(Qt::transparent));
+        swatchPalette.setColor(
+            QPalette::Window, color ? gdi::toQColor(*color, Qt::black) : QColor(Qt::transparent));
         swatch->setPalette(swatchPalette);
         int row = -1;
         if (color && (*color & kSystemColorFlag) && int(*color & ~kSystemColorFlag) < kSystemColorCount)

@@ -26,14 +26,6 @@ namespace {
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
-QColor toQColor(OLE_COLOR color)
-{
-    COLORREF ref = 0;
-    if (!gdi::OleTranslateColor(color, &ref))
-        return {};
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
 void invalidValue()
 {
     throw KestError(ErrorNumber::InvalidPropertyValue);
@@ -324,8 +316,8 @@ public:
     void applyColors()
     {
         QPalette palette = edit->palette();
-        const QColor back = toQColor(backColor);
-        const QColor fore = toQColor(foreColor);
+        const QColor back = gdi::toQColor(backColor);
+        const QColor fore = gdi::toQColor(foreColor);
         if (back.isValid())
             palette.setColor(QPalette::Base, back);
         if (fore.isValid())
@@ -485,7 +477,7 @@ OLE_COLOR TextBox::BackColor() const
 }
 void TextBox::BackColor(OLE_COLOR color)
 {
-    if (!toQColor(color).isValid())
+    if (gdi::translateColor(color) == gdi::CLR_INVALID)
         invalidValue();
     d->backColor = color;
     d->applyColors();
@@ -496,7 +488,7 @@ OLE_COLOR TextBox::ForeColor() const
 }
 void TextBox::ForeColor(OLE_COLOR color)
 {
-    if (!toQColor(color).isValid())
+    if (gdi::translateColor(color) == gdi::CLR_INVALID)
         invalidValue();
     d->foreColor = color;
     d->applyColors();
@@ -586,7 +578,7 @@ void TextBox::paintEvent(QPaintEvent*)
     if (d->borderStyle != 1 || d->appearance != 0)
         return;
     QPainter painter(this);
-    const QColor line = toQColor(0x80000008);
+    const QColor line = gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_WINDOWTEXT));
     painter.fillRect(rect(), line);
 }
 

@@ -14,6 +14,7 @@
 
 // The drawing layer, for Draw handlers.
 #include "foundation/gdi/Gdi.h"
+#include "foundation/gdi/ScopedObject.h"
 
 // The controls.
 #include "indicators/progressbar/KestProgressBar.h"

@@ -1,6 +1,7 @@
 #include "indicators/progressbar/KestProgressBar.h"
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/gdi/ScopedObject.h"
 #include "foundation/gdi/pcDibSection.h"
 #include "foundation/gdi/pcMemDC.h"
 #include "foundation/host/ControlSurface.h"
@@ -27,27 +28,17 @@ constexpr OLE_COLOR kDefaultBarColor = 0x800000u;    // navy
 constexpr OLE_COLOR kDefaultBarForeColor = 0xFFFFFFu;
 
 // A brush for an OLE colour: the system brush of the low five bits for a system colour, a new
-// solid brush otherwise. `owned` tells whether the caller must delete it.
-HBRUSH brushFor(OLE_COLOR color, bool& owned)
+// solid brush (deleted with the holder) otherwise.
+ScopedObject brushFor(OLE_COLOR color)
 {
-    owned = (color & kSystemColorFlag) == 0;
-    return owned ? CreateSolidBrush(color) : GetSysColorBrush(int(color & 0x1F));
+    if (color & kSystemColorFlag)
+        return ScopedObject(GetSysColorBrush(int(color & 0x1F)), Ownership::Borrowed);
+    return ScopedObject(CreateSolidBrush(color), Ownership::Owned);
 }
 
 void fillWith(HDC hdc, const Rect& rect, OLE_COLOR color)
 {
-    bool owned = false;
-    const HBRUSH brush = brushFor(color, owned);
-    FillRect(hdc, rect, brush);
-    if (owned)
-        DeleteObject(brush);
-}
-
-// The plain RGB value of a colour, or -1 (all bits set) when it cannot be translated.
-COLORREF translated(OLE_COLOR color)
-{
-    COLORREF rgb = 0;
-    return OleTranslateColor(color, &rgb) ? rgb : COLORREF(0xFFFFFFFFu);
+    FillRect(hdc, rect, brushFor(color).get());
 }
 
 // Tiles the picture surface `src` (pw x ph) over (x, y, w, h) of `dst`, anchored at the
@@ -76,14 +67,11 @@ void tile(HDC dst, int x, int y, int w, int h, HDC src, int pw, int ph)
 // Draws a polyline with a fresh pen; each segment leaves out its end pixel.
 void polyline(HDC hdc, COLORREF color, std::initializer_list<Point> points)
 {
-    const HPEN pen = CreatePen(PS_SOLID, 1, color);
-    const HGDIOBJ previous = SelectObject(hdc, pen);
+    const ScopedObject pen(hdc, CreatePen(PS_SOLID, 1, color), Ownership::Owned);
     auto it = points.begin();
     MoveToEx(hdc, it->x, it->y);
     for (++it; it != points.end(); ++it)
         LineTo(hdc, it->x, it->y);
-    SelectObject(hdc, previous);
-    DeleteObject(pen);
 }
 
 } // namespace
@@ -255,12 +243,11 @@ void KestProgressBar::Private::paintFrame()
         const auto stdFont = q->Surface().Font();
         const HFONT font = stdFont ? stdFont->hFont() : HFONT(GetStockObject(SYSTEM_FONT));
         if (drawText && !themed) {
-            const HGDIOBJ previousFont = SelectObject(hdc, font);
+            const ScopedObject selectedFont(hdc, font, Ownership::Borrowed);
             SetBkMode(hdc, TRANSPARENT);
-            SetTextColor(hdc, translated(foreColor));
+            SetTextColor(hdc, translateColor(foreColor));
             Rect r = inner;
             DrawText(hdc, text + QLatin1Char(' '), &r, textFlags);
-            SelectObject(hdc, previousFont);
         }
 
         // 7 and 8. The bar rectangle.
@@ -281,11 +268,10 @@ void KestProgressBar::Private::paintFrame()
                 bar.top = std::min(bar.top, inner.bottom);
             }
         }
-        HRGN clip = 0;
-        if (!themed) {
-            clip = CreateRectRgn(bar.left, bar.top, bar.right, bar.bottom);
-            SelectClipRgn(hdc, clip);
-        }
+        const ScopedObject clip(
+            themed ? 0 : CreateRectRgn(bar.left, bar.top, bar.right, bar.bottom), Ownership::Owned);
+        if (!themed)
+            SelectClipRgn(hdc, clip.get());
 
         // 9. The bar.
         if (holdsPicture(*picBar)) {
@@ -307,46 +293,41 @@ void KestProgressBar::Private::paintFrame()
 
         // 10. Gaps between the segments.
         if (segments && !themed) {
-            bool owned = false;
-            const HBRUSH brush = brushFor(q->Surface().BackColor(), owned);
+            const ScopedObject brush = brushFor(q->Surface().BackColor());
             Rect gap = inner;
             if (horizontal) {
                 for (int x = bar.left + chunk; x <= bar.right; x += chunk + space) {
                     gap.left = x;
                     gap.right = x + space;
-                    FillRect(hdc, gap, brush);
+                    FillRect(hdc, gap, brush.get());
                 }
             } else {
                 for (int y = bar.bottom; y >= bar.top + chunk; y -= chunk + space) {
                     gap.top = y;
                     gap.bottom = y + space;
-                    FillRect(hdc, gap, brush);
+                    FillRect(hdc, gap, brush.get());
                 }
             }
-            if (owned)
-                DeleteObject(brush);
         }
 
         // 11. The text over the bar, one space further in so both passes line up.
         if (drawText) {
-            const HGDIOBJ previousFont = SelectObject(hdc, font);
+            const ScopedObject selectedFont(hdc, font, Ownership::Borrowed);
             if (themed) {
                 Rect content = inner;
                 styles.GetThemeBackgroundContentRect(theme, hdc, 0, 0, inner, &content);
                 styles.DrawThemeText(theme, hdc, 0, 0, text, textFlags, content);
             } else {
                 SetBkMode(hdc, TRANSPARENT);
-                SetTextColor(hdc, translated(barForeColor));
+                SetTextColor(hdc, translateColor(barForeColor));
                 Rect r = inner;
                 DrawText(hdc, QLatin1Char(' ') + text + QLatin1Char(' '), &r, textFlags);
             }
-            SelectObject(hdc, previousFont);
         }
 
         // 12. The border.
         if (!themed) {
             SelectClipRgn(hdc, 0);
-            DeleteObject(clip);
             drawBorder(hdc, border, inner);
         }
     }

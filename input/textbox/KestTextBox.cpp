@@ -38,15 +38,6 @@ QString trimSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
-// One step of typing, formatting or checking that may fail: a failure skips just that step.
-template <class Step> void tryStep(Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 QString key(const char* name)
 {
     return QString::fromLatin1(name);
@@ -638,7 +629,7 @@ void KestTextBox::SelText(const QString& text)
 
 void KestTextBox::Highlight()
 {
-    tryStep([this] {
+    SkipOnError([this] {
         d->text->SelStart(0);
         d->text->SelLength(int32_t(d->text->Text().size()));
     });
@@ -658,11 +649,11 @@ QString KestTextBox::FixDecimalPlace(double& dblValue, int16_t& intDecPlace)
 QString KestTextBox::FormatText(QString& text) const
 {
     QString result;
-    tryStep([&] {
+    SkipOnError([&] {
         if (d->autoTrim)
             text = trimSpaces(text);
     });
-    tryStep([&] {
+    SkipOnError([&] {
         if (!d->formatString.isEmpty()) {
             result = Formatter::Format(text, d->formatString);
         } else if (d->autoFormat) {
@@ -670,7 +661,7 @@ QString KestTextBox::FormatText(QString& text) const
                 result = *converted;
         }
     });
-    tryStep([&] {
+    SkipOnError([&] {
         if (!d->numeric)
             return;
         if (d->decimalPlaces != -1) {
@@ -682,7 +673,7 @@ QString KestTextBox::FormatText(QString& text) const
             result = QString(text).replace(QLatin1Char('.'), d->decimalSymbol);
         }
     });
-    tryStep([&] {
+    SkipOnError([&] {
         if (d->numeric && d->suppressZero && Val(trimSpaces(text)) == 0)
             result.clear();
     });
@@ -731,8 +722,8 @@ bool KestTextBox::ValidateField()
             MsgBoxStyleBits::Exclamation, d->dialogCaption);
         d->text->SetFocus();
         return false;
-    } catch (const std::exception&) {
-        tryStep([this] {
+    } catch (const KestError&) {
+        SkipOnError([this] {
             d->text->Text(d->savedText);
             d->text->SetFocus();
         });
@@ -770,21 +761,21 @@ void KestTextBox::txtTextBox_KeyPress(int16_t& keyAscii)
     ErrorReport::Guard([&] { emit KeyPress(keyAscii); });
 
     if (d->numeric && keyAscii != kEscape && keyAscii != kBackspace && keyAscii != kEnter) {
-        tryStep([&] { FilterNumericKey(keyAscii, QStringLiteral("-") + d->decimalSymbol); });
+        SkipOnError([&] { FilterNumericKey(keyAscii, QStringLiteral("-") + d->decimalSymbol); });
         const QString text = d->text->Text();
         const qsizetype start = d->text->SelStart();
-        tryStep([&] {
+        SkipOnError([&] {
             if (d->decimalSymbol.size() == 1 && keyAscii == int16_t(d->decimalSymbol.front().unicode())
                 && d->refusesDecimalSymbol(text, start))
                 keyAscii = 0;
         });
-        tryStep([&] {
+        SkipOnError([&] {
             if (d->decimalsComplete(text, start))
                 keyAscii = 0;
         });
     }
 
-    tryStep([&] {
+    SkipOnError([&] {
         if (keyAscii == kEscape) {
             if (!d->autoRestore)
                 return;
@@ -818,7 +809,7 @@ void KestTextBox::txtTextBox_GotFocus()
 void KestTextBox::txtTextBox_LostFocus()
 {
     d->reentered = false;
-    tryStep([this] {
+    SkipOnError([this] {
         QString text = d->text->Text();
         d->text->Text(FormatText(text));
     });
@@ -951,7 +942,7 @@ void KestTextBox::UserControl_WriteProperties(PropertyBag& bag)
 
 void KestTextBox::UserControl_Resize()
 {
-    tryStep([this] {
+    SkipOnError([this] {
         const float height = Screen::twipsY(this->height());
         d->text->Move(0, 0, d->text->Width(), height);
         if (d->text->height() > this->height())

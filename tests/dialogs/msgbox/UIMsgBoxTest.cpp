@@ -20,6 +20,7 @@
 #include "foundation/host/StdFont.h"
 #include "foundation/host/TextBox.h"
 #include "input/bigtimer/BigTimer.h"
+#include "support/ExpectError.h"
 #include "tests/support/LiveObjects.h"
 #include "tests/support/PixelProbe.h"
 
@@ -309,7 +310,8 @@ TEST_F(UIMsgBoxTest, HelpPathsAndContexts)
         EXPECT_EQ(Services::helpDouble()->calls()[0].context, row.contextSent);
     }
     Services::InstallTestDoubles();
-    EXPECT_THROW(HTMLHelp().ShowHelp(QStringLiteral("guide.chm"), {}, QStringLiteral("intro")), KestError);
+    EXPECT_RAISES(
+        13, HTMLHelp().ShowHelp(QStringLiteral("guide.chm"), {}, QStringLiteral("intro"))); // type mismatch
     EXPECT_TRUE(Services::helpDouble()->calls().empty());
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/gdi/pcDibSection.h"
 
 #include "GdiTestSurface.h"
+#include "support/ExpectError.h"
 #include "support/LiveObjects.h"
 
 #include "foundation/host/KestError.h"
@@ -253,7 +254,7 @@ TEST(pcDibSection, ModifyHLSMatchesThePlainStepsPixelForPixel)
             pixel = *out;
         }
         if (overflows)
-            EXPECT_THROW(dib.ModifyHLS(f.hue, f.luminance, f.saturation), KestError);
+            EXPECT_RAISES(ErrorNumber::Overflow, dib.ModifyHLS(f.hue, f.luminance, f.saturation));
         else
             EXPECT_NO_THROW(dib.ModifyHLS(f.hue, f.luminance, f.saturation));
         for (int i = 0; i < kWidth * kHeight; ++i)
@@ -326,12 +327,7 @@ TEST(pcDibSection, ModifyHLSOverflowStopsAtTheFirstBadPixel)
         top[0] = top[1] = top[2] = 60;
     }
     // A negative saturation factor: the grey pixel only gets lighter, the green one overflows.
-    try {
-        dib.ModifyHLS(1.0, 1.5, -2.0);
-        FAIL() << "no error";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), ErrorNumber::Overflow);
-    }
+    ASSERT_RAISES(ErrorNumber::Overflow, dib.ModifyHLS(1.0, 1.5, -2.0));
     EXPECT_EQ(pixelAt(dib, 0), (Bgr { 150, 150, 150 })) << "changed before the error";
     EXPECT_EQ(pixelAt(dib, 1), bottom[1]) << "the failing pixel is left as it was";
     EXPECT_EQ(pixelAt(dib, 2), bottom[2]);
@@ -340,7 +336,7 @@ TEST(pcDibSection, ModifyHLSOverflowStopsAtTheFirstBadPixel)
     // A negative luminance factor fails at the first pixel that is not black.
     pcDibSection dark;
     fillRow(dark, { { 0, 0, 0 }, { 10, 10, 10 } });
-    EXPECT_THROW(dark.ModifyHLS(1.0, -1.0, 1.0), KestError);
+    EXPECT_RAISES(ErrorNumber::Overflow, dark.ModifyHLS(1.0, -1.0, 1.0));
 }
 
 TEST(pcDibSection, ModifyHLSLeavesTheFourthByteAlone)

@@ -14,6 +14,7 @@
 #include "foundation/host/StdPicture.h"
 #include "foundation/host/TextBox.h"
 
+#include "support/ExpectError.h"
 #include "support/TestWorld.h"
 
 #include <QApplication>
@@ -66,6 +67,27 @@ TEST(ImageTest, TakesThePicturesSizeUnlessStretched)
     const QImage shot = image.grab().toImage();
     ASSERT_EQ(shot.size(), QSize(40, 30));
     EXPECT_EQ(shot.pixelColor(39, 29), QColor(Qt::red));
+}
+
+// A system colour with no entry in the table cannot be translated; the children paint it black
+// rather than leave their surface unpainted.
+TEST(ChildColorTest, AnUntranslatableBackColorPaintsBlack)
+{
+    constexpr OLE_COLOR kNoSuchSystemColor = 0x80000019; // index 25 has no colour
+    QWidget form;
+    Label label(&form);
+    Frame frame(&form);
+    CheckBox check(&form);
+    OptionButton option(&form);
+    label.BackColor(kNoSuchSystemColor);
+    frame.BackColor(kNoSuchSystemColor);
+    check.BackColor(kNoSuchSystemColor);
+    option.BackColor(kNoSuchSystemColor);
+    for (QWidget* child : std::initializer_list<QWidget*> { &label, &frame, &check, &option }) {
+        child->setGeometry(0, 0, 120, 40);
+        const QImage shot = child->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(100, 30), QColor(Qt::black)) << child->metaObject()->className();
+    }
 }
 
 TEST(FrameTest, ClickOnReleaseInside)
@@ -156,6 +178,6 @@ TEST(ChildFontTest, TheFirstFontObjectIsFollowedToo)
         font->Bold(true);
         EXPECT_TRUE(widget->font().bold()) << widget->metaObject()->className();
     }
-    EXPECT_THROW(label.Font(nullptr), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.Font(nullptr));
     EXPECT_TRUE(label.font().bold());
 }

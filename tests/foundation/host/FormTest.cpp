@@ -12,6 +12,7 @@
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Screen.h"
 #include "foundation/host/TextBox.h"
+#include "support/ExpectError.h"
 #include "typelib/TypeRegistry.h"
 
 #include <QAbstractItemView>
@@ -123,7 +124,7 @@ TEST_F(FormTest, AModalFormMayOpenAnotherInsideItsHook)
     outer.Show(Form::vbModal);
     EXPECT_EQ(order, (QStringList { "outer hook", "inner hook", "inner closed" }));
     EXPECT_TRUE(inner.isLoaded()); // hidden, not unloaded
-    EXPECT_THROW(outer.Show(7), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidProcedureCall, outer.Show(7));
 }
 
 namespace {
@@ -179,12 +180,8 @@ TEST_F(FormTest, AddMakesAControlByTypeNameWithTheFormsAmbient)
     EXPECT_EQ(RecordingControl::journal(), (QStringList { "AmbientChanged UserMode" }));
 
     EXPECT_EQ(form.Add(QStringLiteral("NoSuchControl"), QStringLiteral("X")), nullptr);
-    try {
-        form.Add(QStringLiteral("RecordingControl"), QStringLiteral("REC1"));
-        ADD_FAILURE() << "a second Rec1";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 727);
-    }
+    EXPECT_RAISES(727, form.Add(QStringLiteral("RecordingControl"), QStringLiteral("REC1")))
+        << "a second Rec1";
 }
 
 TEST_F(FormTest, WidthAndHeightAreTheOuterSizeScaleWidthAndScaleHeightTheInside)

@@ -6,6 +6,7 @@
 #include "foundation/host/Line.h"
 #include "foundation/host/Screen.h"
 
+#include "support/ExpectError.h"
 #include "support/TestWorld.h"
 
 #include <QFontMetrics>
@@ -35,8 +36,8 @@ TEST(LabelTest, BackStyleDecidesWhatShows)
         EXPECT_EQ(image.pixelColor(5, 5), style == Label::Opaque ? QColor(255, 0, 0) : QColor(0, 0, 255))
             << style;
     }
-    EXPECT_THROW(label.BackStyle(2), KestError);
-    EXPECT_THROW(label.Alignment(3), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.BackStyle(2));
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.Alignment(3));
 }
 
 TEST(LabelTest, AutoSizeFitsTheCaption)
@@ -115,7 +116,7 @@ TEST(LabelTest, LineCoversItsEndPoints)
     EXPECT_TRUE(line.geometry().contains(QPoint(3, 42)));
     EXPECT_TRUE(line.geometry().contains(QPoint(193, 42)));
     EXPECT_TRUE(line.testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_THROW(line.BorderWidth(0), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, line.BorderWidth(0));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/host/CommandButton.h"
 #include "foundation/host/KestError.h"
 #include "foundation/host/SendKeys.h"
+#include "support/ExpectError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -214,7 +215,7 @@ TEST(TextBox, MaxLengthLimitsTypingOnly)
     QTest::keyClick(box.lineEdit(), Qt::Key_End);
     QTest::keyClicks(box.lineEdit(), QStringLiteral("de"));
     EXPECT_EQ(box.Text(), QStringLiteral("abcde"));
-    EXPECT_THROW(box.MaxLength(-1), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.MaxLength(-1));
 }
 
 TEST(TextBox, SelectionMembers)
@@ -229,8 +230,8 @@ TEST(TextBox, SelectionMembers)
     box.SelStart(99);
     EXPECT_EQ(box.SelStart(), 11);
     EXPECT_EQ(box.SelLength(), 0);
-    EXPECT_THROW(box.SelStart(-1), KestError);
-    EXPECT_THROW(box.SelLength(-1), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.SelStart(-1));
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.SelLength(-1));
 }
 
 TEST(TextBox, TheSelectionNeverSplitsACharacter)
@@ -332,13 +333,7 @@ TEST(SendKeys, TabMovesTheFocusAndTextIsTyped)
     EXPECT_EQ(second->SelLength(), 0); // entering by Tab selects nothing by itself
 
     // A bad sequence is refused before anything is typed.
-    for (const char* bad : { "x{NOPE}", "x{TAB" }) {
-        try {
-            SendKeys(QString::fromLatin1(bad));
-            ADD_FAILURE() << bad;
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), 5) << bad;
-        }
-    }
+    for (const char* bad : { "x{NOPE}", "x{TAB" })
+        EXPECT_RAISES(ErrorNumber::InvalidProcedureCall, SendKeys(QString::fromLatin1(bad))) << bad;
     EXPECT_EQ(second->Text(), QStringLiteral("c{"));
 }

@@ -7,6 +7,7 @@
 #include "foundation/host/Scheduler.h"
 #include "foundation/host/Services.h"
 
+#include "support/ExpectError.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -82,12 +83,7 @@ TEST(TimerControl, AnIntervalOutsideTheHostsRangeIsRefused)
     TimerControl timer;
     timer.Interval(65535);
     for (int32_t bad : { -1, 65536 }) {
-        try {
-            timer.Interval(bad);
-            ADD_FAILURE() << bad << " accepted";
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), ErrorNumber::InvalidPropertyValue);
-        }
+        EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, timer.Interval(bad)) << bad;
         EXPECT_EQ(timer.Interval(), 65535);
     }
 }

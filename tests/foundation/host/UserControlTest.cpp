@@ -17,6 +17,7 @@
 #include "foundation/host/Services.h"
 #include "foundation/host/StdFont.h"
 
+#include "support/ExpectError.h"
 #include "support/LiveObjects.h"
 #include "support/PixelProbe.h"
 
@@ -337,13 +338,10 @@ public:
 TEST(UserControlErrors, ARejectedValueIsThrownAtRunTimeAndShownInTheDesigner)
 {
     ValidatingControl control;
-    try {
-        control.Orientation(7);
-        ADD_FAILURE() << "no error at run time";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 380);
-        EXPECT_EQ(error.Source(), QStringLiteral("KestControls"));
-    }
+    const auto error = KestTest::raisedError([&] { control.Orientation(7); });
+    ASSERT_TRUE(error) << "no error at run time";
+    EXPECT_EQ(error->Number(), 380);
+    EXPECT_EQ(error->Source(), QStringLiteral("KestControls"));
     EXPECT_TRUE(Services::messageBoxDouble()->calls().empty());
 
     control.Ambient().UserMode(false);
@@ -413,7 +411,7 @@ TEST_F(UserControlTest, TheExtenderNamesAndMovesTheSiblingsInTwips)
     ExtenderObject(siblings[1]).Move(300);
     EXPECT_EQ(other->geometry(), QRect(20, 20, 120, 40));
     EXPECT_EQ(journal(), (QStringList { "Resize" }));
-    EXPECT_THROW(ExtenderObject(siblings[1]).Move(0, 0, -15), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, ExtenderObject(siblings[1]).Move(0, 0, -15));
 }
 
 TEST_F(UserControlTest, FocusEntersAndLeavesInTheHostsOrder)

@@ -1,5 +1,6 @@
 #include "indicators/progressbar/KestProgressBar.h"
 
+#include "support/ExpectError.h"
 #include "support/LiveObjects.h"
 #include "support/PixelProbe.h"
 
@@ -393,18 +394,10 @@ TEST(KestProgressBar, PercentAndEmptyRange)
 
     // An empty range fails only when asked for the percentage, never while painting.
     bar.Max(0);
-    const auto errorOf = [&]() -> int32_t {
-        try {
-            (void)bar.Percent();
-        } catch (const KestError& e) {
-            return e.Number();
-        }
-        return 0;
-    };
     bar.Value(5);
-    EXPECT_EQ(errorOf(), ErrorNumber::DivisionByZero);
+    EXPECT_RAISES(ErrorNumber::DivisionByZero, (void)bar.Percent());
     bar.Value(0);
-    EXPECT_EQ(errorOf(), ErrorNumber::Overflow);
+    EXPECT_RAISES(ErrorNumber::Overflow, (void)bar.Percent());
 }
 
 TEST(KestProgressBar, SettersRepaintThenNotify)

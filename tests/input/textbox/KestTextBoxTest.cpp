@@ -14,6 +14,7 @@
 #include "foundation/host/Services.h"
 #include "foundation/host/TextBox.h"
 #include "input/textbox/FilterNumericKey.h"
+#include "support/ExpectError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace KestControls;
 
@@ -523,14 +525,11 @@ TEST(KestTextBox, InvalidPlacesAndLengthsAreRefused)
     KestTextBox box;
     box.DecimalPlaces(2);
     box.RequiredLength(4);
-    try {
-        box.DecimalPlaces(-2);
-        FAIL() << "no error";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 380);
-        EXPECT_EQ(error.Description(), QStringLiteral("Invalid Property Value"));
-    }
-    EXPECT_THROW(box.RequiredLength(-2), KestError);
+    const auto refused = KestTest::raisedError([&] { box.DecimalPlaces(-2); });
+    ASSERT_TRUE(refused) << "no error";
+    EXPECT_EQ(refused->Number(), 380);
+    EXPECT_EQ(refused->Description(), QStringLiteral("Invalid Property Value"));
+    EXPECT_RAISES(380, box.RequiredLength(-2));
     EXPECT_EQ(box.DecimalPlaces(), 2);
     EXPECT_EQ(box.RequiredLength(), 4);
     box.DecimalPlaces(-1);
@@ -617,6 +616,27 @@ TEST_F(FocusedField, EnteringSelectsAndLeavingFormats)
     next->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(box->Text(), QString());
     EXPECT_EQ(errors, std::vector<QString> { QStringLiteral("Mandatory") });
+}
+
+// A run-time error raised by a handler ends only the step it was raised in; any other exception
+// is a fault, and it reaches the host's error report instead of vanishing inside the field.
+TEST_F(FocusedField, AHandlersRunTimeErrorSkipsTheStepButAFaultIsReported)
+{
+    messages().clear();
+    box->AutoTab(true);
+    enter();
+    type(*box, QStringLiteral("a"));
+    const auto raising = QObject::connect(
+        box, &KestTextBox::CarrageReturn, [] { throw KestError(ErrorNumber::InvalidProcedureCall); });
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    EXPECT_TRUE(edit(*box).hasFocus()) << "the rest of the step, the Tab, is skipped";
+    EXPECT_TRUE(messages().calls().empty());
+
+    QObject::disconnect(raising);
+    QObject::connect(box, &KestTextBox::CarrageReturn, [] { throw std::logic_error("handler fault"); });
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    ASSERT_EQ(messages().calls().size(), 1u);
+    EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("handler fault"));
 }
 
 TEST_F(FocusedField, EscRestoresTheTextOfEntry)
