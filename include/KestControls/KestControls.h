@@ -19,6 +19,9 @@
 #include "indicators/progressbar/KestProgressBar.h"
 #include "input/bigtimer/BigTimer.h"
 #include "input/datepicker/DatePicker.h"
+#include "input/sliders/Button.h"
+#include "input/sliders/KestHorSlider.h"
+#include "input/sliders/KestVerSlider.h"
 #include "input/textbox/KestTextBox.h"
 #include "typelib/Enums.h"
 
