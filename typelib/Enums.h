@@ -48,6 +48,18 @@ Q_ENUM_NS(KestTextBoxButtonAlign)
 enum class enuBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
 Q_ENUM_NS(enuBorderStyle)
 
+// ---- KestHorSlider, KestVerSlider and Button --------------------------------------------------
+enum class HorSliderBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(HorSliderBorderStyle)
+enum class VerSliderBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(VerSliderBorderStyle)
+enum class HorSliderAppearance : int32_t { Flat = 0, HorSliderAppearance3D = 1 };
+Q_ENUM_NS(HorSliderAppearance)
+enum class VerSliderAppearance : int32_t { Flat = 0, VerSliderAppearance3D = 1 };
+Q_ENUM_NS(VerSliderAppearance)
+enum class SymbolType : int32_t { Minus = 0, Plus = 1 };
+Q_ENUM_NS(SymbolType)
+
 // ---- Input box -----------------------------------------------------------------------------
 enum class KestInputBoxIcon : int32_t {
     InformationIcon = 1,

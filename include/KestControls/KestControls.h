@@ -19,7 +19,12 @@
 // The controls.
 #include "indicators/progressbar/KestProgressBar.h"
 #include "input/bigtimer/BigTimer.h"
+#include "input/bigscroll/BigHScroll.h"
+#include "input/bigscroll/BigVScroll.h"
 #include "input/datepicker/DatePicker.h"
+#include "input/sliders/Button.h"
+#include "input/sliders/KestHorSlider.h"
+#include "input/sliders/KestVerSlider.h"
 #include "input/textbox/KestTextBox.h"
 #include "typelib/Enums.h"
 
