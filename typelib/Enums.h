@@ -48,6 +48,16 @@ Q_ENUM_NS(KestTextBoxButtonAlign)
 enum class enuBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
 Q_ENUM_NS(enuBorderStyle)
 
+// ---- FolderTree (the tree view's own constants) -------------------------------------------
+enum class AppearanceConstants : int32_t { ccFlat = 0, cc3D = 1 };
+Q_ENUM_NS(AppearanceConstants)
+enum class BorderStyleConstants : int32_t { ccNone = 0, ccFixedSingle = 1 };
+Q_ENUM_NS(BorderStyleConstants)
+enum class LabelEditConstants : int32_t { tvwAutomatic = 0, tvwManual = 1 };
+Q_ENUM_NS(LabelEditConstants)
+enum class TreeLineStyleConstants : int32_t { tvwTreeLines = 0, tvwRootLines = 1 };
+Q_ENUM_NS(TreeLineStyleConstants)
+
 // ---- Input box -----------------------------------------------------------------------------
 enum class KestInputBoxIcon : int32_t {
     InformationIcon = 1,
