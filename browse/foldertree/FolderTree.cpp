@@ -768,10 +768,19 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
         return;
     }
     if (notYetRead(&target)) {
-        // The target reads the moved folder from disk when it opens.
+        // The target's one child may be a placeholder: it reads what arrived from disk instead.
+        const QString name = dragged.Text();
         tv->Nodes().Remove(&dragged);
+        target.Expanded(false);
         target.Expanded(true);
-        target.EnsureVisible();
+        for (int i = 0; i < target.childCount(); ++i) {
+            auto* moved = static_cast<Node*>(target.child(i));
+            if (moved->Text() == name) {
+                moved->Selected(true);
+                moved->EnsureVisible();
+                break;
+            }
+        }
     } else {
         dragged.Parent(&target);
         dragged.Selected(true);

@@ -664,11 +664,8 @@ QImage TreeView::dragImage(const Node* node, const QString& imageKey) const
 
 void TreeView::setCaptured(bool captured)
 {
+    // The press that starts a drag already routes the moves here until the release.
     d->captured = captured;
-    if (captured)
-        viewport()->grabMouse();
-    else
-        viewport()->releaseMouse();
 }
 
 bool TreeView::captured() const
