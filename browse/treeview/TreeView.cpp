@@ -565,8 +565,17 @@ TreeView::Hit TreeView::hitTest(const QPoint& client) const
             hit.flags |= HtToRight;
         return hit;
     }
-    const QModelIndex index = indexAt(client);
-    Node* node = index.isValid() ? static_cast<Node*>(itemFromIndex(index)) : nullptr;
+    QModelIndex index = indexAt(client);
+    if (!index.isValid()) {
+        // Right of the column: still the row's item.
+        index = indexAt(QPoint(columnViewportPosition(0), client.y()));
+        if (index.isValid()) {
+            hit.node = static_cast<Node*>(itemFromIndex(index));
+            hit.flags = HtOnItemRight;
+        }
+        return hit;
+    }
+    Node* node = static_cast<Node*>(itemFromIndex(index));
     if (!node)
         return hit;
     hit.node = node;
