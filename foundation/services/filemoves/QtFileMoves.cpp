@@ -129,7 +129,7 @@ bool copyTree(const fs::path& from, const fs::path& to, const FileMovesService::
     if (fs::is_directory(fs::symlink_status(from))) {
         for (auto it = fs::recursive_directory_iterator(from, error);
              !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-            if (!copyOne(it->path(), to / fs::relative(it->path(), from)))
+            if (!copyOne(it->path(), to / it->path().lexically_relative(from)))
                 return false;
         }
     }
@@ -156,7 +156,7 @@ bool verifyTree(const fs::path& from, const fs::path& to)
     if (fs::is_directory(fs::symlink_status(from))) {
         for (auto it = fs::recursive_directory_iterator(from, error);
              !error && it != fs::recursive_directory_iterator(); it.increment(error))
-            if (!check(it->path(), to / fs::relative(it->path(), from)))
+            if (!check(it->path(), to / it->path().lexically_relative(from)))
                 return false;
     }
     return !error;
@@ -188,8 +188,15 @@ Outcome QtFileMoves::Move(const QByteArray& source, const QByteArray& destinatio
         return { Status::Exists, error, QStringLiteral("The destination already exists.") };
     if (error != EXDEV)
         return systemError(error);
+    return MoveByCopy(source, destination, progress);
+}
 
-    // Another volume: copy, verify, and only then remove the source.
+Outcome QtFileMoves::MoveByCopy(
+    const QByteArray& source, const QByteArray& destination, const Progress& progress)
+{
+    Outcome outcome;
+    if (refuse(source, destination, outcome))
+        return outcome;
     const fs::path from = pathOf(source), to = pathOf(destination);
     bool cancelled = false;
     std::error_code copyError;

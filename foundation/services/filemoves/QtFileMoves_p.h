@@ -11,6 +11,11 @@ public:
     Outcome Rename(const QByteArray& source, const QByteArray& destination) override;
     Outcome Move(
         const QByteArray& source, const QByteArray& destination, const Progress& progress = {}) override;
+
+    // The move to another volume: copy, verify, then remove the source. Move takes it when the
+    // system cannot rename across; tests call it directly, having one volume only.
+    static Outcome MoveByCopy(
+        const QByteArray& source, const QByteArray& destination, const Progress& progress = {});
 };
 
 } // namespace KestControls
