@@ -4,8 +4,10 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace KestControls::FolderReading {
 
@@ -19,13 +21,53 @@ QByteArray realPath(const QByteArray& path)
 
 } // namespace
 
+namespace {
+
+bool readAll(DIR* opened, const QByteArray& folder,
+    const std::function<bool(const QByteArray& name, Kind kind)>& entry);
+
+} // namespace
+
+OpenFolder::OpenFolder(const QByteArray& path)
+    : m_fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 bool forEachEntry(
     const QByteArray& folder, const std::function<bool(const QByteArray& name, Kind kind)>& entry)
+{
+    return readAll(::opendir(folder.constData()), folder, entry);
+}
+
+bool forEachEntryAt(int parent, const QByteArray& name, const QByteArray& path,
+    const std::function<bool(const QByteArray& name, Kind kind)>& entry)
+{
+    if (parent < 0)
+        return forEachEntry(path, entry);
+    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    DIR* opened = ::fdopendir(fd);
+    if (!opened)
+        ::close(fd);
+    return readAll(opened, path, entry);
+}
+
+namespace {
+
+bool readAll(DIR* opened, const QByteArray& folder,
+    const std::function<bool(const QByteArray& name, Kind kind)>& entry)
 {
     struct Closer {
         void operator()(DIR* open) const { ::closedir(open); }
     };
-    std::unique_ptr<DIR, Closer> dir(::opendir(folder.constData()));
+    std::unique_ptr<DIR, Closer> dir(opened);
     if (!dir)
         return false;
     QByteArray folderReal; // resolved on the first link only
@@ -60,5 +102,7 @@ bool forEachEntry(
     }
     return true;
 }
+
+} // namespace
 
 } // namespace KestControls::FolderReading

@@ -439,16 +439,20 @@ void FolderTree::EnumFilesUnder(Node* node)
     if (!d->step("EnumFilesUnder", [&] { folder = nativePath(node); }) || !folder.endsWith('/'))
         return;
     Nodes& nodes = d->tv->Nodes();
+    nodes.beginBatch(node);
+    const FolderReading::OpenFolder open(folder);
+    const auto attach = qScopeGuard([&] { nodes.endBatch(true); });
     // An unreadable folder simply has no children: nothing to report for each of them.
     FolderReading::forEachEntry(folder, [&](const QByteArray& name, FolderReading::Kind kind) {
         return d->step("EnumFilesUnder", [&] {
             const QString text = QString::fromUtf8(name);
-            const bool exact = text.toUtf8() == name;
+            const bool exact = QUtf8StringView(name).isValidUtf8();
             Node* child = nullptr;
             if (kind != FolderReading::Kind::File) {
                 child = &nodes.Add(node, Nodes::tvwChild, QString(), text, QStringLiteral("cl"));
                 child->ExpandedImage(QStringLiteral("op"));
-                if (kind == FolderReading::Kind::Folder && hasSubDirectory(folder + name + '/'))
+                if (kind == FolderReading::Kind::Folder
+                    && hasSubDirectoryAt(open.fd(), name, folder + name + '/'))
                     d->addPlaceholder(child);
             } else if (d->matchesFilter(text)) {
                 const QString ext = GetExt(text);
@@ -467,11 +471,17 @@ void FolderTree::EnumFilesUnder(Node* node)
 
 bool FolderTree::hasSubDirectory(const QByteArray& folder) const
 {
+    return hasSubDirectoryAt(-1, QByteArray(), folder);
+}
+
+bool FolderTree::hasSubDirectoryAt(int parent, const QByteArray& name, const QByteArray& folder) const
+{
     bool found = false;
-    FolderReading::forEachEntry(folder, [&](const QByteArray& name, FolderReading::Kind kind) {
-        found = kind != FolderReading::Kind::File || d->matchesFilter(QString::fromUtf8(name));
-        return !found;
-    });
+    FolderReading::forEachEntryAt(
+        parent, name, folder, [&](const QByteArray& entry, FolderReading::Kind kind) {
+            found = kind != FolderReading::Kind::File || d->matchesFilter(QString::fromUtf8(entry));
+            return !found;
+        });
     return found;
 }
 

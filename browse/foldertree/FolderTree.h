@@ -132,6 +132,8 @@ public:
     void EnumFilesUnder(Node* node);
     // True at the first folder or matching file inside `folder` (which ends in "/").
     bool hasSubDirectory(const QByteArray& folder) const;
+    // The same for the folder `name` inside the open folder `parent` (-1: use `folder` alone).
+    bool hasSubDirectoryAt(int parent, const QByteArray& name, const QByteArray& folder) const;
     // The text after the last ".", lower-cased; "" without one or when it ends the name.
     static QString GetExt(const QString& name);
     // The host's pattern match: "*" any run, "?" one character, "#" one digit, "[list]" and

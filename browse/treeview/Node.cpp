@@ -115,8 +115,13 @@ void Node::Selected(bool selected)
 void Node::Sorted(bool sorted)
 {
     m_sorted = sorted;
-    if (sorted && childCount() > 1)
-        sortChildren(0, Qt::AscendingOrder);
+    if (!sorted || childCount() < 2)
+        return;
+    for (int i = 1; i < childCount(); ++i)
+        if (*child(i) < *child(i - 1)) {
+            sortChildren(0, Qt::AscendingOrder);
+            return;
+        }
 }
 
 void Node::EnsureVisible()

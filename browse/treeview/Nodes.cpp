@@ -54,7 +54,9 @@ Node& Nodes::Add(Node* relative, int16_t relationship, const QString& key, const
     } else if (relationship == tvwFirst) {
         at = 0;
     }
-    if (parent) {
+    if (parent && parent == m_batchParent) {
+        m_pending.append(node);
+    } else if (parent) {
         const int count = parent->childCount();
         if (static_cast<Node*>(parent)->Sorted()) {
             // Binary search: adding thousands of children in order stays cheap.
@@ -83,6 +85,24 @@ Node& Nodes::Add(Node* relative, int16_t relationship, const QString& key, const
     if (!key.isEmpty())
         m_keys.insert(key, node);
     return *node;
+}
+
+void Nodes::beginBatch(Node* parent)
+{
+    endBatch(false);
+    m_batchParent = parent;
+}
+
+void Nodes::endBatch(bool sort)
+{
+    if (!m_batchParent)
+        return;
+    if (sort)
+        std::stable_sort(m_pending.begin(), m_pending.end(),
+            [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return *a < *b; });
+    m_batchParent->addChildren(m_pending);
+    m_pending.clear();
+    m_batchParent = nullptr;
 }
 
 void Nodes::Remove(int32_t index)

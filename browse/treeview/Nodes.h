@@ -5,9 +5,12 @@
 #include "kestcontrols_export.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+class QTreeWidgetItem;
 
 namespace KestControls {
 
@@ -46,6 +49,12 @@ public:
     Node& operator()(const QString& key) const { return Item(key); }
     bool Exists(const QString& key) const { return m_keys.contains(key); }
 
+    // Children added to `parent` between these two calls reach the view in one insertion (in
+    // text order when `sort`), which keeps adding thousands of them cheap. Their index is still
+    // the order of adding.
+    void beginBatch(Node* parent);
+    void endBatch(bool sort);
+
 private:
     friend class Node;
     // Takes the subtree out of the index (the items themselves are deleted by the caller).
@@ -53,6 +62,8 @@ private:
     void renumber(size_t from);
 
     TreeView* m_view;
+    Node* m_batchParent = nullptr;
+    QList<QTreeWidgetItem*> m_pending;
     std::vector<Node*> m_order;
     QHash<QString, Node*> m_keys;
 };
