@@ -20,6 +20,8 @@
 #include "input/bigtimer/BigTimer.h"
 #include "input/datepicker/DatePicker.h"
 #include "input/textbox/KestTextBox.h"
+#include "browse/foldertree/FolderTree.h"
+#include "browse/treeview/TreeView.h"
 #include "typelib/Enums.h"
 
 // The dialogs.
