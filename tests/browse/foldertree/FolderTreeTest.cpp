@@ -298,6 +298,22 @@ TEST_F(FolderTreeTest, ARenameOntoAnExistingNameIsRefusedAndLosesNothing)
     EXPECT_TRUE(QDir(volume + "alpha/inner").exists());
 }
 
+TEST_F(FolderTreeTest, AnAbortedRenameSaysOperationFailedAndEditsAgain)
+{
+    auto tree = makeTree();
+    Node* beta = child(volumeNode(*tree, volume), "beta");
+    beta->Selected(true);
+    Services::fileMovesDouble()->ScriptOutcome({ FileMovesService::Status::Cancelled, 0, QString() });
+    editLabel(*tree, "bravo");
+    ASSERT_EQ(messages().calls().size(), 1u);
+    EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("Operation Failed"));
+    EXPECT_EQ(messages().calls()[0].style, 16);
+    EXPECT_EQ(beta->Text(), QStringLiteral("beta"));
+    EXPECT_TRUE(tree->Timer2().Enabled());
+    Scheduler::instance().Advance(100);
+    EXPECT_NE(tree->TV().findChild<QLineEdit*>(), nullptr);
+}
+
 TEST_F(FolderTreeTest, ANameThatIsNotUtf8IsShownWithReplacementMarksAndRenamedByItsOwnBytes)
 {
     const QByteArray raw = QFile::encodeName(volume) + "caf\xe9";
