@@ -1,12 +1,14 @@
 #include "browse/foldertree/FolderReading_p.h"
 
 #include <cerrno>
-#include <climits>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace KestControls::FolderReading {
@@ -19,12 +21,69 @@ QByteArray realPath(const QByteArray& path)
     return resolved ? QByteArray(resolved.get()) : QByteArray();
 }
 
-} // namespace
+// The kernel's own directory records: reading them straight saves the stat and the buffer
+// allocation a DIR stream costs per folder, which counts when thousands of folders are opened.
+struct LinuxDirent64 {
+    uint64_t ino;
+    int64_t off;
+    unsigned short reclen;
+    unsigned char type;
+    char name[1];
+};
 
-namespace {
-
-bool readAll(DIR* opened, const QByteArray& folder,
-    const std::function<bool(const QByteArray& name, Kind kind)>& entry);
+// Reads the open folder `fd` (closing it) and reports each entry. `folder` is its path with a
+// trailing "/", for the entries whose type the file system does not report.
+bool readAll(
+    int fd, const QByteArray& folder, const std::function<bool(const QByteArray& name, Kind kind)>& entry)
+{
+    if (fd < 0)
+        return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer { fd };
+    alignas(LinuxDirent64) char buffer[32768];
+    QByteArray folderReal; // resolved on the first link only
+    for (;;) {
+        const long got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (got < 0)
+            return errno == ENOENT; // removed while being read: nothing more to read
+        if (got == 0)
+            return true;
+        for (long at = 0; at < got;) {
+            const auto* record = reinterpret_cast<const LinuxDirent64*>(buffer + at);
+            at += record->reclen;
+            const char* raw = buffer + (at - record->reclen) + offsetof(LinuxDirent64, name);
+            if (raw[0] == '.')
+                continue;
+            const QByteArray name(raw);
+            unsigned char type = record->type;
+            if (type == DT_UNKNOWN) {
+                struct stat info { };
+                if (::fstatat(fd, raw, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
+            }
+            Kind kind = Kind::File;
+            if (type == DT_DIR) {
+                kind = Kind::Folder;
+            } else if (type == DT_LNK) {
+                struct stat info { };
+                if (::fstatat(fd, raw, &info, 0) == 0 && S_ISDIR(info.st_mode)) {
+                    // A link to this folder or one above it would lead round for ever.
+                    if (folderReal.isEmpty())
+                        folderReal = realPath(folder);
+                    const QByteArray target = realPath(folder + name);
+                    const bool loop = target.isEmpty() || folderReal == target
+                        || folderReal.startsWith(target + '/') || target == "/";
+                    kind = loop ? Kind::LoopedFolder : Kind::Folder;
+                }
+            }
+            if (!entry(name, kind))
+                return true;
+        }
+    }
+}
 
 } // namespace
 
@@ -42,7 +101,7 @@ OpenFolder::~OpenFolder()
 bool forEachEntry(
     const QByteArray& folder, const std::function<bool(const QByteArray& name, Kind kind)>& entry)
 {
-    return readAll(::opendir(folder.constData()), folder, entry);
+    return readAll(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder, entry);
 }
 
 bool forEachEntryAt(int parent, const QByteArray& name, const QByteArray& path,
@@ -50,59 +109,7 @@ bool forEachEntryAt(int parent, const QByteArray& name, const QByteArray& path,
 {
     if (parent < 0)
         return forEachEntry(path, entry);
-    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    DIR* opened = ::fdopendir(fd);
-    if (!opened)
-        ::close(fd);
-    return readAll(opened, path, entry);
+    return readAll(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), path, entry);
 }
-
-namespace {
-
-bool readAll(DIR* opened, const QByteArray& folder,
-    const std::function<bool(const QByteArray& name, Kind kind)>& entry)
-{
-    struct Closer {
-        void operator()(DIR* open) const { ::closedir(open); }
-    };
-    std::unique_ptr<DIR, Closer> dir(opened);
-    if (!dir)
-        return false;
-    QByteArray folderReal; // resolved on the first link only
-    while (const dirent* found = ::readdir(dir.get())) {
-        const QByteArray name(found->d_name);
-        if (name.startsWith('.'))
-            continue;
-        Kind kind = Kind::File;
-        unsigned char type = found->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat info { };
-            if (::lstat((folder + name).constData(), &info) != 0)
-                continue;
-            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
-        }
-        if (type == DT_DIR) {
-            kind = Kind::Folder;
-        } else if (type == DT_LNK) {
-            struct stat info { };
-            if (::stat((folder + name).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
-                // A link to this folder or one above it would lead round for ever.
-                if (folderReal.isEmpty())
-                    folderReal = realPath(folder);
-                const QByteArray target = realPath(folder + name);
-                const bool loop = target.isEmpty() || folderReal == target
-                    || folderReal.startsWith(target + '/') || target == "/";
-                kind = loop ? Kind::LoopedFolder : Kind::Folder;
-            }
-        }
-        if (!entry(name, kind))
-            break;
-    }
-    return true;
-}
-
-} // namespace
 
 } // namespace KestControls::FolderReading

@@ -117,11 +117,17 @@ void Node::Sorted(bool sorted)
     m_sorted = sorted;
     if (!sorted || childCount() < 2)
         return;
-    for (int i = 1; i < childCount(); ++i)
-        if (*child(i) < *child(i - 1)) {
+    // Children added in order (a folder just read) need no sorting again.
+    QString previous = child(0)->text(0);
+    for (int i = 1; i < childCount(); ++i) {
+        const QString current = child(i)->text(0);
+        const int order = current.compare(previous, Qt::CaseInsensitive);
+        if (order < 0 || (order == 0 && current < previous)) {
             sortChildren(0, Qt::AscendingOrder);
             return;
         }
+        previous = current;
+    }
 }
 
 void Node::EnsureVisible()

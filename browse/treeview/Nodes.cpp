@@ -97,9 +97,19 @@ void Nodes::endBatch(bool sort)
 {
     if (!m_batchParent)
         return;
-    if (sort)
-        std::stable_sort(m_pending.begin(), m_pending.end(),
-            [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return *a < *b; });
+    if (sort) {
+        // The texts once, not twice per comparison: thousands of children sort in a blink.
+        std::vector<std::pair<QString, QTreeWidgetItem*>> keyed;
+        keyed.reserve(size_t(m_pending.size()));
+        for (QTreeWidgetItem* item : m_pending)
+            keyed.emplace_back(item->text(0), item);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a.first < b.first;
+        });
+        for (qsizetype k = 0; k < m_pending.size(); ++k)
+            m_pending[k] = keyed[size_t(k)].second;
+    }
     m_batchParent->addChildren(m_pending);
     m_pending.clear();
     m_batchParent = nullptr;
