@@ -282,8 +282,16 @@ void FolderTree::UserControl_Initialize()
     d->tv->Refresh();
 }
 
+// A control made by the loader learns its name after Initialize: the look shows it once known.
+static void nameTheLook(FolderTree& tree, bool enumerated)
+{
+    if (!enumerated && tree.TV().Nodes().Exists(QStringLiteral("Desktop")))
+        tree.TV().Nodes()(QStringLiteral("Desktop")).Text(tree.objectName());
+}
+
 void FolderTree::UserControl_InitProperties()
 {
+    nameTheLook(*this, d->enumerated);
     d->path.clear();
     d->storedHwnd = 0;
     d->fileFilter = QString::fromLatin1(DefaultFileFilter);
@@ -293,6 +301,7 @@ void FolderTree::UserControl_InitProperties()
 
 void FolderTree::UserControl_ReadProperties(PropertyBag& bag)
 {
+    nameTheLook(*this, d->enumerated);
     d->storedHwnd = bag.ReadProperty(QStringLiteral("hWnd"), int32_t(0));
     d->tv->Appearance(int16_t(bag.ReadProperty(QStringLiteral("Appearance"), int32_t(1))));
     d->tv->BorderStyle(int16_t(bag.ReadProperty(QStringLiteral("BorderStyle"), int32_t(0))));

@@ -43,6 +43,12 @@ TEST_F(FolderTreeTest, BeforeEnumerateShowsTheNameAndAZipPlaceholder)
     EXPECT_EQ(tree.TV().Nodes()(2).Text(), QStringLiteral("*.zip"));
     EXPECT_EQ(tree.ImageList1().ListImages().Count(), 22);
     EXPECT_EQ(tree.ImageList1().ListImages()("lt").Index(), 22);
+
+    // Made by a loader, the control shows its name once it has one.
+    FolderTree loaded(nullptr, Creation::Deferred);
+    loaded.setObjectName(QStringLiteral("ftLoaded"));
+    loaded.initProperties();
+    EXPECT_EQ(loaded.TV().Nodes()(1).Text(), QStringLiteral("ftLoaded"));
 }
 
 TEST_F(FolderTreeTest, EnumerateLoadsDesktopPersonalFolderComputerAndReadsTheFirstFixedVolume)
