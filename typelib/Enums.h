@@ -60,6 +60,16 @@ Q_ENUM_NS(VerSliderAppearance)
 enum class SymbolType : int32_t { Minus = 0, Plus = 1 };
 Q_ENUM_NS(SymbolType)
 
+// ---- FolderTree (the tree view's own constants) -------------------------------------------
+enum class AppearanceConstants : int32_t { ccFlat = 0, cc3D = 1 };
+Q_ENUM_NS(AppearanceConstants)
+enum class BorderStyleConstants : int32_t { ccNone = 0, ccFixedSingle = 1 };
+Q_ENUM_NS(BorderStyleConstants)
+enum class LabelEditConstants : int32_t { tvwAutomatic = 0, tvwManual = 1 };
+Q_ENUM_NS(LabelEditConstants)
+enum class TreeLineStyleConstants : int32_t { tvwTreeLines = 0, tvwRootLines = 1 };
+Q_ENUM_NS(TreeLineStyleConstants)
+
 // ---- Input box -----------------------------------------------------------------------------
 enum class KestInputBoxIcon : int32_t {
     InformationIcon = 1,

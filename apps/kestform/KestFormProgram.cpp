@@ -1,6 +1,7 @@
 #include "apps/kestform/KestFormProgram.h"
 
 #include "apps/kestform/DemoDialogs.h"
+#include "apps/kestform/DemoFolders.h"
 #include "apps/kestform/FormDesigner.h"
 
 #include "foundation/host/Form.h"
@@ -103,8 +104,10 @@ namespace {
 // The gallery (built in, or the file it is made from) gets the buttons that open the dialogs.
 void addDemoButtons(const QString& file, Form& form)
 {
-    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm"))
+    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm")) {
         DemoDialogs::AddButtons(form);
+        DemoFolders::Root(form);
+    }
 }
 
 // A load error goes to a message box too, unless nobody could see one (off-screen, where it would

@@ -8,6 +8,10 @@
 #include "foundation/host/QtFileDialog_p.h"
 #include "foundation/host/QtMessageBox_p.h"
 #include "foundation/host/StayOnTopDouble.h"
+#include "foundation/services/filemoves/FileMovesDouble.h"
+#include "foundation/services/filemoves/QtFileMoves_p.h"
+#include "foundation/services/volumes/QtVolumes_p.h"
+#include "foundation/services/volumes/VolumesDouble.h"
 
 namespace KestControls {
 
@@ -26,6 +30,8 @@ struct Registry
     std::shared_ptr<HelpService> help;
     std::shared_ptr<StayOnTopService> stayOnTop;
     std::shared_ptr<FileDialogService> fileDialog;
+    std::shared_ptr<VolumesService> volumes;
+    std::shared_ptr<FileMovesService> fileMoves;
 };
 
 Registry& registry()
@@ -70,6 +76,15 @@ FileDialogService& Services::fileDialog()
     return orReal<FileDialogService, QtFileDialog>(registry().fileDialog);
 }
 
+VolumesService& Services::volumes()
+{
+    return orReal<VolumesService, QtVolumes>(registry().volumes);
+}
+FileMovesService& Services::fileMoves()
+{
+    return orReal<FileMovesService, QtFileMoves>(registry().fileMoves);
+}
+
 void Services::setMessageBox(std::shared_ptr<MessageBoxService> service)
 {
     registry().messageBox = std::move(service);
@@ -96,6 +111,15 @@ void Services::setFileDialog(std::shared_ptr<FileDialogService> service)
     registry().fileDialog = std::move(service);
 }
 
+void Services::setVolumes(std::shared_ptr<VolumesService> service)
+{
+    registry().volumes = std::move(service);
+}
+void Services::setFileMoves(std::shared_ptr<FileMovesService> service)
+{
+    registry().fileMoves = std::move(service);
+}
+
 void Services::InstallTestDoubles()
 {
     registry().messageBox = std::make_shared<MessageBoxDouble>();
@@ -104,6 +128,8 @@ void Services::InstallTestDoubles()
     registry().help = std::make_shared<HelpDouble>();
     registry().stayOnTop = std::make_shared<StayOnTopDouble>();
     registry().fileDialog = std::make_shared<FileDialogDouble>();
+    registry().volumes = std::make_shared<VolumesDouble>();
+    registry().fileMoves = std::make_shared<FileMovesDouble>();
 }
 
 void Services::InstallReal()
@@ -114,6 +140,8 @@ void Services::InstallReal()
     registry().help = std::make_shared<QtHelp>();
     registry().stayOnTop = std::make_shared<QtStayOnTop>();
     registry().fileDialog = std::make_shared<QtFileDialog>();
+    registry().volumes = std::make_shared<QtVolumes>();
+    registry().fileMoves = std::make_shared<QtFileMoves>();
 }
 
 MessageBoxDouble* Services::messageBoxDouble()
@@ -136,6 +164,15 @@ StayOnTopDouble* Services::stayOnTopDouble()
 FileDialogDouble* Services::fileDialogDouble()
 {
     return dynamic_cast<FileDialogDouble*>(registry().fileDialog.get());
+}
+
+VolumesDouble* Services::volumesDouble()
+{
+    return dynamic_cast<VolumesDouble*>(registry().volumes.get());
+}
+FileMovesDouble* Services::fileMovesDouble()
+{
+    return dynamic_cast<FileMovesDouble*>(registry().fileMoves.get());
 }
 
 } // namespace KestControls

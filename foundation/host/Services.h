@@ -19,6 +19,10 @@ class MessageBoxService;
 class StayOnTopDouble;
 class StayOnTopService;
 class VisualStylesService;
+class VolumesDouble;
+class VolumesService;
+class FileMovesDouble;
+class FileMovesService;
 
 class KESTCONTROLS_EXPORT Services
 {
@@ -29,6 +33,8 @@ public:
     static HelpService& help();
     static StayOnTopService& stayOnTop();
     static FileDialogService& fileDialog();
+    static VolumesService& volumes();
+    static FileMovesService& fileMoves();
 
     // Replace one service (a test's own scripted version, say).
     static void setMessageBox(std::shared_ptr<MessageBoxService> service);
@@ -37,6 +43,8 @@ public:
     static void setHelp(std::shared_ptr<HelpService> service);
     static void setStayOnTop(std::shared_ptr<StayOnTopService> service);
     static void setFileDialog(std::shared_ptr<FileDialogService> service);
+    static void setVolumes(std::shared_ptr<VolumesService> service);
+    static void setFileMoves(std::shared_ptr<FileMovesService> service);
 
     // Fresh doubles for every service (visual styles stay on the running QStyle, which the test
     // world pins).
@@ -49,6 +57,8 @@ public:
     static HelpDouble* helpDouble();
     static StayOnTopDouble* stayOnTopDouble();
     static FileDialogDouble* fileDialogDouble();
+    static VolumesDouble* volumesDouble();
+    static FileMovesDouble* fileMovesDouble();
 
     Services() = delete;
 };

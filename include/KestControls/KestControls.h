@@ -26,6 +26,8 @@
 #include "input/sliders/KestHorSlider.h"
 #include "input/sliders/KestVerSlider.h"
 #include "input/textbox/KestTextBox.h"
+#include "browse/foldertree/FolderTree.h"
+#include "browse/treeview/TreeView.h"
 #include "typelib/Enums.h"
 
 // The dialogs.

@@ -1,0 +1,7 @@
+#include "foundation/services/volumes/VolumesService.h"
+
+namespace KestControls {
+
+VolumesService::~VolumesService() = default;
+
+} // namespace KestControls
