@@ -186,6 +186,7 @@ TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
     }
     EXPECT_EQ(visited.join(QLatin1String(", ")).toStdString(),
         "txtAmount/txtTextBox, txtAmount/cmdButton, txtName/txtTextBox, dtpEnglish, "
-        "dtpEnglish/fraDatePicker/cboYear, dtpGerman, dtpGerman/fraDatePicker/cboYear, cmdDemoMsgBox, "
-        "cmdDemoInputBox, cmdDemoGlobals");
+        "dtpEnglish/fraDatePicker/cboYear, dtpGerman, dtpGerman/fraDatePicker/cboYear, hsTicks/Slider, "
+        "hsButtons/Slider, hsLocked/Slider, vsButtons/Slider, vsLocked/Slider, bhsWide/Slider, "
+        "bvsSmall/Slider, ftGallery/TV, cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals");
 }
