@@ -2,6 +2,7 @@
 
 #include "apps/kestform/DemoDialogs.h"
 #include "apps/kestform/FormDesigner.h"
+#include "apps/kestform/GalleryFolder.h"
 
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
@@ -100,11 +101,14 @@ void KestFormProgram::ChoosePlatform()
 
 namespace {
 
-// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs.
+// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs,
+// and its folder lists a folder of known contents.
 void addDemoButtons(const QString& file, Form& form)
 {
-    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm"))
+    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm")) {
         DemoDialogs::AddButtons(form);
+        GalleryFolder::Fill(form);
+    }
 }
 
 // A load error goes to a message box too, unless nobody could see one (off-screen, where it would

@@ -8,6 +8,8 @@
 #include "foundation/host/QtFileDialog_p.h"
 #include "foundation/host/QtMessageBox_p.h"
 #include "foundation/host/StayOnTopDouble.h"
+#include "foundation/services/fileicons/FileIconDouble.h"
+#include "foundation/services/fileicons/QtFileIcons_p.h"
 
 namespace KestControls {
 
@@ -26,6 +28,7 @@ struct Registry
     std::shared_ptr<HelpService> help;
     std::shared_ptr<StayOnTopService> stayOnTop;
     std::shared_ptr<FileDialogService> fileDialog;
+    std::shared_ptr<FileIconService> fileIcons;
 };
 
 Registry& registry()
@@ -70,6 +73,11 @@ FileDialogService& Services::fileDialog()
     return orReal<FileDialogService, QtFileDialog>(registry().fileDialog);
 }
 
+FileIconService& Services::fileIcons()
+{
+    return orReal<FileIconService, QtFileIcons>(registry().fileIcons);
+}
+
 void Services::setMessageBox(std::shared_ptr<MessageBoxService> service)
 {
     registry().messageBox = std::move(service);
@@ -96,6 +104,11 @@ void Services::setFileDialog(std::shared_ptr<FileDialogService> service)
     registry().fileDialog = std::move(service);
 }
 
+void Services::setFileIcons(std::shared_ptr<FileIconService> service)
+{
+    registry().fileIcons = std::move(service);
+}
+
 void Services::InstallTestDoubles()
 {
     registry().messageBox = std::make_shared<MessageBoxDouble>();
@@ -104,6 +117,7 @@ void Services::InstallTestDoubles()
     registry().help = std::make_shared<HelpDouble>();
     registry().stayOnTop = std::make_shared<StayOnTopDouble>();
     registry().fileDialog = std::make_shared<FileDialogDouble>();
+    registry().fileIcons = std::make_shared<FileIconDouble>();
 }
 
 void Services::InstallReal()
@@ -114,6 +128,7 @@ void Services::InstallReal()
     registry().help = std::make_shared<QtHelp>();
     registry().stayOnTop = std::make_shared<QtStayOnTop>();
     registry().fileDialog = std::make_shared<QtFileDialog>();
+    registry().fileIcons = std::make_shared<QtFileIcons>();
 }
 
 MessageBoxDouble* Services::messageBoxDouble()
@@ -136,6 +151,10 @@ StayOnTopDouble* Services::stayOnTopDouble()
 FileDialogDouble* Services::fileDialogDouble()
 {
     return dynamic_cast<FileDialogDouble*>(registry().fileDialog.get());
+}
+FileIconDouble* Services::fileIconDouble()
+{
+    return dynamic_cast<FileIconDouble*>(registry().fileIcons.get());
 }
 
 } // namespace KestControls

@@ -12,6 +12,8 @@ class BeepDouble;
 class BeepService;
 class FileDialogDouble;
 class FileDialogService;
+class FileIconDouble;
+class FileIconService;
 class HelpDouble;
 class HelpService;
 class MessageBoxDouble;
@@ -29,6 +31,7 @@ public:
     static HelpService& help();
     static StayOnTopService& stayOnTop();
     static FileDialogService& fileDialog();
+    static FileIconService& fileIcons();
 
     // Replace one service (a test's own scripted version, say).
     static void setMessageBox(std::shared_ptr<MessageBoxService> service);
@@ -37,6 +40,7 @@ public:
     static void setHelp(std::shared_ptr<HelpService> service);
     static void setStayOnTop(std::shared_ptr<StayOnTopService> service);
     static void setFileDialog(std::shared_ptr<FileDialogService> service);
+    static void setFileIcons(std::shared_ptr<FileIconService> service);
 
     // Fresh doubles for every service (visual styles stay on the running QStyle, which the test
     // world pins).
@@ -49,6 +53,7 @@ public:
     static HelpDouble* helpDouble();
     static StayOnTopDouble* stayOnTopDouble();
     static FileDialogDouble* fileDialogDouble();
+    static FileIconDouble* fileIconDouble();
 
     Services() = delete;
 };
