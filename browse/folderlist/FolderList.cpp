@@ -848,7 +848,9 @@ QString parentOf(const QString& path)
 void FolderList::GoBack()
 {
     const QString parent = parentOf(d->path);
-    if (FileSystemMod::AddBackslash(d->path) == FileSystemMod::AddBackslash(d->rootFolder)) {
+    // An empty RootFolder sets no root (with "/" for a separator it would otherwise name "/").
+    if (!d->rootFolder.isEmpty()
+        && FileSystemMod::AddBackslash(d->path) == FileSystemMod::AddBackslash(d->rootFolder)) {
         d->path = d->rootFolder;
         Populate();
         return;
