@@ -546,7 +546,19 @@ ListView::ListView(QWidget* parent)
     d->applyPalette();
 }
 
-ListView::~ListView() = default;
+ListView::~ListView()
+{
+    // The views go first: they watch the model and report their events to this object.
+    for (QAbstractItemView* v :
+        { static_cast<QAbstractItemView*>(d->report), static_cast<QAbstractItemView*>(d->icons) }) {
+        v->removeEventFilter(this);
+        v->viewport()->removeEventFilter(this);
+    }
+    delete d->report;
+    delete d->icons;
+    d->report = nullptr;
+    d->icons = nullptr;
+}
 
 KestControls::ListItems& ListView::ListItems()
 {
@@ -960,6 +972,8 @@ void ListView::resizeEvent(QResizeEvent* event)
 
 bool ListView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!d->report || !d->icons)
+        return IntrinsicControl::eventFilter(watched, event);
     QAbstractItemView* v = d->current();
     const bool onView = watched == v;
     const bool onViewport = watched == v->viewport();
@@ -994,7 +1008,7 @@ bool ListView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (onViewport) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPointF at = mapFrom(v->viewport(), mouse->position());
+            const QPointF at = v->viewport()->mapTo(this, mouse->position());
             const float x = Screen::twipsX(at.x()), y = Screen::twipsY(at.y());
             const int16_t shift = HostInput::shiftOf(mouse->modifiers());
             if (event->type() == QEvent::MouseButtonPress) {
