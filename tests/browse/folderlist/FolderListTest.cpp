@@ -1,5 +1,7 @@
 #include "browse/folderlist/FolderList.h"
 
+#include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
 #include "foundation/host/Services.h"
 #include "foundation/services/fileicons/FileIconDouble.h"
 
@@ -383,6 +385,26 @@ TEST_F(FolderListTest, ListKeepsItsMarginsAndColumnsFillIt)
     EXPECT_NEAR(total, lv.Width() - 120, 15 * list.ColumnHeaders().Count());
     EXPECT_EQ(list.ColumnHeaders()(2).Text(), QStringLiteral("Size"));
     EXPECT_EQ(list.ColumnHeaders()(2).Alignment(), ColumnHeader::lvwColumnRight);
+}
+
+TEST(FolderListForm, SavedListSettingsWinOverTheRebuiltColumns)
+{
+    // Language rebuilds the columns (resetting sorting and arrangement); the saved values of
+    // those keys still hold after loading, whatever order the keys come in.
+    const QByteArray file = R"({"format": "kfm", "version": 1, "form": {"width": 6000, "height": 6000},
+        "controls": [{"type": "FolderList", "name": "fl", "left": 0, "top": 0, "width": 5535, "height": 5310,
+        "properties": [["Arrange", 1], ["SortOrder", 1], ["Sorted", true], ["Language", 2], ["Path", ""]]}]})";
+    const std::unique_ptr<Form> form = FormFile::LoadFromData(file, QStringLiteral("test.kfm"));
+    auto* list = form->findChild<FolderList*>(QStringLiteral("fl"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Arrange(), ListArrangeConstants::lvwAutoLeft);
+    EXPECT_EQ(list->SortOrder(), ListSortOrderConstants::lvwDescending);
+    EXPECT_TRUE(list->FullRowSelect()); // not saved: its default
+    EXPECT_EQ(list->Language(), UILanguage::French);
+    EXPECT_EQ(list->ColumnHeaders().Count(), 5);
+    EXPECT_EQ(FormFile::SaveToData(
+                  *FormFile::LoadFromData(FormFile::SaveToData(*form), QStringLiteral("again.kfm"))),
+        FormFile::SaveToData(*form));
 }
 
 } // namespace
