@@ -217,8 +217,13 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         }
         return {};
     case Qt::ForegroundRole:
-        if (item->Ghosted())
-            return m_owner->current()->palette().color(QPalette::Disabled, QPalette::Text);
+        if (item->Ghosted()) {
+            // Dimmed: halfway between the text and the background, whatever the palette.
+            const QPalette& palette = m_owner->current()->palette();
+            const QColor text = palette.color(QPalette::Text), base = palette.color(QPalette::Base);
+            return QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
+                (text.blue() + base.blue()) / 2);
+        }
         if (item->ForeColor() != m_owner->foreColor && item->ForeColor() != 0x80000008)
             return colorOf(item->ForeColor());
         return {};

@@ -50,6 +50,10 @@ TEST_F(ListViewTest, ItemsAndColumnsReachTheModel)
     EXPECT_EQ(model().data(model().index(0, 1)).toString(), QStringLiteral("10"));
     EXPECT_TRUE(model().data(model().index(0, 0), Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(model().headerData(1, Qt::Horizontal).toString(), QStringLiteral("Size"));
+    a.Ghosted(true);
+    const QColor dimmed = model().data(model().index(0, 0), Qt::ForegroundRole).value<QColor>();
+    EXPECT_TRUE(dimmed.isValid());
+    EXPECT_NE(dimmed, view.itemView()->palette().color(QPalette::Text));
     EXPECT_EQ(a.SubItems(3), QString());
     EXPECT_EQ(a.Index(), 1);
     EXPECT_EQ(view.ColumnHeaders().Item(QStringLiteral("name")).Index(), 1);
