@@ -34,6 +34,20 @@ Q_ENUM_NS(EVPRGHorizontalTextAlignConstants)
 enum class EVPRGVerticalTextAlignConstants : int32_t { epbtvTop = 0, epbtvVCenter = 1, epbtvBottom = 2 };
 Q_ENUM_NS(EVPRGVerticalTextAlignConstants)
 
+// ---- FolderList's list view -----------------------------------------------------------------
+enum class ListArrangeConstants : int32_t { lvwNone = 0, lvwAutoLeft = 1, lvwAutoTop = 2 };
+Q_ENUM_NS(ListArrangeConstants)
+enum class ListLabelEditConstants : int32_t { lvwAutomatic = 0, lvwManual = 1 };
+Q_ENUM_NS(ListLabelEditConstants)
+enum class ListSortOrderConstants : int32_t { lvwAscending = 0, lvwDescending = 1 };
+Q_ENUM_NS(ListSortOrderConstants)
+enum class ListViewConstants : int32_t { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwReport = 3 };
+Q_ENUM_NS(ListViewConstants)
+enum class OLEDropConstants : int32_t { ccOLEDropNone = 0, ccOLEDropManual = 1 };
+Q_ENUM_NS(OLEDropConstants)
+enum class OLEDragConstants : int32_t { ccOLEDragManual = 0, ccOLEDragAutomatic = 1 };
+Q_ENUM_NS(OLEDragConstants)
+
 // ---- KestTextBox ----------------------------------------------------------------------------
 enum class KestTextBoxAppearance : int32_t { Flat = 0, KestTextBoxAppearance3D = 1 };
 Q_ENUM_NS(KestTextBoxAppearance)

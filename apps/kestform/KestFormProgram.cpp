@@ -3,6 +3,7 @@
 #include "apps/kestform/DemoDialogs.h"
 #include "apps/kestform/DemoFolders.h"
 #include "apps/kestform/FormDesigner.h"
+#include "apps/kestform/GalleryFolder.h"
 
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
@@ -101,12 +102,14 @@ void KestFormProgram::ChoosePlatform()
 
 namespace {
 
-// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs.
+// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs,
+// and its folder lists a folder of known contents.
 void addDemoButtons(const QString& file, Form& form)
 {
     if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm")) {
         DemoDialogs::AddButtons(form);
         DemoFolders::Root(form);
+        GalleryFolder::Fill(form);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "foundation/services/filemoves/QtFileMoves_p.h"
 #include "foundation/services/volumes/QtVolumes_p.h"
 #include "foundation/services/volumes/VolumesDouble.h"
+#include "foundation/services/fileicons/FileIconDouble.h"
+#include "foundation/services/fileicons/QtFileIcons_p.h"
 
 namespace KestControls {
 
@@ -32,6 +34,7 @@ struct Registry
     std::shared_ptr<FileDialogService> fileDialog;
     std::shared_ptr<VolumesService> volumes;
     std::shared_ptr<FileMovesService> fileMoves;
+    std::shared_ptr<FileIconService> fileIcons;
 };
 
 Registry& registry()
@@ -84,6 +87,10 @@ FileMovesService& Services::fileMoves()
 {
     return orReal<FileMovesService, QtFileMoves>(registry().fileMoves);
 }
+FileIconService& Services::fileIcons()
+{
+    return orReal<FileIconService, QtFileIcons>(registry().fileIcons);
+}
 
 void Services::setMessageBox(std::shared_ptr<MessageBoxService> service)
 {
@@ -119,6 +126,10 @@ void Services::setFileMoves(std::shared_ptr<FileMovesService> service)
 {
     registry().fileMoves = std::move(service);
 }
+void Services::setFileIcons(std::shared_ptr<FileIconService> service)
+{
+    registry().fileIcons = std::move(service);
+}
 
 void Services::InstallTestDoubles()
 {
@@ -130,6 +141,7 @@ void Services::InstallTestDoubles()
     registry().fileDialog = std::make_shared<FileDialogDouble>();
     registry().volumes = std::make_shared<VolumesDouble>();
     registry().fileMoves = std::make_shared<FileMovesDouble>();
+    registry().fileIcons = std::make_shared<FileIconDouble>();
 }
 
 void Services::InstallReal()
@@ -142,6 +154,7 @@ void Services::InstallReal()
     registry().fileDialog = std::make_shared<QtFileDialog>();
     registry().volumes = std::make_shared<QtVolumes>();
     registry().fileMoves = std::make_shared<QtFileMoves>();
+    registry().fileIcons = std::make_shared<QtFileIcons>();
 }
 
 MessageBoxDouble* Services::messageBoxDouble()
@@ -164,6 +177,10 @@ StayOnTopDouble* Services::stayOnTopDouble()
 FileDialogDouble* Services::fileDialogDouble()
 {
     return dynamic_cast<FileDialogDouble*>(registry().fileDialog.get());
+}
+FileIconDouble* Services::fileIconDouble()
+{
+    return dynamic_cast<FileIconDouble*>(registry().fileIcons.get());
 }
 
 VolumesDouble* Services::volumesDouble()

@@ -17,6 +17,7 @@
 #include "foundation/gdi/ScopedObject.h"
 
 // The controls.
+#include "browse/folderlist/FolderList.h"
 #include "indicators/progressbar/KestProgressBar.h"
 #include "input/bigtimer/BigTimer.h"
 #include "input/bigscroll/BigHScroll.h"

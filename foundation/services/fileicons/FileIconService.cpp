@@ -1,0 +1,7 @@
+#include "foundation/services/fileicons/FileIconService.h"
+
+namespace KestControls {
+
+FileIconService::~FileIconService() = default;
+
+} // namespace KestControls
