@@ -169,7 +169,7 @@ void UserControl::setCanGetFocus(bool canGetFocus)
 
 bool UserControl::canGetFocus() const
 {
-    return focusPolicy() != Qt::NoFocus;
+    return focusPolicy() != Qt::NoFocus || focusProxy() != nullptr;
 }
 
 void UserControl::setVisible(bool visible)

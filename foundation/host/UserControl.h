@@ -48,8 +48,9 @@ public:
     bool isInitialized() const;
     bool isTerminated() const;
 
-    // Whether the control takes the focus, by Tab or by a click (the host's CanGetFocus). On for
-    // every control unless its constructor turned it off.
+    // Whether the control takes the focus, by Tab or by a click (the host's CanGetFocus), itself or
+    // through the child it hands the focus to (a composite's slider, a tree's view). On for every
+    // control unless its constructor turned it off.
     bool canGetFocus() const;
 
     // A control registered as invisible at run time stays hidden while the form runs (Ambient
