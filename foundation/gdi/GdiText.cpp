@@ -2,8 +2,12 @@
 #include "foundation/gdi/Canvas_p.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <list>
+#include <memory>
 #include <vector>
 
 namespace KestControls::gdi {
@@ -16,45 +20,119 @@ struct TextLine {
     std::vector<int> underlined;
 };
 
-class TextMeasure {
+// A font's metrics and the widths of the characters measured with it, kept across calls:
+// shaping is the dearest part of drawing text, and controls that repaint on every change
+// measure the same few characters again and again.
+class FontMeasures {
 public:
-    TextMeasure(const QFont& font, const QPaintDevice* device, bool expandTabs)
-        : m_metrics(font, device)
-        , m_tabWidth(expandTabs ? 8 * m_metrics.averageCharWidth() : 0)
+    FontMeasures(const QFont& font, int dpiX, int dpiY, const QPaintDevice* device)
+        : m_font(font)
+        , m_dpiX(dpiX)
+        , m_dpiY(dpiY)
+        , m_metrics(font, device)
     {
     }
 
-    int height() const { return m_metrics.height(); }
-    int ascent() const { return m_metrics.ascent(); }
+    bool matches(const QFont& font, int dpiX, int dpiY) const
+    {
+        return dpiX == m_dpiX && dpiY == m_dpiY && font == m_font;
+    }
     const QFontMetrics& metrics() const { return m_metrics; }
 
-    // Calls `segment(cluster, x)` for each character (grapheme cluster) at its whole-pixel
-    // offset and returns the total width. Every character advances by its own rounded width,
-    // with no kerning, so a text's width is the sum of its parts: " Hello " ends exactly where
-    // "Hello " does when both are right-aligned, as callers that draw text in two passes expect.
+    int advance(const QChar* cluster, qsizetype length)
+    {
+        // Looked up without copying; copied only when first measured.
+        const QString key = QString::fromRawData(cluster, length);
+        if (const auto it = m_advances.constFind(key); it != m_advances.cend())
+            return *it;
+        const QString owned(cluster, length);
+        const int width = m_metrics.horizontalAdvance(owned);
+        m_advances.insert(owned, width);
+        return width;
+    }
+
+    // The measures of `font` on `device`, made on first use. The last few fonts are kept;
+    // all are dropped when the fonts on the system change.
+    static std::shared_ptr<FontMeasures> of(const QFont& font, const QPaintDevice* device);
+
+private:
+    QFont m_font;
+    int m_dpiX;
+    int m_dpiY;
+    QFontMetrics m_metrics;
+    QHash<QString, int> m_advances;
+};
+
+std::shared_ptr<FontMeasures> FontMeasures::of(const QFont& font, const QPaintDevice* device)
+{
+    constexpr size_t kFonts = 8;
+    using Cache = std::list<std::shared_ptr<FontMeasures>>;
+    // Never destroyed, like the handle table: fonts must not be torn down after Qt is gone.
+    static Cache* cache = [] {
+        auto* fonts = new Cache;
+        if (qGuiApp)
+            QObject::connect(
+                qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [fonts] { fonts->clear(); });
+        return fonts;
+    }();
+    const int dpiX = device ? device->logicalDpiX() : 0;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    for (auto it = cache->begin(); it != cache->end(); ++it) {
+        if ((*it)->matches(font, dpiX, dpiY)) {
+            if (it != cache->begin())
+                cache->splice(cache->begin(), *cache, it);
+            return cache->front();
+        }
+    }
+    if (cache->size() >= kFonts)
+        cache->pop_back();
+    cache->push_front(std::make_shared<FontMeasures>(font, dpiX, dpiY, device));
+    return cache->front();
+}
+
+class TextMeasure {
+public:
+    TextMeasure(const QFont& font, const QPaintDevice* device, bool expandTabs)
+        : m_font(font)
+        , m_measures(FontMeasures::of(font, device))
+        , m_tabWidth(expandTabs ? 8 * metrics().averageCharWidth() : 0)
+    {
+    }
+
+    const QFont& font() const { return m_font; }
+    int height() const { return metrics().height(); }
+    int ascent() const { return metrics().ascent(); }
+    const QFontMetrics& metrics() const { return m_measures->metrics(); }
+
+    // Calls `segment(from, length, x)` for each character (grapheme cluster) of `text` at its
+    // whole-pixel offset and returns the total width. Every character advances by its own
+    // rounded width, with no kerning, so a text's width is the sum of its parts: " Hello "
+    // ends exactly where "Hello " does when both are right-aligned, as callers that draw text
+    // in two passes expect.
     template <class F> int walk(const QString& text, F&& segment) const
     {
         int x = 0;
         QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
         qsizetype from = 0;
         for (qsizetype to = clusters.toNextBoundary(); to > 0; from = to, to = clusters.toNextBoundary()) {
-            const QString cluster = text.mid(from, to - from);
-            if (cluster == QLatin1String("\t") && m_tabWidth > 0) {
+            const qsizetype length = to - from;
+            if (m_tabWidth > 0 && length == 1 && text[from] == QLatin1Char('\t')) {
                 x = (x / m_tabWidth + 1) * m_tabWidth;
                 continue;
             }
-            segment(cluster, x);
-            x += m_metrics.horizontalAdvance(cluster);
+            segment(from, length, x);
+            x += m_measures->advance(text.constData() + from, length);
         }
         return x;
     }
     int width(const QString& text) const
     {
-        return walk(text, [](const QString&, int) {});
+        return walk(text, [](qsizetype, qsizetype, int) {});
     }
 
 private:
-    QFontMetrics m_metrics;
+    QFont m_font;
+    std::shared_ptr<FontMeasures> m_measures; // kept alive while in use, even if dropped
     int m_tabWidth;
 };
 
@@ -134,21 +212,29 @@ void drawLine(Canvas& canvas, const TextLine& line, int x, int y, const TextMeas
     const std::optional<QRegion>& limit)
 {
     const DcObject& dc = canvas.dc();
-    const int width = measure.width(line.text);
+    // Where each character goes, measured once for the cell and the drawing.
+    struct Placed {
+        qsizetype from, length;
+        int offset;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(size_t(line.text.size()));
+    const int width = measure.walk(line.text, [&](qsizetype from, qsizetype length, int offset) {
+        placed.push_back({ from, length, offset });
+    });
     const QRect cell(x, y, width, measure.height());
     if (dc.bkMode == OPAQUE)
         canvas.fill(limit ? (*limit & cell) : QRegion(cell), toRgb(dc.bkColor));
     const QColor ink = QColor::fromRgb(toRgb(dc.textColor));
-    const QFont font = canvas.font();
     const int baseline = y + measure.ascent();
     canvas.paint(
         cell.adjusted(-measure.height(), 0, measure.height(), 0),
         [&](QPainter& painter) {
-            painter.setFont(font);
+            painter.setFont(measure.font());
             painter.setPen(ink);
-            measure.walk(line.text, [&](const QString& segment, int offset) {
-                painter.drawText(QPoint(x + offset, baseline), segment);
-            });
+            for (const Placed& p : placed)
+                painter.drawText(QPoint(x + p.offset, baseline),
+                    QString::fromRawData(line.text.constData() + p.from, p.length));
         },
         limit);
     if (!line.underlined.empty()) {
