@@ -10,13 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-// fontconfig keeps its configuration and fallback-font matches for the life of the process and
-// never frees them; those are not the reader's leaks.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
