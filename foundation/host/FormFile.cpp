@@ -94,8 +94,7 @@ QString outOfRange(qint64 value, qint64 low, qint64 high)
 
 // The names on one form: a name belongs to one control, or to the elements of one control
 // array, each index once; names match without regard to case.
-class NameBook
-{
+class NameBook {
 public:
     // Empty when the name may be taken, else why not.
     QString take(const QString& name, std::optional<int32_t> index)
@@ -118,32 +117,10 @@ private:
     QHash<QString, std::optional<QSet<int32_t>>> m_names;
 };
 
-// Everything a form file says, checked, before anything is made from it.
-struct FormDescription
-{
-    QString caption;
-    int32_t width = 0;
-    int32_t height = 0;
-    std::optional<OLE_COLOR> backColor;
-    std::optional<OLE_COLOR> foreColor;
-    std::shared_ptr<StdFont> font; // null: the form's own
-};
+using FormDescription = FormFileDescription::FormLook;
+using ControlDescription = FormFileDescription::Control;
 
-struct ControlDescription
-{
-    QString place; // `controls[2] "Bar1"`
-    QString type;
-    QString name;
-    std::optional<int32_t> index;
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    PropertyBag properties;
-};
-
-class Reader
-{
+class Reader {
 public:
     explicit Reader(const QString& fileName)
         : m_fileName(fileName)
@@ -344,8 +321,7 @@ private:
 
 // ---- Writing -----------------------------------------------------------------------------------
 
-class Writer
-{
+class Writer {
 public:
     void open(const char* bracket)
     {
@@ -618,24 +594,37 @@ std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions&
 std::unique_ptr<Form> FormFile::LoadFromData(
     const QByteArray& data, const QString& fileName, const FormLoadOptions& options)
 {
+    return build(read(data, fileName), fileName, options);
+}
+
+FormFileDescription FormFile::read(const QByteArray& data, const QString& fileName)
+{
     const Reader reader(fileName);
     const QJsonObject top = reader.parseTop(data);
-    const FormDescription description = reader.parseForm(top.value(kForm).toObject());
-    std::vector<ControlDescription> controls = reader.parseControls(top.value(kControls).toArray());
+    FormFileDescription description;
+    description.form = reader.parseForm(top.value(kForm).toObject());
+    description.controls = reader.parseControls(top.value(kControls).toArray());
+    return description;
+}
 
-    // From here on things are made; the form owns all of them, so a refusal destroys them.
+std::unique_ptr<Form> FormFile::build(
+    const FormFileDescription& description, const QString& fileName, const FormLoadOptions& options)
+{
+    const Reader reader(fileName);
+    // The form owns everything made from here on, so a refusal destroys all of it.
     auto form = std::make_unique<Form>();
     form->UserMode(options.userMode);
-    form->Caption(description.caption);
-    form->resize(Screen::pixelsX(description.width), Screen::pixelsY(description.height));
-    if (description.backColor)
-        form->BackColor(*description.backColor);
-    if (description.foreColor)
-        form->ForeColor(*description.foreColor);
-    if (description.font)
-        form->Font(description.font);
+    form->Caption(description.form.caption);
+    form->resize(Screen::pixelsX(description.form.width), Screen::pixelsY(description.form.height));
+    if (description.form.backColor)
+        form->BackColor(*description.form.backColor);
+    if (description.form.foreColor)
+        form->ForeColor(*description.form.foreColor);
+    // A copy of the font, so that forms built from one description do not share it.
+    if (description.form.font)
+        form->Font(description.form.font->Clone());
 
-    for (ControlDescription& control : controls) {
+    for (const ControlDescription& control : description.controls) {
         reader.readChecked(control.place, [&] {
             UserControl* made = TypeRegistry::instance().create(control.type, form.get(), Creation::Deferred);
             if (!made)
@@ -651,7 +640,8 @@ std::unique_ptr<Form> FormFile::LoadFromData(
             form->applyAmbient(*made);
             if (control.index)
                 made->Ambient().DisplayName(QStringLiteral("%1(%2)").arg(control.name).arg(*control.index));
-            made->readProperties(control.properties);
+            PropertyBag properties = control.properties;
+            made->readProperties(properties);
         });
     }
     return form;

@@ -75,6 +75,35 @@ TEST_F(GdiText, SelectedFontSetsTheExtent)
     EXPECT_GT(extent(QStringLiteral("Progress ")).width(), size.width()) << "a trailing space counts";
 }
 
+TEST_F(GdiText, ExtentsFollowTheSelectedFontAsItChanges)
+{
+    // Character widths are kept per font between calls: switching fonts back and forth must
+    // measure each with its own widths, the first time and every time after.
+    QFont bold(QStringLiteral("DejaVu Sans"), 12);
+    bold.setBold(true);
+    QFont italic(QStringLiteral("DejaVu Sans"), 20);
+    italic.setItalic(true);
+    const QFont fonts[]
+        = { QFont(QStringLiteral("DejaVu Sans"), 12), bold, italic, QFont(QStringLiteral("DejaVu Sans"), 8) };
+    const QString text = QStringLiteral("Copying files 42%");
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QFont& qfont : fonts) {
+            const HFONT selected = CreateFontFromQFont(qfont);
+            const HGDIOBJ previous = SelectObject(surface.dc(), selected);
+            QFont drawn;
+            ASSERT_TRUE(FontOf(selected, &drawn));
+            const QFontMetrics metrics(drawn, DcImage(surface.dc()));
+            int sum = 0;
+            for (QChar c : text)
+                sum += metrics.horizontalAdvance(c);
+            EXPECT_EQ(extent(text), QSize(sum, metrics.height()))
+                << qfont.toString().toStdString() << ", pass " << pass;
+            SelectObject(surface.dc(), previous);
+            DeleteObject(selected);
+        }
+    }
+}
+
 TEST_F(GdiText, AlignmentFlagsPlaceTheTextCell)
 {
     const QString text = QStringLiteral("Hg 42%");
