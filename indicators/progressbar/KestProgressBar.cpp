@@ -518,6 +518,7 @@ KestProgressBar::KestProgressBar(QWidget* parent, Creation how)
         box->AutoRedraw(true);
         box->setVisible(false);
     }
+    setCanGetFocus(false); // a bar shows no focus
     initialize(how);
 }
 
