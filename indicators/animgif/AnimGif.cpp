@@ -162,10 +162,15 @@ void AnimGif::Private::parseAndSplit()
     if (outcome != GifSplitter::Outcome::Complete)
         return;
     table = splitter.frames();
+    // At the resolution of every new surface, the picture's bitmap shares the picture's pixels
+    // rather than holding a second copy of each frame.
+    const QImage reference(1, 1, QImage::Format_RGB32);
     for (int k = 0; k < int(table.size()); ++k) {
-        const QImage image = splitter.decodeFrame(k);
+        QImage image = splitter.decodeFrame(k);
         if (image.isNull())
             return;
+        image.setDotsPerMeterX(reference.dotsPerMeterX());
+        image.setDotsPerMeterY(reference.dotsPerMeterY());
         frames.push_back(StdPicture::FromImage(image));
         numberOfFrames = k;
     }
