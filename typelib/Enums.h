@@ -47,6 +47,9 @@ enum class OLEDropConstants : int32_t { ccOLEDropNone = 0, ccOLEDropManual = 1 }
 Q_ENUM_NS(OLEDropConstants)
 enum class OLEDragConstants : int32_t { ccOLEDragManual = 0, ccOLEDragAutomatic = 1 };
 Q_ENUM_NS(OLEDragConstants)
+// ---- AnimGif -------------------------------------------------------------------------------
+enum class AnimGifBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(AnimGifBorderStyle)
 
 // ---- KestTextBox ----------------------------------------------------------------------------
 enum class KestTextBoxAppearance : int32_t { Flat = 0, KestTextBoxAppearance3D = 1 };

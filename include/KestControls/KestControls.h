@@ -18,6 +18,7 @@
 
 // The controls.
 #include "browse/folderlist/FolderList.h"
+#include "indicators/animgif/AnimGif.h"
 #include "indicators/progressbar/KestProgressBar.h"
 #include "input/bigtimer/BigTimer.h"
 #include "input/bigscroll/BigHScroll.h"
