@@ -1,6 +1,9 @@
 // pcDibSection::ModifyHLS on a 1920 x 1080 picture, against copying the same memory (the
 // floor) and against what a Qt programmer would write: a QColor HSL round trip per pixel.
-// Prints ModifyHLS's time over memcpy's and the QColor round trip's time over ModifyHLS's.
+// Prints the QColor round trip's processor time over ModifyHLS's, then ModifyHLS's over
+// memcpy's.
+#include "BenchRatio.h"
+
 #include "foundation/gdi/pcDibSection.h"
 
 #include <QColor>
@@ -8,10 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
 using KestControls::pcDibSection;
@@ -94,35 +94,19 @@ void BM_QColorRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_QColorRoundTrip)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's processor time per iteration for the ratios
-// (processor time, so that other work on a shared machine does not skew them).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    KestBench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    const double memcpyTime = reporter.times["BM_Memcpy"];
-    const double ours = reporter.times["BM_ModifyHLS"];
-    const double qcolor = reporter.times["BM_QColorRoundTrip"];
-    if (memcpyTime > 0 && ours > 0 && qcolor > 0) {
-        std::printf("ModifyHLS / memcpy: %.1fx slower than copying the picture\n", ours / memcpyTime);
-        std::printf("QColor round trip / ModifyHLS: %.1fx (target: at least 10x)\n", qcolor / ours);
-    }
-    return 0;
+    const double ours = reporter.time("BM_ModifyHLS");
+    const bool fasterThanQColor = KestBench::printRatio(
+        "QColor round trip / ModifyHLS", reporter.time("BM_QColorRoundTrip"), ours, 10.0, false, 1, "x");
+    const bool nearMemcpy
+        = KestBench::printRatio("ModifyHLS / memcpy", ours, reporter.time("BM_Memcpy"), 25.0, true, 1, "x");
+    return fasterThanQColor && nearMemcpy ? KestBench::Met : KestBench::Missed;
 }

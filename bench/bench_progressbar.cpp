@@ -1,5 +1,9 @@
 // 1000 Value changes on a 400 x 24 bar with text and segments, against QProgressBar rendered
-// into an image the same number of times (Fusion). Prints our time over Qt's.
+// into an image the same number of times (Fusion). Prints our processor time over Qt's: the
+// benchmark thread's, which leaves out what Qt's Fusion drawing does in its pooled threads
+// (image work), so the comparison is, if anything, in Qt's favour.
+#include "BenchRatio.h"
+
 #include "indicators/progressbar/KestProgressBar.h"
 
 #include <QApplication>
@@ -7,10 +11,6 @@
 #include <QProgressBar>
 #include <QStyleFactory>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 using KestControls::KestProgressBar;
 
@@ -48,20 +48,6 @@ void BM_QProgressBar(benchmark::State& state)
 }
 BENCHMARK(BM_QProgressBar)->Unit(benchmark::kMillisecond);
 
-// Collects each benchmark's time per iteration so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,11 +56,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    KestBench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.times["BM_KestProgressBar"];
-    const double qt = reporter.times["BM_QProgressBar"];
-    if (ours > 0 && qt > 0)
-        std::printf("KestProgressBar / QProgressBar: %.2f (target: 1.00 or less)\n", ours / qt);
     benchmark::Shutdown();
+    const bool met = KestBench::printRatio("KestProgressBar / QProgressBar",
+        reporter.time("BM_KestProgressBar"), reporter.time("BM_QProgressBar"), 1.00, true);
+    return met ? KestBench::Met : KestBench::Missed;
 }

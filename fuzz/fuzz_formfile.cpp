@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the form-file reader: every input must be loaded or refused with a
-// FormFileError, never crash, leak or hang; a loaded form must save, and load again.
+// Feeds arbitrary bytes to the whole form-file load, widgets and all: every input must be loaded
+// or refused with a FormFileError, never crash, leak or hang; a loaded form must save, and load
+// again. Slow (each input makes a form); fuzz_formfile_reader searches the reader alone faster.
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/persistence/FormFile.h"
 #include "testkit/VirtualTime.h"
@@ -9,13 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-
-// fontconfig keeps its configuration and fallback-font matches for the life of the process and
-// never frees them; those are not the reader's leaks.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -11,6 +11,9 @@ void installDoubles()
     Services::install(std::make_unique<HelpDouble>());
     Services::install(std::make_unique<StayOnTopDouble>());
     Services::install(std::make_unique<FileDialogDouble>());
+    Services::install(std::make_unique<VolumesDouble>());
+    Services::install(std::make_unique<FileMovesDouble>());
+    Services::install(std::make_unique<FileIconDouble>());
 }
 
 } // namespace KestControls::TestKit

@@ -9,9 +9,12 @@
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/beep/BeepDouble.h"
 #include "foundation/host/services/filedialog/FileDialogDouble.h"
+#include "foundation/host/services/fileicons/FileIconDouble.h"
+#include "foundation/host/services/filemoves/FileMovesDouble.h"
 #include "foundation/host/services/help/HelpDouble.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
+#include "foundation/host/services/volumes/VolumesDouble.h"
 #include "kestcontrols_testkit_export.h"
 
 #include <stdexcept>

@@ -154,7 +154,10 @@ void TypeLibrary::Print(QTextStream& out)
     }
 
     for (const Class* described : Classes()) {
-        out << '\n' << kindName(described->kind) << ' ' << described->name << '\n';
+        out << '\n' << kindName(described->kind) << ' ' << described->name;
+        if (described->caption)
+            out << "  (caption \"" << described->caption << "\")";
+        out << '\n';
         if (described->help && *described->help)
             out << "    \"" << described->help << "\"\n";
         for (const Member& member : described->members) {

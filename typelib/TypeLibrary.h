@@ -21,8 +21,7 @@ struct QMetaObject;
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT TypeLibrary
-{
+class KESTCONTROLS_EXPORT TypeLibrary {
 public:
     // ApplicationObject: its methods are callable as global functions (created on first use).
     enum class ClassKind { Control, CreatableClass, PropertyPage, ApplicationObject };
@@ -38,8 +37,7 @@ public:
     // Types are written as the type library spells them: "Boolean", "Integer" (16-bit), "Long"
     // (32-bit), "Single", "Double", "Currency", "String", "Variant", "OLE_COLOR", "StdFont",
     // "StdPicture", "Object", or the name of a listed enumeration or class.
-    struct Parameter
-    {
+    struct Parameter {
         const char* name;
         const char* type;
         bool byRef = false;
@@ -47,8 +45,7 @@ public:
         const char* defaultValue = nullptr;
     };
 
-    struct Member
-    {
+    struct Member {
         MemberKind kind;
         const char* name;
         const char* type; // the property's type or the method's result; nullptr for none
@@ -58,32 +55,30 @@ public:
         std::span<const Parameter> parameters = {};
     };
 
-    struct Class
-    {
+    struct Class {
         ClassKind kind;
         const char* name;
         const char* help;
         std::span<const Member> members;
         // The class's meta-object, where its members are checked to exist.
         const QMetaObject* metaObject;
+        // A property page's tab caption (as the page shows it); nullptr for other classes.
+        const char* caption = nullptr;
     };
 
-    struct EnumValue
-    {
+    struct EnumValue {
         const char* listedName; // as the type library lists it, blanks included
         int32_t value;
     };
 
-    struct Enumeration
-    {
+    struct Enumeration {
         const char* name;
         std::span<const EnumValue> values;
     };
 
     // Puts a class's or an enumeration's table into the library. Made at namespace scope in
     // the table's source file; the tables must outlive the program (constants do).
-    class KESTCONTROLS_EXPORT Registration
-    {
+    class KESTCONTROLS_EXPORT Registration {
     public:
         explicit Registration(const Class& described);
         explicit Registration(const Enumeration& described);

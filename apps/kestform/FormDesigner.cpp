@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -178,8 +179,15 @@ public:
         list = new QListWidget(window.get());
         list->setObjectName(QStringLiteral("controlList"));
         window->setCentralWidget(list);
-        window->statusBar()->showMessage(
-            QStringLiteral("Click a control to select it; double-click it for its properties."));
+        // The hint is a widget of the status bar, not its message: hovering a menu entry shows
+        // the entry's status tip as the message (an empty one for ours), which would wipe it.
+        // Its width is the bar's least and the window's, so it is never cut.
+        hint
+            = new QLabel(QStringLiteral("Click a control to select it; double-click it for its properties."));
+        hint->setObjectName(QStringLiteral("designHint"));
+        hint->setMinimumWidth(hint->sizeHint().width());
+        window->statusBar()->addWidget(hint, 1);
+        window->setMinimumWidth(window->statusBar()->minimumSizeHint().width());
 
         saveAction = new QAction(QStringLiteral("&Save"), window.get());
         saveAction->setShortcut(QKeySequence::Save);
@@ -232,7 +240,8 @@ public:
         window->setWindowModified(modified);
         saveAction->setEnabled(form != nullptr);
         saveAsAction->setEnabled(form != nullptr);
-        propertiesAction->setEnabled(hasPages(selected));
+        // With a control selected the command answers, if only to say it has no pages.
+        propertiesAction->setEnabled(selected != nullptr);
     }
 
     void setModified(bool value)
@@ -240,6 +249,9 @@ public:
         modified = value;
         updateState();
     }
+
+    // A note in the status bar (over the hint) until the selection changes.
+    void note(const QString& text) const { window->statusBar()->showMessage(text); }
 
     void report(const QString& text) const
     {
@@ -274,6 +286,7 @@ public:
     bool windowClosing = false;
     std::unique_ptr<QMainWindow> window;
     QListWidget* list = nullptr;
+    QLabel* hint = nullptr;
     QAction* saveAction = nullptr;
     QAction* saveAsAction = nullptr;
     QAction* propertiesAction = nullptr;
@@ -401,6 +414,7 @@ void FormDesigner::Select(UserControl* control)
     if (control == d->selected)
         return;
     d->selected = control;
+    d->window->statusBar()->clearMessage();
     {
         const std::vector<UserControl*> all = controls();
         const auto at = std::find(all.begin(), all.end(), control);
@@ -415,8 +429,13 @@ void FormDesigner::Select(UserControl* control)
 
 PropertySheet* FormDesigner::ShowProperties()
 {
-    if (!d->hasPages(d->selected))
+    if (!d->selected)
         return nullptr;
+    if (!d->hasPages(d->selected)) {
+        d->note(QStringLiteral("%1 (%2) has no property pages.")
+                    .arg(d->selected->objectName(), d->selected->Extender().TypeName()));
+        return nullptr;
+    }
     if (d->sheet) {
         d->sheet->raise();
         d->sheet->activateWindow();

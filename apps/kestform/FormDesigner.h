@@ -62,7 +62,7 @@ public:
 
     // The selected control's property sheet, shown window-modal over the form; it returns at
     // once and the sheet is released when it closes. nullptr when nothing is selected or the
-    // control's type has no property pages.
+    // control's type has no property pages, which the status bar then says.
     KestControls::PropertySheet* ShowProperties();
     KestControls::PropertySheet* propertySheet() const;
 

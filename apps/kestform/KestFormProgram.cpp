@@ -1,7 +1,9 @@
 #include "apps/kestform/KestFormProgram.h"
 
 #include "apps/kestform/DemoDialogs.h"
+#include "apps/kestform/DemoFolders.h"
 #include "apps/kestform/FormDesigner.h"
+#include "apps/kestform/GalleryFolder.h"
 
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/persistence/FormFile.h"
@@ -100,11 +102,15 @@ void KestFormProgram::ChoosePlatform()
 
 namespace {
 
-// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs.
+// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs,
+// and its folder lists a folder of known contents.
 void addDemoButtons(const QString& file, Form& form)
 {
-    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm"))
+    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm")) {
         DemoDialogs::AddButtons(form);
+        DemoFolders::Root(form);
+        GalleryFolder::Fill(form);
+    }
 }
 
 // A load error goes to a message box too, unless nobody could see one (off-screen, where it would

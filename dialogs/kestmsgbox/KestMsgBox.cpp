@@ -71,6 +71,7 @@ KestMsgBox::KestMsgBox(QWidget* parent, Creation how)
     , d(std::make_unique<Private>(this))
 {
     setInvisibleAtRunTime();
+    setCanGetFocus(false); // its designer icon shows no focus
     initialize(how);
 }
 

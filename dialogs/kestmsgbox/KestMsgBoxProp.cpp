@@ -16,10 +16,13 @@
 #include "input/textbox/FilterNumericKey.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,7 +30,6 @@ namespace KestControls {
 
 namespace {
 
-constexpr float kPageWidth = 6060, kPageHeight = 5400;
 constexpr int32_t kHelpFlag = 16384, kSystemModalFlag = 4096;
 
 struct Entry {
@@ -119,59 +121,56 @@ public:
         , txtWidth(new TextBox(fraAdvanced))
         , commonDialog(new CommonDialog(page))
     {
-        const auto place = [](IntrinsicControl* child, const char* name, float left, float top, float width,
-                               float height) {
-            child->setObjectName(QLatin1String(name));
-            child->Move(left, top, width, height);
+        const auto name = [](IntrinsicControl* child, const char* objectName) {
+            child->setObjectName(QLatin1String(objectName));
         };
-        const auto label
-            = [&](Label* child, const char* name, const char* caption, float left, float top, float width) {
-                  place(child, name, left, top, width, 255);
-                  child->Caption(QString::fromUtf8(caption));
-              };
-        const auto check = [&](CheckBox* child, const char* name, const char* caption, float left, float top,
-                               float width) {
-            place(child, name, left, top, width, 255);
+        const auto label = [&](Label* child, const char* objectName, const char* caption) {
+            name(child, objectName);
+            child->Caption(QString::fromUtf8(caption));
+        };
+        const auto check = [&](CheckBox* child, const char* objectName, const char* caption) {
+            name(child, objectName);
             child->Caption(QString::fromUtf8(caption));
         };
 
-        place(fraOptions, "fraOptions", 120, 120, 5820, 2280);
+        name(fraOptions, "fraOptions");
         fraOptions->Caption(QStringLiteral("Options:"));
-        label(label5, "Label5", "Enter Title:", 120, 300, 1140);
-        place(txtTitle, "txtTitle", 1320, 270, 4380, 315);
-        label(label8, "Label8", "Prompt:", 120, 700, 1140);
-        place(txtPrompt, "txtPrompt", 1320, 660, 3900, 1080);
-        place(cmdOpen, "cmdOpen", 5340, 660, 360, 360);
+        label(label5, "Label5", "Enter Title:");
+        name(txtTitle, "txtTitle");
+        label(label8, "Label8", "Prompt:");
+        name(txtPrompt, "txtPrompt");
+        name(cmdOpen, "cmdOpen");
         cmdOpen->pushButton()->setIcon(cmdOpen->style()->standardIcon(QStyle::SP_DirOpenIcon));
         cmdOpen->ToolTipText(QStringLiteral("Open File"));
-        check(chkRichText, "chkRichText", "Rich Text", 1320, 1860, 1800);
+        check(chkRichText, "chkRichText", "Rich Text");
 
-        place(fraStyle, "fraStyle", 120, 2520, 3420, 2760);
+        name(fraStyle, "fraStyle");
         fraStyle->Caption(QStringLiteral("Style:"));
-        label(label1, "Label1", "Buttons:", 120, 300, 900);
-        place(cboButtons, "cboButtons", 1080, 270, 2220, 315);
-        label(label2, "Label2", "Icon:", 120, 700, 900);
-        place(cboStyle, "cboStyle", 1080, 670, 2220, 315);
-        label(label3, "Label3", "Default:", 120, 1100, 900);
-        place(cboDefault, "cboDefault", 1080, 1070, 2220, 315);
-        check(chkSystemModal, "chkSystemModal", "System Modal", 120, 1500, 1440);
-        check(chkHelpButton, "chkHelpButton", "Include help button ", 1620, 1500, 1740);
-        label(label6, "Label6", "Help File:", 120, 1920, 900);
-        place(txtHelpFile, "txtHelpFile", 1080, 1890, 2220, 315);
-        label(label7, "Label7", "Context ID:", 120, 2340, 900);
-        place(txtContextID, "txtContextID", 1080, 2310, 1080, 315);
+        label(label1, "Label1", "Buttons:");
+        name(cboButtons, "cboButtons");
+        label(label2, "Label2", "Icon:");
+        name(cboStyle, "cboStyle");
+        label(label3, "Label3", "Default:");
+        name(cboDefault, "cboDefault");
+        check(chkSystemModal, "chkSystemModal", "System Modal");
+        check(chkHelpButton, "chkHelpButton", "Include help button ");
+        label(label6, "Label6", "Help File:");
+        name(txtHelpFile, "txtHelpFile");
+        label(label7, "Label7", "Context ID:");
+        name(txtContextID, "txtContextID");
 
-        place(fraAdvanced, "fraAdvanced", 3660, 2520, 2280, 2760);
+        name(fraAdvanced, "fraAdvanced");
         fraAdvanced->Caption(QStringLiteral("Advanced"));
-        check(chkAutoClose, "chkAutoClose", "Auto Close after ", 120, 300, 2040);
-        place(txtAutoCloseAfterSecs, "txtAutoCloseAfterSecs", 120, 640, 720, 315);
-        label(label4, "Label4", "Sec(s)", 900, 670, 900);
-        label(label9, "Label9", "Height", 120, 1140, 780);
-        place(txtHeight, "txtHeight", 960, 1110, 960, 315);
-        label(label10, "Label10", "Width", 120, 1560, 780);
-        place(txtWidth, "txtWidth", 960, 1530, 960, 315);
+        check(chkAutoClose, "chkAutoClose", "Auto Close after ");
+        name(txtAutoCloseAfterSecs, "txtAutoCloseAfterSecs");
+        label(label4, "Label4", "Sec(s)");
+        label(label9, "Label9", "Height");
+        name(txtHeight, "txtHeight");
+        label(label10, "Label10", "Width");
+        name(txtWidth, "txtWidth");
         for (TextBox* box : { txtAutoCloseAfterSecs, txtHeight, txtWidth })
             box->MaxLength(5);
+        arrange();
 
         commonDialog->setObjectName(QStringLiteral("CommonDialog"));
 
@@ -184,6 +183,122 @@ public:
         fill(cboButtons, kButtonEntries);
         fill(cboStyle, kStyleEntries);
         fill(cboDefault, kDefaultEntries);
+    }
+
+    // Places the children. The design's sizes (in pixels at 15 twips each) are minimums: a label
+    // column, a check box, a frame and the page itself grow where a caption needs more room in
+    // the font the children were made with, so that every caption shows whole.
+    void arrange()
+    {
+        constexpr int kMargin = 8; // frame edges and the space between frames
+        constexpr int kGap = 4; // between a label and its field
+        const auto lineHeight = [](const QWidget* child) { return QFontMetrics(child->font()).height(); };
+        const auto textWidth = [](const QWidget* child, const QString& text) {
+            return QFontMetrics(child->font()).horizontalAdvance(text);
+        };
+        const auto labelWidth = [&](int design, std::initializer_list<const Label*> labels) {
+            int width = design;
+            for (const Label* child : labels)
+                width = std::max(width, textWidth(child, child->Caption()));
+            return width;
+        };
+        // The box, its spacing and the caption, as the style draws a check box.
+        const auto checkWidth = [&](int design, CheckBox* box) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->Caption();
+            option.rect = QRect(0, 0, 1000, lineHeight(box));
+            const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            return std::max(
+                design, room.left() + textWidth(box, box->Caption()) + option.rect.right() - room.right());
+        };
+        const auto place = [](IntrinsicControl* child, int left, int top, int width, int height) {
+            child->Move(
+                Screen::twipsX(left), Screen::twipsY(top), Screen::twipsX(width), Screen::twipsY(height));
+        };
+        // A label beside its field, centred on the field's height.
+        const int fieldHeight = std::max(21, lineHeight(txtTitle) + 8);
+        const auto placeLabel = [&](Label* child, int left, int fieldTop, int width) {
+            const int height = std::max(17, lineHeight(child));
+            place(child, left, fieldTop + (fieldHeight - height) / 2, width, height);
+        };
+        const int checkHeight = std::max({ 17, lineHeight(chkRichText),
+            chkRichText->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, chkRichText) });
+        const int step = fieldHeight + 6; // from one field to the next
+        const int wideStep = fieldHeight + 7;
+        // The first field of a frame, clear of the frame's caption.
+        const auto firstTop = [&](const Frame* frame) { return std::max(18, lineHeight(frame) + 2); };
+
+        // Style: the button set, icon and default lists, the two flags, the help file and topic.
+        const int styleLabels = labelWidth(60, { label1, label2, label3, label6, label7 });
+        const int styleFields = kMargin + styleLabels + kGap;
+        const int systemModalWidth = checkWidth(96, chkSystemModal);
+        const int helpButtonWidth = checkWidth(116, chkHelpButton);
+        const int styleWidth = std::max(
+            { 228, styleFields + 148 + kMargin, kMargin + systemModalWidth + kGap + helpButtonWidth + kGap });
+        const int listWidth = styleWidth - kMargin - styleFields;
+        int y = firstTop(fraStyle);
+        for (auto [caption, field] : { std::pair<Label*, IntrinsicControl*> { label1, cboButtons },
+                 { label2, cboStyle }, { label3, cboDefault } }) {
+            placeLabel(caption, kMargin, y, styleLabels);
+            place(field, styleFields, y, listWidth, fieldHeight);
+            y += step;
+        }
+        const int checkTop = y + (fieldHeight - checkHeight) / 2;
+        place(chkSystemModal, kMargin, checkTop, systemModalWidth, checkHeight);
+        place(chkHelpButton, kMargin + systemModalWidth + kGap, checkTop, helpButtonWidth, checkHeight);
+        y += std::max(wideStep, checkHeight + 11);
+        placeLabel(label6, kMargin, y, styleLabels);
+        place(txtHelpFile, styleFields, y, listWidth, fieldHeight);
+        y += wideStep;
+        placeLabel(label7, kMargin, y, styleLabels);
+        place(txtContextID, styleFields, y, 72, fieldHeight);
+        const int styleHeight = y + fieldHeight + 8;
+
+        // Advanced: the automatic close with its seconds, the message area's height and width.
+        const int autoCloseWidth = checkWidth(136, chkAutoClose);
+        y = firstTop(fraAdvanced) + 2;
+        place(chkAutoClose, kMargin, y, autoCloseWidth, checkHeight);
+        y += checkHeight + 6;
+        place(txtAutoCloseAfterSecs, kMargin, y, 48, fieldHeight);
+        const int secondsWidth = labelWidth(60, { label4 });
+        placeLabel(label4, kMargin + 48 + kGap, y, secondsWidth);
+        y += fieldHeight + 10;
+        const int sizeLabels = labelWidth(52, { label9, label10 });
+        const int sizeFields = kMargin + sizeLabels + kGap;
+        placeLabel(label9, kMargin, y, sizeLabels);
+        place(txtHeight, sizeFields, y, 64, fieldHeight);
+        y += wideStep;
+        placeLabel(label10, kMargin, y, sizeLabels);
+        place(txtWidth, sizeFields, y, 64, fieldHeight);
+        const int advancedHeight = y + fieldHeight + 9;
+        int advancedWidth = std::max({ 152, kMargin + autoCloseWidth + kMargin,
+            kMargin + 48 + kGap + secondsWidth + kMargin, sizeFields + 64 + kMargin });
+
+        // Options, across the top: title, prompt with its open button, rich text.
+        const int optionLabels = labelWidth(76, { label5, label8 });
+        const int optionFields = kMargin + optionLabels + kGap;
+        const int richTextWidth = checkWidth(120, chkRichText);
+        const int optionsWidth = std::max({ 388, styleWidth + kMargin + advancedWidth,
+            optionFields + 120 + kMargin + 24 + kMargin, optionFields + richTextWidth + kMargin });
+        advancedWidth = optionsWidth - styleWidth - kMargin; // the right edges line up
+        y = firstTop(fraOptions);
+        placeLabel(label5, kMargin, y, optionLabels);
+        place(txtTitle, optionFields, y, optionsWidth - kMargin - optionFields, fieldHeight);
+        y += fieldHeight + 5;
+        placeLabel(label8, kMargin, y, optionLabels);
+        place(txtPrompt, optionFields, y, optionsWidth - kMargin - 24 - kMargin - optionFields, 72);
+        place(cmdOpen, optionsWidth - kMargin - 24, y, 24, 24);
+        y += 72 + 8;
+        place(chkRichText, optionFields, y, richTextWidth, checkHeight);
+        const int optionsHeight = y + checkHeight + 11;
+
+        const int lowerTop = kMargin + optionsHeight + kMargin;
+        const int lowerHeight = std::max({ 184, styleHeight, advancedHeight });
+        place(fraOptions, kMargin, kMargin, optionsWidth, optionsHeight);
+        place(fraStyle, kMargin, lowerTop, styleWidth, lowerHeight);
+        place(fraAdvanced, kMargin + styleWidth + kMargin, lowerTop, advancedWidth, lowerHeight);
+        pageSize = QSize(kMargin + optionsWidth + kMargin, lowerTop + lowerHeight + kMargin);
     }
 
     // Anything the user does marks the page changed; what the page itself shows does not.
@@ -232,6 +347,8 @@ public:
     Label* const label10;
     TextBox* const txtWidth;
     CommonDialog* const commonDialog;
+    // What the arranged children need.
+    QSize pageSize;
     bool showingSelection = false;
 };
 
@@ -240,7 +357,7 @@ KestMsgBoxProp::KestMsgBoxProp(QWidget* parent)
     , d(std::make_unique<Private>(this))
 {
     Caption(QStringLiteral("General"));
-    setMinimumSize(Screen::pixelsX(kPageWidth), Screen::pixelsY(kPageHeight));
+    setMinimumSize(d->pageSize);
 
     const auto edited = [this] { d->edited(*this); };
     for (ComboBox* list : { d->cboButtons, d->cboStyle, d->cboDefault }) {

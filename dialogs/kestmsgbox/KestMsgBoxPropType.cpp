@@ -10,7 +10,7 @@ namespace {
 using TL = TypeLibrary;
 
 constexpr TL::Class kKestMsgBoxProp { TL::ClassKind::PropertyPage, "KestMsgBoxProp",
-    "The General page of the KestMsgBox control.", {}, &KestMsgBoxProp::staticMetaObject };
+    "The General page of the KestMsgBox control.", {}, &KestMsgBoxProp::staticMetaObject, "General" };
 const PageRegistration registration { kKestMsgBoxProp, makePage<KestMsgBoxProp> };
 
 } // namespace

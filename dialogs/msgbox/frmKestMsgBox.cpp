@@ -237,8 +237,10 @@ void frmKestMsgBox::ButtonTabOrder(const std::array<int16_t, 4>& positions)
     std::array<int16_t, 4> byPosition { 0, 1, 2, 3 };
     std::sort(byPosition.begin(), byPosition.end(),
         [this](int16_t a, int16_t b) { return d->tabPositions[size_t(a)] < d->tabPositions[size_t(b)]; });
+    // The buttons themselves are ordered, not the push buttons inside them: each moves together
+    // with its push button, so Tab stops once at each and wraps from the last to the first.
     for (size_t i = 1; i < byPosition.size(); ++i)
-        QWidget::setTabOrder(d->cmdButton(byPosition[i - 1]).pushButton(), d->cmdButton(byPosition[i]).pushButton());
+        QWidget::setTabOrder(&d->cmdButton(byPosition[i - 1]), &d->cmdButton(byPosition[i]));
 }
 std::array<int16_t, 4> frmKestMsgBox::ButtonTabOrder() const
 {

@@ -28,12 +28,13 @@ const QString kLineBreak = QStringLiteral("\r\n");
     throw KestError(ErrorNumber::InvalidPropertyValue);
 }
 
-QColor toQColor(OLE_COLOR color)
+// A colour property refuses a value that cannot be translated.
+QColor checkedColor(OLE_COLOR color)
 {
-    COLORREF rgb = 0;
-    if (!gdi::OleTranslateColor(color, &rgb))
+    const QColor translated = gdi::toQColor(color);
+    if (!translated.isValid())
         invalidValue();
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+    return translated;
 }
 
 OLE_COLOR toOleColor(const QColor& color)
@@ -129,7 +130,7 @@ public:
     void applyBackColor()
     {
         QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, toQColor(backColor));
+        palette.setColor(QPalette::Base, checkedColor(backColor));
         edit->setPalette(palette);
     }
 
@@ -390,7 +391,7 @@ void RichTextBox::SelColor(const QVariant& color)
     if (!ok || value < INT32_MIN || value > qlonglong(UINT32_MAX))
         invalidValue();
     QTextCharFormat format;
-    format.setForeground(toQColor(OLE_COLOR(uint32_t(value))));
+    format.setForeground(checkedColor(OLE_COLOR(uint32_t(value))));
     d->mergeSelection(format);
 }
 
@@ -504,7 +505,7 @@ OLE_COLOR RichTextBox::BackColor() const
 }
 void RichTextBox::BackColor(OLE_COLOR color)
 {
-    toQColor(color); // refuses a colour that names nothing
+    checkedColor(color);
     d->backColor = color;
     d->applyBackColor();
 }

@@ -34,6 +34,23 @@ Q_ENUM_NS(EVPRGHorizontalTextAlignConstants)
 enum class EVPRGVerticalTextAlignConstants : int32_t { epbtvTop = 0, epbtvVCenter = 1, epbtvBottom = 2 };
 Q_ENUM_NS(EVPRGVerticalTextAlignConstants)
 
+// ---- FolderList's list view -----------------------------------------------------------------
+enum class ListArrangeConstants : int32_t { lvwNone = 0, lvwAutoLeft = 1, lvwAutoTop = 2 };
+Q_ENUM_NS(ListArrangeConstants)
+enum class ListLabelEditConstants : int32_t { lvwAutomatic = 0, lvwManual = 1 };
+Q_ENUM_NS(ListLabelEditConstants)
+enum class ListSortOrderConstants : int32_t { lvwAscending = 0, lvwDescending = 1 };
+Q_ENUM_NS(ListSortOrderConstants)
+enum class ListViewConstants : int32_t { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwReport = 3 };
+Q_ENUM_NS(ListViewConstants)
+enum class OLEDropConstants : int32_t { ccOLEDropNone = 0, ccOLEDropManual = 1 };
+Q_ENUM_NS(OLEDropConstants)
+enum class OLEDragConstants : int32_t { ccOLEDragManual = 0, ccOLEDragAutomatic = 1 };
+Q_ENUM_NS(OLEDragConstants)
+// ---- AnimGif -------------------------------------------------------------------------------
+enum class AnimGifBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(AnimGifBorderStyle)
+
 // ---- KestTextBox ----------------------------------------------------------------------------
 enum class KestTextBoxAppearance : int32_t { Flat = 0, KestTextBoxAppearance3D = 1 };
 Q_ENUM_NS(KestTextBoxAppearance)
@@ -47,6 +64,28 @@ Q_ENUM_NS(KestTextBoxButtonAlign)
 // ---- DatePicker ----------------------------------------------------------------------------
 enum class enuBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
 Q_ENUM_NS(enuBorderStyle)
+
+// ---- KestHorSlider, KestVerSlider and Button --------------------------------------------------
+enum class HorSliderBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(HorSliderBorderStyle)
+enum class VerSliderBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(VerSliderBorderStyle)
+enum class HorSliderAppearance : int32_t { Flat = 0, HorSliderAppearance3D = 1 };
+Q_ENUM_NS(HorSliderAppearance)
+enum class VerSliderAppearance : int32_t { Flat = 0, VerSliderAppearance3D = 1 };
+Q_ENUM_NS(VerSliderAppearance)
+enum class SymbolType : int32_t { Minus = 0, Plus = 1 };
+Q_ENUM_NS(SymbolType)
+
+// ---- FolderTree (the tree view's own constants) -------------------------------------------
+enum class AppearanceConstants : int32_t { ccFlat = 0, cc3D = 1 };
+Q_ENUM_NS(AppearanceConstants)
+enum class BorderStyleConstants : int32_t { ccNone = 0, ccFixedSingle = 1 };
+Q_ENUM_NS(BorderStyleConstants)
+enum class LabelEditConstants : int32_t { tvwAutomatic = 0, tvwManual = 1 };
+Q_ENUM_NS(LabelEditConstants)
+enum class TreeLineStyleConstants : int32_t { tvwTreeLines = 0, tvwRootLines = 1 };
+Q_ENUM_NS(TreeLineStyleConstants)
 
 // ---- Input box -----------------------------------------------------------------------------
 enum class KestInputBoxIcon : int32_t {

@@ -43,7 +43,9 @@ private:
 };
 
 // Runs one step of a sequence in which a step that fails is left out and the next one runs: a
-// KestError the step raises ends only that step.
+// KestError the step raises ends only that step. Nothing else is caught: any other exception is
+// a fault (memory exhausted, a broken invariant, a test double's complaint), and it goes on to
+// the caller or to the entry point's error report rather than vanish in the middle of a sequence.
 template <class Step> void SkipOnError(Step&& step)
 {
     try {

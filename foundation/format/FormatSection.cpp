@@ -1,6 +1,9 @@
 #include "foundation/format/FormatSection_p.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 
 namespace KestControls::FormatDetail {
 
@@ -26,11 +29,183 @@ int runLength(const QString& text, qsizetype at, int max)
     return length;
 }
 
-} // namespace
-
-QList<FormatSection> FormatSection::ParseAll(const QString& format)
+// A placeholder of one character, whatever follows it.
+std::optional<TokenKind> oneCharacterKind(char16_t lower)
 {
-    QList<FormatSection> sections;
+    switch (lower) {
+    case u'0':
+        return TokenKind::DigitZero;
+    case u'#':
+        return TokenKind::DigitHash;
+    case u'.':
+        return TokenKind::DecimalPoint;
+    case u',':
+        return TokenKind::Thousands;
+    case u'%':
+        return TokenKind::Percent;
+    case u'@':
+        return TokenKind::CharOrSpace;
+    case u'&':
+        return TokenKind::CharOrNothing;
+    case u'<':
+        return TokenKind::Lower;
+    case u'>':
+        return TokenKind::Upper;
+    case u'!':
+        return TokenKind::LeftToRight;
+    case u'/':
+        return TokenKind::DateSeparator;
+    case u':':
+        return TokenKind::TimeSeparator;
+    case u'q':
+        return TokenKind::Quarter;
+    case u'c':
+        return TokenKind::GeneralDate;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A date or time token: its kind and how many letters of the run at `at` it takes ("dddd" is
+// one Day of width 4, "yyy" one Year of width 2 and a Year of width 1).
+struct LetterRun {
+    TokenKind kind;
+    int length;
+};
+
+std::optional<LetterRun> dateTimeRun(const QString& text, qsizetype at, char16_t lower)
+{
+    switch (lower) {
+    case u'd':
+        return LetterRun { TokenKind::Day, runLength(text, at, 6) };
+    case u'm':
+        return LetterRun { TokenKind::Month, runLength(text, at, 4) };
+    case u'h':
+        return LetterRun { TokenKind::Hour, runLength(text, at, 2) };
+    case u'n':
+        return LetterRun { TokenKind::Minute, runLength(text, at, 2) };
+    case u's':
+        return LetterRun { TokenKind::Second, runLength(text, at, 2) };
+    case u'w':
+        return LetterRun { TokenKind::Week, runLength(text, at, 2) };
+    case u'y': {
+        const int run = runLength(text, at, 4);
+        return LetterRun { TokenKind::Year, run == 4 ? 4 : run >= 2 ? 2 : 1 };
+    }
+    case u't':
+        if (runLength(text, at, 5) == 5)
+            return LetterRun { TokenKind::LongTime, 5 };
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Reads one section into tokens from left to right. Each read step takes the token at the
+// current position when it is of its sort and says whether it did.
+class SectionReader {
+public:
+    explicit SectionReader(const QString& section)
+        : m_text(section)
+    {
+    }
+
+    QList<FormatToken> tokens() &&
+    {
+        while (m_at < m_text.size()) {
+            if (!readQuotedText() && !readEscapedCharacter() && !readExponent() && !readAmPm())
+                readPlaceholder();
+        }
+        return std::move(m_tokens);
+    }
+
+private:
+    void add(TokenKind kind, QString text, int width = 1)
+    {
+        m_tokens.append(FormatToken { kind, std::move(text), width });
+    }
+
+    // "text": a literal without its quotes; an empty pair gives nothing, an unclosed one runs
+    // to the end.
+    bool readQuotedText()
+    {
+        if (m_text.at(m_at) != u'"')
+            return false;
+        const qsizetype end = m_text.indexOf(u'"', m_at + 1);
+        const qsizetype stop = end < 0 ? m_text.size() : end;
+        if (stop > m_at + 1)
+            add(TokenKind::Literal, m_text.mid(m_at + 1, stop - m_at - 1));
+        m_at = stop + 1;
+        return true;
+    }
+
+    // \x: the next character as a literal (nothing when the backslash ends the section).
+    bool readEscapedCharacter()
+    {
+        if (m_text.at(m_at) != u'\\')
+            return false;
+        if (m_at + 1 < m_text.size())
+            add(TokenKind::Literal, m_text.mid(m_at + 1, 1));
+        m_at += 2;
+        return true;
+    }
+
+    // E+ E- e+ e-
+    bool readExponent()
+    {
+        const QChar c = m_text.at(m_at);
+        if ((c != u'E' && c != u'e') || m_at + 1 >= m_text.size()
+            || (m_text.at(m_at + 1) != u'+' && m_text.at(m_at + 1) != u'-'))
+            return false;
+        add(TokenKind::Exponent, m_text.mid(m_at, 2));
+        m_at += 2;
+        return true;
+    }
+
+    // AM/PM, AMPM and A/P in any case; any other "a" is a literal.
+    bool readAmPm()
+    {
+        if (m_text.at(m_at).toLower() != u'a')
+            return false;
+        int length = 0;
+        if (startsWithAt(m_text, m_at, QLatin1StringView("am/pm")))
+            length = 5;
+        else if (startsWithAt(m_text, m_at, QLatin1StringView("ampm")))
+            length = 4;
+        else if (startsWithAt(m_text, m_at, QLatin1StringView("a/p")))
+            length = 3;
+        if (length == 0)
+            return false;
+        add(TokenKind::AmPm, m_text.mid(m_at, length), length);
+        m_at += length;
+        return true;
+    }
+
+    // A placeholder or date letter; any other character is a literal of its own.
+    void readPlaceholder()
+    {
+        const char16_t lower = m_text.at(m_at).toLower().unicode();
+        TokenKind kind = TokenKind::Literal;
+        int length = 1;
+        if (const auto single = oneCharacterKind(lower)) {
+            kind = *single;
+        } else if (const auto run = dateTimeRun(m_text, m_at, lower)) {
+            kind = run->kind;
+            length = run->length;
+        }
+        add(kind, m_text.mid(m_at, length), length);
+        m_at += length;
+    }
+
+    const QString& m_text;
+    qsizetype m_at = 0;
+    QList<FormatToken> m_tokens;
+};
+
+// The parts of a format between ";" outside quotes and escapes.
+QStringList sectionTexts(const QString& format)
+{
+    QStringList parts;
     qsizetype start = 0;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size(); ++i) {
@@ -40,149 +215,28 @@ QList<FormatSection> FormatSection::ParseAll(const QString& format)
         } else if (!quoted && c == u'\\') {
             ++i;
         } else if (!quoted && c == u';') {
-            sections.append(Parse(format.mid(start, i - start)));
+            parts.append(format.mid(start, i - start));
             start = i + 1;
         }
     }
-    sections.append(Parse(format.mid(start)));
+    parts.append(format.mid(start));
+    return parts;
+}
+
+} // namespace
+
+QList<FormatSection> FormatSection::ParseAll(const QString& format)
+{
+    QList<FormatSection> sections;
+    for (const QString& text : sectionTexts(format))
+        sections.append(Parse(text));
     return sections;
 }
 
 FormatSection FormatSection::Parse(const QString& section)
 {
     FormatSection result;
-    auto add = [&result](TokenKind kind, QString text, int width = 1) {
-        result.m_tokens.append(FormatToken { kind, std::move(text), width });
-    };
-
-    qsizetype i = 0;
-    while (i < section.size()) {
-        const QChar c = section.at(i);
-        const char16_t lower = c.toLower().unicode();
-        if (c == u'"') {
-            const qsizetype end = section.indexOf(u'"', i + 1);
-            const qsizetype stop = end < 0 ? section.size() : end;
-            if (stop > i + 1)
-                add(TokenKind::Literal, section.mid(i + 1, stop - i - 1));
-            i = stop + 1;
-            continue;
-        }
-        if (c == u'\\') {
-            if (i + 1 < section.size())
-                add(TokenKind::Literal, section.mid(i + 1, 1));
-            i += 2;
-            continue;
-        }
-        if ((c == u'E' || c == u'e') && i + 1 < section.size()
-            && (section.at(i + 1) == u'+' || section.at(i + 1) == u'-')) {
-            add(TokenKind::Exponent, section.mid(i, 2));
-            i += 2;
-            continue;
-        }
-        if (lower == u'a') {
-            int length = 0;
-            if (startsWithAt(section, i, QLatin1StringView("am/pm")))
-                length = 5;
-            else if (startsWithAt(section, i, QLatin1StringView("ampm")))
-                length = 4;
-            else if (startsWithAt(section, i, QLatin1StringView("a/p")))
-                length = 3;
-            if (length > 0) {
-                add(TokenKind::AmPm, section.mid(i, length), length);
-                i += length;
-            } else {
-                add(TokenKind::Literal, section.mid(i++, 1));
-            }
-            continue;
-        }
-
-        TokenKind kind = TokenKind::Literal;
-        int length = 1;
-        switch (lower) {
-        case u'0':
-            kind = TokenKind::DigitZero;
-            break;
-        case u'#':
-            kind = TokenKind::DigitHash;
-            break;
-        case u'.':
-            kind = TokenKind::DecimalPoint;
-            break;
-        case u',':
-            kind = TokenKind::Thousands;
-            break;
-        case u'%':
-            kind = TokenKind::Percent;
-            break;
-        case u'@':
-            kind = TokenKind::CharOrSpace;
-            break;
-        case u'&':
-            kind = TokenKind::CharOrNothing;
-            break;
-        case u'<':
-            kind = TokenKind::Lower;
-            break;
-        case u'>':
-            kind = TokenKind::Upper;
-            break;
-        case u'!':
-            kind = TokenKind::LeftToRight;
-            break;
-        case u'/':
-            kind = TokenKind::DateSeparator;
-            break;
-        case u':':
-            kind = TokenKind::TimeSeparator;
-            break;
-        case u'd':
-            kind = TokenKind::Day;
-            length = runLength(section, i, 6);
-            break;
-        case u'm':
-            kind = TokenKind::Month;
-            length = runLength(section, i, 4);
-            break;
-        case u'h':
-            kind = TokenKind::Hour;
-            length = runLength(section, i, 2);
-            break;
-        case u'n':
-            kind = TokenKind::Minute;
-            length = runLength(section, i, 2);
-            break;
-        case u's':
-            kind = TokenKind::Second;
-            length = runLength(section, i, 2);
-            break;
-        case u'w':
-            kind = TokenKind::Week;
-            length = runLength(section, i, 2);
-            break;
-        case u'q':
-            kind = TokenKind::Quarter;
-            break;
-        case u'c':
-            kind = TokenKind::GeneralDate;
-            break;
-        case u'y': {
-            const int run = runLength(section, i, 4);
-            kind = TokenKind::Year;
-            length = run == 4 ? 4 : run >= 2 ? 2 : 1;
-            break;
-        }
-        case u't':
-            if (runLength(section, i, 5) == 5) {
-                kind = TokenKind::LongTime;
-                length = 5;
-            }
-            break;
-        default:
-            break;
-        }
-        add(kind, section.mid(i, length), length);
-        i += length;
-    }
+    result.m_tokens = SectionReader(section).tokens();
     result.resolveMinutes();
     result.classify();
     return result;

@@ -35,6 +35,8 @@ Canvas::Canvas(HDC hdc)
     m_clip = QRegion(m_image->rect());
     if (m_dc->clip)
         m_clip &= *m_dc->clip;
+    if (m_clip.rectCount() <= 1)
+        m_clipRect = m_clip.boundingRect();
 }
 
 Canvas::~Canvas()
@@ -52,7 +54,15 @@ void Canvas::touched(const QRect& area)
 
 void Canvas::fill(const QRect& rect, QRgb color)
 {
-    fill(QRegion(rect), color);
+    if (!m_clipRect) {
+        fill(QRegion(rect), color);
+        return;
+    }
+    const QRect area = rect & *m_clipRect;
+    if (area.isEmpty())
+        return;
+    fillRect(area, color);
+    touched(area);
 }
 
 void Canvas::fill(const QRegion& region, QRgb color)
@@ -60,29 +70,33 @@ void Canvas::fill(const QRegion& region, QRgb color)
     const QRegion area = region & m_clip;
     if (area.isEmpty())
         return;
-    if (mono()) {
-        const int bit = monoBitOf(color) ? 1 : 0;
-        for (const QRect& r : area) {
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                for (int x = r.left(); x <= r.right(); ++x)
-                    m_image->setPixel(x, y, uint(bit));
-            }
-        }
-    } else {
-        const QRgb value = 0xFF000000u | color;
-        for (const QRect& r : area) {
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(m_image->scanLine(y));
-                std::fill(line + r.left(), line + r.right() + 1, value);
-            }
-        }
-    }
+    for (const QRect& r : area)
+        fillRect(r, color);
     touched(area.boundingRect());
+}
+
+void Canvas::fillRect(const QRect& r, QRgb color)
+{
+    if (mono()) {
+        const uint bit = monoBitOf(color) ? 1u : 0u;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                m_image->setPixel(x, y, bit);
+        }
+        return;
+    }
+    const QRgb value = 0xFF000000u | color;
+    uchar* bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + r.left(), line + r.right() + 1, value);
+    }
 }
 
 void Canvas::plot(int x, int y, QRgb color)
 {
-    if (!m_clip.contains(QPoint(x, y)))
+    if (m_clipRect ? !m_clipRect->contains(x, y) : !m_clip.contains(QPoint(x, y)))
         return;
     if (mono())
         m_image->setPixel(x, y, monoBitOf(color) ? 1u : 0u);

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -48,10 +49,16 @@ public:
     QFont font() const;
 
 private:
+    // Fills `r`, which lies inside the image and the clip.
+    void fillRect(const QRect& r, QRgb color);
+
     DcObject* m_dc = nullptr;
     QImage* m_image = nullptr;
     WindowTarget* m_window = nullptr;
     QRegion m_clip;
+    // The clip when it is one rectangle (the usual case), so fills and pixels need no region
+    // arithmetic; unset for a clip of several rectangles.
+    std::optional<QRect> m_clipRect;
     QRect m_touched;
 };
 

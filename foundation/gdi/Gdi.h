@@ -9,6 +9,7 @@
 #include "foundation/core/Types.h"
 #include "kestcontrols_export.h"
 
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <map>
@@ -81,10 +82,21 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
 }
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF; // -1: a colour that cannot be translated
 KESTCONTROLS_EXPORT COLORREF GetSysColor(int index);
-// System colours resolve through the running palette; plain values pass through. Returns
-// false (and leaves `out` alone) for a system index outside the table.
+// The translation of an OLE colour into a plain RGB value that every caller goes through: a
+// system colour (high bit set) resolves through the system-colour table by the index in its low
+// byte, any other value is its low three bytes. A system index the table does not hold cannot be
+// translated and gives `untranslatable`, CLR_INVALID unless the caller needs a colour to draw.
+KESTCONTROLS_EXPORT COLORREF translateColor(OLE_COLOR color, COLORREF untranslatable = CLR_INVALID);
+// The platform's form of the same translation: false (and `out` left alone) where
+// translateColor gives CLR_INVALID.
 KESTCONTROLS_EXPORT bool OleTranslateColor(OLE_COLOR color, COLORREF* out);
+// A plain RGB value as an opaque QColor; CLR_INVALID gives an invalid QColor.
+KESTCONTROLS_EXPORT QColor qColorOf(COLORREF color);
+// translateColor as a QColor: `untranslatable` (an invalid QColor unless given) when the colour
+// cannot be translated.
+KESTCONTROLS_EXPORT QColor toQColor(OLE_COLOR color, const QColor& untranslatable = QColor());
 
 // ---- Device contexts ------------------------------------------------------------------------
 // The screen ("DISPLAY") surface: a 1 x 1 32-bit surface that memory surfaces are made
@@ -139,6 +151,9 @@ KESTCONTROLS_EXPORT bool Polygon(HDC hdc, const Point* points, int count);
 KESTCONTROLS_EXPORT bool DrawEdge(HDC hdc, Rect* rect, uint32_t edge, uint32_t flags);
 // Draws with the selected font, text colour and background mode; returns the text height
 // (0 on failure). DT_CALCRECT measures into `rect` without drawing.
+// A line of text covers its extent: the box at the point it is drawn at, as wide as
+// GetTextExtentPoint32 says and one line high. OPAQUE mode fills exactly that box, and no ink
+// falls outside it (a glyph leaning out of its advance widens the box and moves the line).
 KESTCONTROLS_EXPORT int DrawText(HDC hdc, const QString& text, Rect* rect, uint32_t format);
 KESTCONTROLS_EXPORT bool TextOut(HDC hdc, int x, int y, const QString& text);
 KESTCONTROLS_EXPORT bool GetTextExtentPoint32(HDC hdc, const QString& text, int* width, int* height);

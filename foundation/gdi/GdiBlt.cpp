@@ -115,29 +115,38 @@ bool blit(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int s
     const QRgb one = toRgb(target.dc().bkColor) & 0xFFFFFF;
     const QRgb zero = toRgb(target.dc().textColor) & 0xFFFFFF;
 
+    // The runs of columns that take source pixels, the same on every row.
+    struct Run {
+        int at, from, length;
+    };
+    std::vector<Run> runs;
     for (const QRect& r : area) {
+        const int* map = columns.data() + (r.left() - box.left());
+        const int count = r.width();
+        if (straight) {
+            runs.clear();
+            for (int i = 0; i < count;) {
+                if (map[i] < 0) {
+                    ++i;
+                    continue;
+                }
+                int run = 1;
+                while (i + run < count && map[i + run] >= 0)
+                    ++run;
+                runs.push_back({ r.left() + i, map[i], run });
+                i += run;
+            }
+        }
         for (int py = r.top(); py <= r.bottom(); ++py) {
             const int syRow = rows[size_t(py - box.top())];
             if (syRow < 0)
                 continue;
-            const int* map = columns.data() + (r.left() - box.left());
-            const int count = r.width();
             if (straight) {
-                // The common case (a frame copied to the screen): whole row runs with memcpy.
+                // The common case (a frame copied to the screen): whole runs with memcpy.
                 const auto* from = reinterpret_cast<const QRgb*>(in->constScanLine(syRow));
-                auto* to = reinterpret_cast<QRgb*>(out.scanLine(py)) + r.left();
-                int i = 0;
-                while (i < count) {
-                    if (map[i] < 0) {
-                        ++i;
-                        continue;
-                    }
-                    int run = 1;
-                    while (i + run < count && map[i + run] >= 0)
-                        ++run;
-                    std::memcpy(to + i, from + map[i], size_t(run) * sizeof(QRgb));
-                    i += run;
-                }
+                auto* to = reinterpret_cast<QRgb*>(out.scanLine(py));
+                for (const Run& run : runs)
+                    std::memcpy(to + run.at, from + run.from, size_t(run.length) * sizeof(QRgb));
                 continue;
             }
             const uchar* inLine = in->constScanLine(syRow);

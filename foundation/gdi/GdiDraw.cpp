@@ -93,15 +93,33 @@ void thinLine(Canvas& canvas, Point a, Point b, const PenObject& pen, int64_t& p
     const QRgb ink = toRgb(pen.color);
     const bool fillGaps = !pattern.empty() && canvas.dc().bkMode == OPAQUE;
     const QRgb gap = toRgb(canvas.dc().bkColor);
+    enum class Paint { Nothing, Ink, Gap };
+    // Neighbouring steps on one row (or column) in the same colour are filled as one run, so
+    // a straight line is one fill rather than a pixel at a time.
+    int64_t runStart = first;
+    int64_t runMinor = 0;
+    Paint runPaint = Paint::Nothing;
+    auto fillRun = [&](int64_t end) {
+        if (runPaint == Paint::Nothing || end <= runStart)
+            return;
+        const int64_t from = majorStart + runStart * majorStep, to = majorStart + (end - 1) * majorStep;
+        const int low = int(std::min(from, to)), length = int(std::llabs(to - from) + 1);
+        const QRect run
+            = xMajor ? QRect(low, int(runMinor), length, 1) : QRect(int(runMinor), low, 1, length);
+        canvas.fill(run, runPaint == Paint::Ink ? ink : gap);
+    };
     for (int64_t i = first; i < last; ++i) {
-        const int64_t major = majorStart + i * majorStep;
         const int64_t minor = minorStart + minorStep * ((i * minorExtent + n / 2) / n);
-        const int x = int(xMajor ? major : minor), y = int(xMajor ? minor : major);
-        if (patternOn(pattern, phase + i))
-            canvas.plot(x, y, ink);
-        else if (fillGaps)
-            canvas.plot(x, y, gap);
+        const Paint paint
+            = patternOn(pattern, phase + i) ? Paint::Ink : (fillGaps ? Paint::Gap : Paint::Nothing);
+        if (i == first || minor != runMinor || paint != runPaint) {
+            fillRun(i);
+            runStart = i;
+            runMinor = minor;
+            runPaint = paint;
+        }
     }
+    fillRun(last);
     phase += n;
 }
 

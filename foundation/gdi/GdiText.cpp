@@ -2,8 +2,13 @@
 #include "foundation/gdi/Canvas_p.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <algorithm>
+#include <list>
+#include <memory>
 #include <vector>
 
 namespace KestControls::gdi {
@@ -16,45 +21,153 @@ struct TextLine {
     std::vector<int> underlined;
 };
 
+// Where a line's characters go and the box the line covers. The box starts at the point the
+// line is drawn at and is as wide as the characters' advances or their ink, whichever reaches
+// further: a glyph that leans out of its advance (italics, a serif "f", the hook of a "j") moves
+// the whole line right by what it leans out on the left, and widens the box by what it leans
+// out on the right. So the box that opaque drawing fills is exactly the measured extent, and
+// no ink falls outside it: whoever clears or clips by the measured width keeps every letter.
+struct LineLayout {
+    struct Cluster {
+        QString text; // refers to the laid-out line's characters
+        qsizetype index; // of its first character in the line
+        int x; // from the box's left
+    };
+    std::vector<Cluster> clusters;
+    int width = 0;
+};
+
+// A font's metrics and what was measured of each character with it, kept across calls:
+// shaping is the dearest part of drawing text, and controls that repaint on every change
+// measure the same few characters again and again.
+class FontMeasures {
+public:
+    struct Glyph {
+        int advance;
+        QRect ink; // the glyph's bounding box on the device, from its origin
+    };
+
+    FontMeasures(const QFont& font, int dpiX, int dpiY, const QPaintDevice* device)
+        : m_font(font)
+        , m_dpiX(dpiX)
+        , m_dpiY(dpiY)
+        , m_metrics(font, device)
+    {
+    }
+
+    bool matches(const QFont& font, int dpiX, int dpiY) const
+    {
+        return dpiX == m_dpiX && dpiY == m_dpiY && font == m_font;
+    }
+    const QFontMetrics& metrics() const { return m_metrics; }
+
+    const Glyph& glyph(const QChar* cluster, qsizetype length)
+    {
+        // Looked up without copying; copied only when first measured.
+        const QString key = QString::fromRawData(cluster, length);
+        if (const auto it = m_glyphs.constFind(key); it != m_glyphs.cend())
+            return *it;
+        const QString owned(cluster, length);
+        const bool single = length == 1;
+        const Glyph measured { single ? m_metrics.horizontalAdvance(owned.front())
+                                      : m_metrics.horizontalAdvance(owned),
+            single ? m_metrics.boundingRect(owned.front()) : m_metrics.boundingRect(owned) };
+        return *m_glyphs.insert(owned, measured);
+    }
+
+    // The measures of `font` on `device`, made on first use. The last few fonts are kept;
+    // all are dropped when the fonts on the system change.
+    static std::shared_ptr<FontMeasures> of(const QFont& font, const QPaintDevice* device);
+
+private:
+    QFont m_font;
+    int m_dpiX;
+    int m_dpiY;
+    QFontMetrics m_metrics;
+    QHash<QString, Glyph> m_glyphs;
+};
+
+std::shared_ptr<FontMeasures> FontMeasures::of(const QFont& font, const QPaintDevice* device)
+{
+    constexpr size_t kFonts = 8;
+    using Cache = std::list<std::shared_ptr<FontMeasures>>;
+    // Never destroyed, like the handle table: fonts must not be torn down after Qt is gone.
+    static Cache* cache = [] {
+        auto* fonts = new Cache;
+        if (qGuiApp)
+            QObject::connect(
+                qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [fonts] { fonts->clear(); });
+        return fonts;
+    }();
+    const int dpiX = device ? device->logicalDpiX() : 0;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    for (auto it = cache->begin(); it != cache->end(); ++it) {
+        if ((*it)->matches(font, dpiX, dpiY)) {
+            if (it != cache->begin())
+                cache->splice(cache->begin(), *cache, it);
+            return cache->front();
+        }
+    }
+    if (cache->size() >= kFonts)
+        cache->pop_back();
+    cache->push_front(std::make_shared<FontMeasures>(font, dpiX, dpiY, device));
+    return cache->front();
+}
+
 class TextMeasure {
 public:
     TextMeasure(const QFont& font, const QPaintDevice* device, bool expandTabs)
-        : m_metrics(font, device)
-        , m_tabWidth(expandTabs ? 8 * m_metrics.averageCharWidth() : 0)
+        : m_font(font)
+        , m_measures(FontMeasures::of(font, device))
+        , m_tabWidth(expandTabs ? 8 * metrics().averageCharWidth() : 0)
     {
     }
 
-    int height() const { return m_metrics.height(); }
-    int ascent() const { return m_metrics.ascent(); }
-    const QFontMetrics& metrics() const { return m_metrics; }
+    const QFont& font() const { return m_font; }
+    int height() const { return metrics().height(); }
+    int ascent() const { return metrics().ascent(); }
+    const QFontMetrics& metrics() const { return m_measures->metrics(); }
 
-    // Calls `segment(cluster, x)` for each character (grapheme cluster) at its whole-pixel
-    // offset and returns the total width. Every character advances by its own rounded width,
-    // with no kerning, so a text's width is the sum of its parts: " Hello " ends exactly where
-    // "Hello " does when both are right-aligned, as callers that draw text in two passes expect.
-    template <class F> int walk(const QString& text, F&& segment) const
+    // Every character (grapheme cluster) advances by its own whole-pixel width, with no
+    // kerning, so advances add up: " Hello " ends exactly where "Hello " does when both are
+    // right-aligned, as callers that draw text in two passes expect. The ink is each glyph's
+    // bounding box from the font engine on the surface's own device, which holds every pixel
+    // that drawing the glyph sets. The clusters refer to `text`, which must outlive the layout.
+    LineLayout layout(const QString& text, bool keepClusters = true) const
     {
+        LineLayout line;
         int x = 0;
+        int inkLeft = 0;
+        int inkRight = 0;
         QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
         qsizetype from = 0;
         for (qsizetype to = clusters.toNextBoundary(); to > 0; from = to, to = clusters.toNextBoundary()) {
-            const QString cluster = text.mid(from, to - from);
-            if (cluster == QLatin1String("\t") && m_tabWidth > 0) {
+            const qsizetype length = to - from;
+            if (length == 1 && text[from] == QLatin1Char('\t') && m_tabWidth > 0) {
                 x = (x / m_tabWidth + 1) * m_tabWidth;
                 continue;
             }
-            segment(cluster, x);
-            x += m_metrics.horizontalAdvance(cluster);
+            const FontMeasures::Glyph& glyph = m_measures->glyph(text.constData() + from, length);
+            if (!glyph.ink.isEmpty()) {
+                inkLeft = std::min(inkLeft, x + glyph.ink.left());
+                inkRight = std::max(inkRight, x + glyph.ink.left() + glyph.ink.width());
+            }
+            if (keepClusters)
+                line.clusters.push_back({ QString::fromRawData(text.constData() + from, length), from, x });
+            x += glyph.advance;
         }
-        return x;
+        const int shift = -inkLeft;
+        for (LineLayout::Cluster& cluster : line.clusters)
+            cluster.x += shift;
+        line.width = std::max(x, inkRight) + shift;
+        return line;
     }
-    int width(const QString& text) const
-    {
-        return walk(text, [](const QString&, int) {});
-    }
+    int width(const QString& text) const { return layout(text, false).width; }
+    int advance(const QString& cluster) const { return m_measures->glyph(cluster.constData(), cluster.size()).advance; }
 
 private:
-    QFontMetrics m_metrics;
+    QFont m_font;
+    std::shared_ptr<FontMeasures> m_measures;
     int m_tabWidth;
 };
 
@@ -129,26 +242,27 @@ void elide(TextLine& line, int width, const TextMeasure& measure)
     std::erase_if(line.underlined, [&](int u) { return u >= text.size(); });
 }
 
-// Draws one line with its top-left corner at (x, y).
+// Draws one line with its box's top-left corner at (x, y).
 void drawLine(Canvas& canvas, const TextLine& line, int x, int y, const TextMeasure& measure,
     const std::optional<QRegion>& limit)
 {
     const DcObject& dc = canvas.dc();
-    const int width = measure.width(line.text);
-    const QRect cell(x, y, width, measure.height());
+    const LineLayout layout = measure.layout(line.text);
+    const QRect cell(x, y, layout.width, measure.height());
     if (dc.bkMode == OPAQUE)
         canvas.fill(limit ? (*limit & cell) : QRegion(cell), toRgb(dc.bkColor));
     const QColor ink = QColor::fromRgb(toRgb(dc.textColor));
-    const QFont font = canvas.font();
     const int baseline = y + measure.ascent();
+    // Painted with room around the box, so that a glyph reaching out of it would show rather
+    // than be cut silently; the layout keeps the ink inside.
+    const int room = measure.height();
     canvas.paint(
-        cell.adjusted(-measure.height(), 0, measure.height(), 0),
+        cell.adjusted(-room, -room, room, room),
         [&](QPainter& painter) {
-            painter.setFont(font);
+            painter.setFont(measure.font());
             painter.setPen(ink);
-            measure.walk(line.text, [&](const QString& segment, int offset) {
-                painter.drawText(QPoint(x + offset, baseline), segment);
-            });
+            for (const LineLayout::Cluster& cluster : layout.clusters)
+                painter.drawText(QPoint(x + cluster.x, baseline), cluster.text);
         },
         limit);
     if (!line.underlined.empty()) {
@@ -156,8 +270,15 @@ void drawLine(Canvas& canvas, const TextLine& line, int x, int y, const TextMeas
         const int thickness = std::max(1, fm.lineWidth());
         const int underlineY = baseline + std::max(1, fm.underlinePos());
         for (int u : line.underlined) {
-            const int from = x + measure.width(line.text.left(u));
-            const int to = x + measure.width(line.text.left(u + 1));
+            // Under the marked character's advance.
+            const auto at = std::find_if(
+                layout.clusters.begin(), layout.clusters.end(), [&](const LineLayout::Cluster& cluster) {
+                    return u >= cluster.index && u < cluster.index + cluster.text.size();
+                });
+            if (at == layout.clusters.end())
+                continue;
+            const int from = x + at->x;
+            const int to = from + measure.advance(at->text);
             const QRect bar(from, underlineY, to - from, thickness);
             canvas.fill(limit ? (*limit & bar) : QRegion(bar), toRgb(dc.textColor));
         }

@@ -87,20 +87,34 @@ COLORREF GetSysColor(int index)
     return systemColor(index).value_or(0);
 }
 
+COLORREF translateColor(OLE_COLOR color, COLORREF untranslatable)
+{
+    if (color & kSystemColorFlag)
+        return systemColor(int(color & 0xFF)).value_or(untranslatable);
+    return color & 0xFFFFFF;
+}
+
 bool OleTranslateColor(OLE_COLOR color, COLORREF* out)
 {
-    COLORREF result;
-    if (color & kSystemColorFlag) {
-        const auto system = systemColor(int(color & 0xFF));
-        if (!system)
-            return false;
-        result = *system;
-    } else {
-        result = color & 0xFFFFFF;
-    }
+    const COLORREF result = translateColor(color);
+    if (result == CLR_INVALID)
+        return false;
     if (out)
         *out = result;
     return true;
+}
+
+QColor qColorOf(COLORREF color)
+{
+    if (color == CLR_INVALID)
+        return {};
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+QColor toQColor(OLE_COLOR color, const QColor& untranslatable)
+{
+    const COLORREF rgb = translateColor(color);
+    return rgb == CLR_INVALID ? untranslatable : qColorOf(rgb);
 }
 
 } // namespace KestControls::gdi

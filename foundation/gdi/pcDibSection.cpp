@@ -1,11 +1,14 @@
 #include "foundation/gdi/pcDibSection.h"
 
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/ScopedObject.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace KestControls {
 
@@ -121,84 +124,82 @@ bool modifyPixel(
     return true;
 }
 
-// The same computation for eight pixels at once: every lane performs exactly the operations of
-// modifyPixel, in the same precision and order, with the branches turned into selections, so
-// the results are bit for bit the same. Returns false (and writes nothing) when any lane's
-// channel does not fit a byte; the caller then goes pixel by pixel to stop at the right one.
-constexpr int kLanes = 8;
-using Floats = float __attribute__((vector_size(4 * kLanes)));
-using Doubles = double __attribute__((vector_size(8 * kLanes)));
-using Ints = int32_t __attribute__((vector_size(4 * kLanes)));
-using Words = uint32_t __attribute__((vector_size(4 * kLanes)));
+// The row loops, one per instruction set, each with vectors of that instruction set's width
+// (see ModifyHlsRow_p.h). On x86-64 the wider ones are chosen when the processor has them.
+#define KEST_HLS_ROW modifyRowPortable
+#define KEST_HLS_TARGET
+#define KEST_HLS_LANES 4
+#define KEST_HLS_BLOCKS 4
+#include "foundation/gdi/ModifyHlsRow_p.h"
+#undef KEST_HLS_ROW
+#undef KEST_HLS_TARGET
+#undef KEST_HLS_LANES
+#undef KEST_HLS_BLOCKS
 
-// Built once more for processors with wider vectors and chosen when the program starts.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define KEST_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define KEST_WIDE_VECTOR_CLONES
+#if defined(__x86_64__)
+#define KEST_HLS_WIDE_KERNELS 1
+// Two blocks at a time: with four the values no longer fit the sixteen registers, which
+// measured slower.
+#define KEST_HLS_ROW modifyRowAvx2
+#define KEST_HLS_TARGET __attribute__((target("avx2")))
+#define KEST_HLS_LANES 8
+#define KEST_HLS_BLOCKS 2
+#include "foundation/gdi/ModifyHlsRow_p.h"
+#undef KEST_HLS_ROW
+#undef KEST_HLS_TARGET
+#undef KEST_HLS_LANES
+#undef KEST_HLS_BLOCKS
+
+#define KEST_HLS_ROW modifyRowAvx512
+#define KEST_HLS_TARGET __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
+#define KEST_HLS_LANES 16
+#define KEST_HLS_BLOCKS 4
+#include "foundation/gdi/ModifyHlsRow_p.h"
+#undef KEST_HLS_ROW
+#undef KEST_HLS_TARGET
+#undef KEST_HLS_LANES
+#undef KEST_HLS_BLOCKS
 #endif
 
-KEST_WIDE_VECTOR_CLONES
-bool modifyPixelBlock(uint8_t* pixels, double fHue, double fLuminance, double fSaturation)
+using RowLoop = int (*)(uint8_t*, int, double, double, double);
+constexpr int32_t kWidestStep = 64; // pixels: 4 blocks of 16
+
+RowLoop rowLoopOf(pcDibSection::PixelKernel kernel)
 {
-    // No helper functions: a vector passed to or returned from one would change the calling
-    // convention between the clones.
-    const Floats zero = Floats {} + 0.0f, one = Floats {} + 1.0f;
-
-    Words in;
-    std::memcpy(&in, pixels, sizeof in);
-    const Floats r = __builtin_convertvector(Ints((in >> 16) & 0xFFu), Floats) / 255.0f;
-    const Floats g = __builtin_convertvector(Ints((in >> 8) & 0xFFu), Floats) / 255.0f;
-    const Floats b = __builtin_convertvector(Ints(in & 0xFFu), Floats) / 255.0f;
-    const Floats max = r > g ? (r > b ? r : b) : (g > b ? g : b);
-    const Floats min = r < g ? (r < b ? r : b) : (g < b ? g : b);
-    Floats l = (max + min) / 2.0f;
-    const Ints chromatic = max != min;
-    const Floats d = max - min;
-    Floats s = d / (l <= 0.5f ? max + min : 2.0f - max - min);
-    s = chromatic ? s : zero;
-    const Ints redMax = r == max, greenMax = g == max;
-    const Floats q = (redMax ? g - b : (greenMax ? b - r : r - g)) / d;
-    Floats h = redMax ? q : (greenMax ? 2.0f + q : 4.0f + q);
-    h = chromatic ? h : zero;
-
-    h = __builtin_convertvector(__builtin_convertvector(h, Doubles) * fHue, Floats);
-    l = __builtin_convertvector(__builtin_convertvector(l, Doubles) * fLuminance, Floats);
-    l = l > 1.0f ? one : l;
-    s = __builtin_convertvector(__builtin_convertvector(s, Doubles) * fSaturation, Floats);
-    s = s > 1.0f ? one : s;
-
-    const Floats m1 = l <= 0.5f ? l * (1.0f - s) : l - s * (1.0f - l);
-    const Floats m2 = 2.0f * l - m1;
-    const Ints first = h < 1.0f, second = h < 3.0f;
-    const Floats base = first ? zero : (second ? zero + 2.0f : zero + 4.0f);
-    const Ints below = h < base;
-    const Floats t = h - base; // h itself where the base is 0
-    const Floats slope = below ? m1 - t * (m2 - m1) : m1 + t * (m2 - m1);
-    const Floats lowOrSlope = below ? m1 : slope, slopeOrLow = below ? slope : m1;
-    const Ints grey = s == 0.0f;
-    const Floats outR = grey ? l : (first ? m2 : (second ? slopeOrLow : lowOrSlope));
-    const Floats outG = grey ? l : (first ? lowOrSlope : (second ? m2 : slopeOrLow));
-    const Floats outB = grey ? l : (first ? slopeOrLow : (second ? lowOrSlope : m2));
-
-    // To bytes as in modifyPixel: nearest, halves to even, refusing what does not fit.
-    const Floats channels[3] = { outR, outG, outB };
-    Words bytes[3];
-    Ints fits = Ints {} - 1;
-    for (int c = 0; c < 3; ++c) {
-        const Floats scaled = channels[c] * 255.0f;
-        fits &= (scaled > -1.0f) & (scaled < 256.0f);
-        const Floats v = (scaled + kRoundShift) - kRoundShift;
-        fits &= (v >= 0.0f) & (v <= 255.0f);
-        bytes[c] = Words(__builtin_convertvector(fits ? v : zero, Ints));
+    switch (kernel) {
+#ifdef KEST_HLS_WIDE_KERNELS
+    case pcDibSection::PixelKernel::Avx2:
+        return modifyRowAvx2;
+    case pcDibSection::PixelKernel::Avx512:
+        return modifyRowAvx512;
+#endif
+    default:
+        return modifyRowPortable;
     }
-    for (int i = 0; i < kLanes; ++i) {
-        if (!fits[i])
-            return false;
-    }
-    const Words out = (in & 0xFF000000u) | (bytes[0] << 16) | (bytes[1] << 8) | bytes[2];
-    std::memcpy(pixels, &out, sizeof out);
-    return true;
+}
+
+const std::vector<pcDibSection::PixelKernel>& availableKernels()
+{
+    static const std::vector<pcDibSection::PixelKernel> kernels = [] {
+        std::vector<pcDibSection::PixelKernel> list { pcDibSection::PixelKernel::Portable };
+#ifdef KEST_HLS_WIDE_KERNELS
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2"))
+            list.push_back(pcDibSection::PixelKernel::Avx2);
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
+            && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw"))
+            list.push_back(pcDibSection::PixelKernel::Avx512);
+#endif
+        return list;
+    }();
+    return kernels;
+}
+
+// The loop in use: the widest the processor has, unless a test chose another.
+RowLoop& currentRowLoop()
+{
+    static RowLoop loop = rowLoopOf(availableKernels().back());
+    return loop;
 }
 
 } // namespace
@@ -240,10 +241,10 @@ void pcDibSection::CreateFromHBitmap(HBITMAP hBmp)
         return;
     // A bitmap already selected into another surface cannot be selected here: the picture
     // then stays black rather than copying whatever the temporary surface holds.
-    const HGDIOBJ old = SelectObject(temporary, hBmp);
-    if (old != 0) {
-        LoadPictureBlt(temporary, 0, 0, -1, -1, SRCCOPY);
-        SelectObject(temporary, old);
+    {
+        const ScopedObject bitmap(temporary, hBmp, Ownership::Borrowed);
+        if (bitmap.isSelected())
+            LoadPictureBlt(temporary, 0, 0, -1, -1, SRCCOPY);
     }
     DeleteDC(temporary);
 }
@@ -280,21 +281,33 @@ void pcDibSection::ModifyHLS(double fHue, double fLuminance, double fSaturation)
         if (!modifyPixel(pixel[2], pixel[1], pixel[0], fHue, fLuminance, fSaturation))
             throw KestError(ErrorNumber::Overflow);
     };
+    const RowLoop rowLoop = std::endian::native == std::endian::little ? currentRowLoop() : nullptr;
     // Rows from the bottom, left to right: the order decides which pixel reports an overflow.
     for (int32_t row = 0; row < m_lHeight; ++row) {
         uint8_t* pixel = ScanLine(row);
         int32_t x = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; x + kLanes <= m_lWidth; x += kLanes, pixel += 4 * kLanes) {
-                if (!modifyPixelBlock(pixel, fHue, fLuminance, fSaturation)) {
-                    for (int i = 0; i < kLanes; ++i)
-                        onePixel(pixel + 4 * i);
-                }
-            }
+        while (rowLoop && x < m_lWidth) {
+            x += rowLoop(pixel + 4 * x, m_lWidth - x, fHue, fLuminance, fSaturation);
+            // Left: the last few pixels of the row, or a block with a channel that does not
+            // fit a byte. Pixel by pixel, so the error comes at the right pixel.
+            for (const int32_t end = std::min(m_lWidth, x + kWidestStep); x < end; ++x)
+                onePixel(pixel + 4 * x);
         }
-        for (; x < m_lWidth; ++x, pixel += 4)
-            onePixel(pixel);
+        for (; x < m_lWidth; ++x)
+            onePixel(pixel + 4 * x);
     }
+}
+
+std::vector<pcDibSection::PixelKernel> pcDibSection::pixelKernels()
+{
+    return availableKernels();
+}
+
+void pcDibSection::usePixelKernel(PixelKernel kernel)
+{
+    const auto& available = availableKernels();
+    if (std::find(available.begin(), available.end(), kernel) != available.end())
+        currentRowLoop() = rowLoopOf(kernel);
 }
 
 void pcDibSection::ClearUp()

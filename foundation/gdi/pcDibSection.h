@@ -10,6 +10,8 @@
 #include "foundation/gdi/Gdi.h"
 #include "kestcontrols_export.h"
 
+#include <vector>
+
 namespace KestControls {
 
 class KESTCONTROLS_TEST_EXPORT pcDibSection {
@@ -43,6 +45,14 @@ public:
     // precision). Throws KestError(6) at the first pixel (rows from the bottom, left to right)
     // whose channel no longer fits a byte; the pixels before it stay changed.
     void ModifyHLS(double fHue, double fLuminance, double fSaturation);
+
+    // The pixel loops ModifyHLS can run on this processor: the portable one, and those for the
+    // wider vector instructions it has. All give the same pixels; the widest is used. Tests
+    // choose each in turn to compare them.
+    enum class PixelKernel { Portable, Avx2, Avx512 };
+    static std::vector<PixelKernel> pixelKernels();
+    // Makes ModifyHLS use `kernel` from now on, when the processor has it.
+    static void usePixelKernel(PixelKernel kernel);
 
     // Releases the picture and its surface.
     void ClearUp();

@@ -10,7 +10,8 @@ namespace {
 using TL = TypeLibrary;
 
 constexpr TL::Class kLanguage { TL::ClassKind::PropertyPage, "Language",
-    "Picks the language of the selected control's captions.", {}, &LanguagePage::staticMetaObject };
+    "Picks the language of the selected control's captions.", {}, &LanguagePage::staticMetaObject,
+    "Language" };
 const PageRegistration registration { kLanguage, makePage<LanguagePage> };
 
 } // namespace

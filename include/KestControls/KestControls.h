@@ -14,12 +14,22 @@
 
 // The drawing layer, for Draw handlers.
 #include "foundation/gdi/Gdi.h"
+#include "foundation/gdi/ScopedObject.h"
 
 // The controls.
+#include "browse/folderlist/FolderList.h"
+#include "indicators/animgif/AnimGif.h"
 #include "indicators/progressbar/KestProgressBar.h"
 #include "input/bigtimer/BigTimer.h"
+#include "input/bigscroll/BigHScroll.h"
+#include "input/bigscroll/BigVScroll.h"
 #include "input/datepicker/DatePicker.h"
+#include "input/sliders/Button.h"
+#include "input/sliders/KestHorSlider.h"
+#include "input/sliders/KestVerSlider.h"
 #include "input/textbox/KestTextBox.h"
+#include "browse/foldertree/FolderTree.h"
+#include "browse/treeview/TreeView.h"
 #include "foundation/core/Enums.h"
 
 // The dialogs.

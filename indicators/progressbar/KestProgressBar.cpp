@@ -1,6 +1,7 @@
 #include "indicators/progressbar/KestProgressBar.h"
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/gdi/ScopedObject.h"
 #include "foundation/gdi/pcDibSection.h"
 #include "foundation/gdi/pcMemDC.h"
 #include "foundation/host/contract/ControlSurface.h"
@@ -23,31 +24,21 @@ namespace {
 
 constexpr OLE_COLOR kDefaultBackColor = 0x8000000Fu; // button face
 constexpr OLE_COLOR kDefaultForeColor = 0x80000008u; // window text
-constexpr OLE_COLOR kDefaultBarColor = 0x800000u;    // navy
+constexpr OLE_COLOR kDefaultBarColor = 0x800000u; // navy
 constexpr OLE_COLOR kDefaultBarForeColor = 0xFFFFFFu;
 
 // A brush for an OLE colour: the system brush of the low five bits for a system colour, a new
-// solid brush otherwise. `owned` tells whether the caller must delete it.
-HBRUSH brushFor(OLE_COLOR color, bool& owned)
+// solid brush (deleted with the holder) otherwise.
+ScopedObject brushFor(OLE_COLOR color)
 {
-    owned = (color & kSystemColorFlag) == 0;
-    return owned ? CreateSolidBrush(color) : GetSysColorBrush(int(color & 0x1F));
+    if (color & kSystemColorFlag)
+        return ScopedObject(GetSysColorBrush(int(color & 0x1F)), Ownership::Borrowed);
+    return ScopedObject(CreateSolidBrush(color), Ownership::Owned);
 }
 
 void fillWith(HDC hdc, const Rect& rect, OLE_COLOR color)
 {
-    bool owned = false;
-    const HBRUSH brush = brushFor(color, owned);
-    FillRect(hdc, rect, brush);
-    if (owned)
-        DeleteObject(brush);
-}
-
-// The plain RGB value of a colour, or -1 (all bits set) when it cannot be translated.
-COLORREF translated(OLE_COLOR color)
-{
-    COLORREF rgb = 0;
-    return OleTranslateColor(color, &rgb) ? rgb : COLORREF(0xFFFFFFFFu);
+    FillRect(hdc, rect, brushFor(color).get());
 }
 
 // Tiles the picture surface `src` (pw x ph) over (x, y, w, h) of `dst`, anchored at the
@@ -76,30 +67,30 @@ void tile(HDC dst, int x, int y, int w, int h, HDC src, int pw, int ph)
 // Draws a polyline with a fresh pen; each segment leaves out its end pixel.
 void polyline(HDC hdc, COLORREF color, std::initializer_list<Point> points)
 {
-    const HPEN pen = CreatePen(PS_SOLID, 1, color);
-    const HGDIOBJ previous = SelectObject(hdc, pen);
+    const ScopedObject pen(hdc, CreatePen(PS_SOLID, 1, color), Ownership::Owned);
     auto it = points.begin();
     MoveToEx(hdc, it->x, it->y);
     for (++it; it != points.end(); ++it)
         LineTo(hdc, it->x, it->y);
-    SelectObject(hdc, previous);
-    DeleteObject(pen);
 }
 
 } // namespace
 
-class KestProgressBar::Private
-{
+class KestProgressBar::Private {
 public:
     explicit Private(KestProgressBar* q)
         : q(q)
     {
     }
 
+    // The one drawing routine, run by Paint, Resize, Refresh and every setter. A repaint asked
+    // for while a frame is being painted (a Draw handler that sets a property) starts no frame
+    // inside it: the running frame ends, then one more frame is painted with the new state, and
+    // requests made during that one are not followed again, so a handler that changes the bar
+    // on every frame still settles.
     void repaint();
     // Every setter stores, repaints at once, then tells the host.
-    template <class T>
-    void store(T& field, T value, const char* key)
+    template <class T> void store(T& field, T value, const char* key)
     {
         field = value;
         repaint();
@@ -112,7 +103,45 @@ public:
     // The picture's size in pixels as the picture box reports it in twips.
     static void pictureSize(const PictureBox& box, int& width, int& height);
     static bool holdsPicture(const PictureBox& box);
+
+    // What the steps of one frame share.
+    struct Frame {
+        Rect client; // the whole client area; also the border's rectangle
+        int width = 0;
+        int height = 0;
+        HDC hdc = 0; // the memory surface, or the control's own when none could be made
+        bool toMemory = false; // so the finished frame is copied to the control
+        HTHEME theme = 0; // open from the background step until the frame ends
+        bool themed = false; // the theme gave its chunk sizes: draw with it
+        int chunk = 0; // segment length and gap, in pixels, when drawn in segments
+        int space = 0;
+        Rect inner; // inside the border
+        Rect bar;
+        bool horizontal = false;
+        bool drawText = false;
+        uint32_t textFlags = 0;
+        HFONT font = 0;
+        ScopedObject clip { 0,
+            Ownership::Owned }; // the bar's rectangle, while the bar and its text are drawn
+    };
+    // The steps of a frame, in order.
+    void paintFrame();
+    Frame beginFrame() const;
+    bool raiseDraw(const Frame& frame);
+    void drawBackground(Frame& frame) const;
+    void openTheme(Frame& frame) const;
+    void chooseSegments(Frame& frame) const;
+    void insetForBorder(Frame& frame) const;
+    void chooseText(Frame& frame) const;
+    void drawTextOverBackground(const Frame& frame) const;
+    void placeBar(Frame& frame) const;
+    void drawBar(const Frame& frame) const;
+    void drawSegmentGaps(const Frame& frame) const;
+    void drawTextOverBar(const Frame& frame) const;
+    void removeClip(Frame& frame) const;
     void drawBorder(HDC hdc, const Rect& border, const Rect& inner) const;
+    void showFrame(const Frame& frame) const;
+    void closeTheme(Frame& frame) const;
 
     KestProgressBar* const q;
     HWND hwnd = 0;
@@ -137,6 +166,8 @@ public:
     bool xpStyle = false;
     QString text;
     QMetaObject::Connection fontConnection;
+    bool painting = false;
+    bool repaintAsked = false;
 };
 
 double KestProgressBar::Private::fraction() const
@@ -162,176 +193,249 @@ void KestProgressBar::Private::pictureSize(const PictureBox& box, int& width, in
 
 void KestProgressBar::Private::repaint()
 {
-    // 1. The client area, and where to draw it.
-    Rect client;
-    GetClientRect(hwnd, &client);
-    const int width = std::abs(client.right - client.left);
-    const int height = std::abs(client.bottom - client.top);
-    HDC hdc = memDC ? memDC->hdc(width, height) : 0;
-    const bool toMemory = hdc != 0;
-    if (!toMemory)
-        hdc = q->Surface().hDC();
+    if (painting) {
+        repaintAsked = true;
+        return;
+    }
+    // Cleared on every way out, a handler's error included, so that later repaints still run.
+    struct ClearOnExit {
+        ~ClearOnExit() { d.painting = d.repaintAsked = false; }
+        Private& d;
+    } clearOnExit { *this };
+    painting = true;
+    paintFrame();
+    if (repaintAsked) {
+        repaintAsked = false;
+        paintFrame();
+    }
+}
 
-    // 2. A handler may take the frame over.
-    bool doDefault = true;
-    emit q->Draw(hdc, 0, 0, width, height, doDefault);
-
-    VisualStylesService& styles = Services::get<VisualStylesService>();
-    HTHEME theme = 0;
-    if (doDefault) {
-        bool themed = false;
-        int chunk = 0;
-        int space = 0;
-
-        // 3. Background.
-        if (holdsPicture(*picBack)) {
-            int pw = 0;
-            int ph = 0;
-            pictureSize(*picBack, pw, ph);
-            if (backPictureMode == EVPRGPictureModeConstants::epbpTile)
-                tile(hdc, 0, 0, width, height, picBack->hDC(), pw, ph);
-            else
-                StretchBlt(hdc, 0, 0, width, height, picBack->hDC(), 0, 0, pw, ph, SRCCOPY);
-        } else {
-            if (xpStyle) {
-                theme = styles.OpenThemeData(hwnd, QStringLiteral("Progress"));
-                int chunkSize = 0;
-                int spaceSize = 0;
-                if (theme != 0
-                    && styles.GetThemeInt(theme, 0, 0, VisualStylesService::TMT_PROGRESSCHUNKSIZE, &chunkSize)
-                    && styles.GetThemeInt(theme, 0, 0, VisualStylesService::TMT_PROGRESSSPACESIZE, &spaceSize)) {
-                    chunk = chunkSize + spaceSize;
-                    space = spaceSize;
-                    themed = true;
-                }
-            }
-            if (!themed)
-                fillWith(hdc, client, q->Surface().BackColor());
-        }
-
-        // 4. Segments.
-        if (segments && !themed) {
-            chunk = 8;
-            space = 2;
-        }
-
-        // 5. The inner rectangle.
-        const Rect border = client;
-        Rect inner = client;
-        if (int32_t(borderStyle) > 0) {
-            const int inset = (appearance == EVPRGAppearanceConstants::epba3D && !themed) ? 2 : 1;
-            inner = { inner.left + inset, inner.top + inset, inner.right - inset, inner.bottom - inset };
-        }
-
-        // 6. The text over the background. The values of the alignments are the text flags.
-        const bool drawText = !text.isEmpty() && showText;
-        const uint32_t textFlags = uint32_t(textAlignX) | uint32_t(int32_t(textAlignY) * 4) | DT_SINGLELINE;
-        const auto stdFont = q->Surface().Font();
-        const HFONT font = stdFont ? stdFont->hFont() : HFONT(GetStockObject(SYSTEM_FONT));
-        if (drawText && !themed) {
-            const HGDIOBJ previousFont = SelectObject(hdc, font);
-            SetBkMode(hdc, TRANSPARENT);
-            SetTextColor(hdc, translated(foreColor));
-            Rect r = inner;
-            DrawText(hdc, text + QLatin1Char(' '), &r, textFlags);
-            SelectObject(hdc, previousFont);
-        }
-
-        // 7 and 8. The bar rectangle.
-        const double f = fraction();
-        Rect bar = inner;
-        const bool horizontal = q->width() > q->height();
-        const bool chunked = segments || themed;
-        if (horizontal) {
-            bar.right = bar.left + int(std::nearbyint(f * (inner.right - inner.left)));
-            if (chunked && chunk + space > 0) {
-                bar.right -= (bar.right - bar.left) % (chunk + space);
-                bar.right = std::max(bar.right, inner.left);
-            }
-        } else {
-            bar.top = inner.top + int(std::nearbyint((1.0 - f) * (inner.bottom - inner.top)));
-            if (chunked && chunk + space > 0) {
-                bar.top -= (bar.top - bar.bottom) % (chunk + space); // C++ keeps the dividend's sign
-                bar.top = std::min(bar.top, inner.bottom);
-            }
-        }
-        HRGN clip = 0;
-        if (!themed) {
-            clip = CreateRectRgn(bar.left, bar.top, bar.right, bar.bottom);
-            SelectClipRgn(hdc, clip);
-        }
-
-        // 9. The bar.
-        if (holdsPicture(*picBar)) {
-            int pw = 0;
-            int ph = 0;
-            pictureSize(*picBar, pw, ph);
-            if (barPictureMode == EVPRGPictureModeConstants::epbpTile)
-                tile(hdc, bar.left, bar.top, bar.width(), bar.height(), picBar->hDC(), pw, ph);
-            else
-                StretchBlt(hdc, 0, 0, width, height, picBar->hDC(), 0, 0, pw, ph, SRCCOPY);
-        } else if (themed) {
-            const Rect chunks { bar.left + 2, bar.top + 2, bar.right - 2 + 1, bar.bottom - 2 + 1 };
-            styles.DrawThemeBackground(theme, hdc,
-                                       horizontal ? VisualStylesService::PP_CHUNK : VisualStylesService::PP_CHUNKVERT,
-                                       0, chunks, &chunks);
-        } else {
-            fillWith(hdc, bar, barColor);
-        }
-
-        // 10. Gaps between the segments.
-        if (segments && !themed) {
-            bool owned = false;
-            const HBRUSH brush = brushFor(q->Surface().BackColor(), owned);
-            Rect gap = inner;
-            if (horizontal) {
-                for (int x = bar.left + chunk; x <= bar.right; x += chunk + space) {
-                    gap.left = x;
-                    gap.right = x + space;
-                    FillRect(hdc, gap, brush);
-                }
-            } else {
-                for (int y = bar.bottom; y >= bar.top + chunk; y -= chunk + space) {
-                    gap.top = y;
-                    gap.bottom = y + space;
-                    FillRect(hdc, gap, brush);
-                }
-            }
-            if (owned)
-                DeleteObject(brush);
-        }
-
-        // 11. The text over the bar, one space further in so both passes line up.
-        if (drawText) {
-            const HGDIOBJ previousFont = SelectObject(hdc, font);
-            if (themed) {
-                Rect content = inner;
-                styles.GetThemeBackgroundContentRect(theme, hdc, 0, 0, inner, &content);
-                styles.DrawThemeText(theme, hdc, 0, 0, text, textFlags, content);
-            } else {
-                SetBkMode(hdc, TRANSPARENT);
-                SetTextColor(hdc, translated(barForeColor));
-                Rect r = inner;
-                DrawText(hdc, QLatin1Char(' ') + text + QLatin1Char(' '), &r, textFlags);
-            }
-            SelectObject(hdc, previousFont);
-        }
-
-        // 12. The border.
-        if (!themed) {
-            SelectClipRgn(hdc, 0);
-            DeleteObject(clip);
-            drawBorder(hdc, border, inner);
+void KestProgressBar::Private::paintFrame()
+{
+    Frame frame = beginFrame();
+    if (raiseDraw(frame)) {
+        drawBackground(frame);
+        chooseSegments(frame);
+        insetForBorder(frame);
+        chooseText(frame);
+        drawTextOverBackground(frame);
+        placeBar(frame);
+        drawBar(frame);
+        drawSegmentGaps(frame);
+        drawTextOverBar(frame);
+        if (!frame.themed) {
+            removeClip(frame);
+            drawBorder(frame.hdc, frame.client, frame.inner);
         }
     }
+    showFrame(frame);
+    closeTheme(frame);
+}
 
-    // 13. One copy to the screen.
-    if (toMemory)
-        memDC->Draw(q->Surface().hDC(), 0, 0, width, height, 0, 0);
+// The client area, and the surface to draw it on: the memory surface, so that the finished
+// frame reaches the control in one copy, or the control itself when none can be made.
+KestProgressBar::Private::Frame KestProgressBar::Private::beginFrame() const
+{
+    Frame frame;
+    GetClientRect(hwnd, &frame.client);
+    frame.width = std::abs(frame.client.right - frame.client.left);
+    frame.height = std::abs(frame.client.bottom - frame.client.top);
+    frame.hdc = memDC ? memDC->hdc(frame.width, frame.height) : 0;
+    frame.toMemory = frame.hdc != 0;
+    if (!frame.toMemory)
+        frame.hdc = q->Surface().hDC();
+    return frame;
+}
 
-    // 14.
-    if (theme != 0)
-        styles.CloseThemeData(theme);
+// A handler may take the frame over: false when it asks for none of the control's own drawing.
+bool KestProgressBar::Private::raiseDraw(const Frame& frame)
+{
+    bool doDefault = true;
+    emit q->Draw(frame.hdc, 0, 0, frame.width, frame.height, doDefault);
+    return doDefault;
+}
+
+// The background picture over the whole client area, tiled or stretched; without one, the
+// theme when it is asked for and gives its chunk sizes, else BackColor.
+void KestProgressBar::Private::drawBackground(Frame& frame) const
+{
+    if (holdsPicture(*picBack)) {
+        int pw = 0;
+        int ph = 0;
+        pictureSize(*picBack, pw, ph);
+        if (backPictureMode == EVPRGPictureModeConstants::epbpTile)
+            tile(frame.hdc, 0, 0, frame.width, frame.height, picBack->hDC(), pw, ph);
+        else
+            StretchBlt(frame.hdc, 0, 0, frame.width, frame.height, picBack->hDC(), 0, 0, pw, ph, SRCCOPY);
+        return;
+    }
+    if (xpStyle)
+        openTheme(frame);
+    if (!frame.themed)
+        fillWith(frame.hdc, frame.client, q->Surface().BackColor());
+}
+
+// Themed drawing needs the theme's chunk and space sizes; a theme that cannot be opened or does
+// not give both is the classic drawing, without a word.
+void KestProgressBar::Private::openTheme(Frame& frame) const
+{
+    VisualStylesService& styles = Services::get<VisualStylesService>();
+    frame.theme = styles.OpenThemeData(hwnd, QStringLiteral("Progress"));
+    int chunkSize = 0;
+    int spaceSize = 0;
+    if (frame.theme != 0
+        && styles.GetThemeInt(frame.theme, 0, 0, VisualStylesService::TMT_PROGRESSCHUNKSIZE, &chunkSize)
+        && styles.GetThemeInt(frame.theme, 0, 0, VisualStylesService::TMT_PROGRESSSPACESIZE, &spaceSize)) {
+        frame.chunk = chunkSize + spaceSize;
+        frame.space = spaceSize;
+        frame.themed = true;
+    }
+}
+
+void KestProgressBar::Private::chooseSegments(Frame& frame) const
+{
+    if (segments && !frame.themed) {
+        frame.chunk = 8;
+        frame.space = 2;
+    }
+}
+
+// The bar and the text stay inside the border: 1 pixel, or 2 for the full 3D edge.
+void KestProgressBar::Private::insetForBorder(Frame& frame) const
+{
+    frame.inner = frame.client;
+    if (int32_t(borderStyle) > 0) {
+        const int inset = (appearance == EVPRGAppearanceConstants::epba3D && !frame.themed) ? 2 : 1;
+        frame.inner = { frame.inner.left + inset, frame.inner.top + inset, frame.inner.right - inset,
+            frame.inner.bottom - inset };
+    }
+}
+
+// Whether there is text to draw, with which font and flags (the alignments' values are the
+// text flags).
+void KestProgressBar::Private::chooseText(Frame& frame) const
+{
+    frame.drawText = !text.isEmpty() && showText;
+    frame.textFlags = uint32_t(textAlignX) | uint32_t(int32_t(textAlignY) * 4) | DT_SINGLELINE;
+    const auto stdFont = q->Surface().Font();
+    frame.font = stdFont ? stdFont->hFont() : HFONT(GetStockObject(SYSTEM_FONT));
+}
+
+// The text in ForeColor over the background, followed by a space.
+void KestProgressBar::Private::drawTextOverBackground(const Frame& frame) const
+{
+    if (!frame.drawText || frame.themed)
+        return;
+    const ScopedObject font(frame.hdc, frame.font, Ownership::Borrowed);
+    SetBkMode(frame.hdc, TRANSPARENT);
+    SetTextColor(frame.hdc, translateColor(foreColor));
+    Rect r = frame.inner;
+    DrawText(frame.hdc, text + QLatin1Char(' '), &r, frame.textFlags);
+}
+
+// The bar's rectangle from the fraction, cut to whole segments when drawn in segments, and the
+// clip to it when not themed. Horizontal when wider than tall (a square bar is vertical).
+void KestProgressBar::Private::placeBar(Frame& frame) const
+{
+    const double f = fraction();
+    const Rect& inner = frame.inner;
+    Rect& bar = frame.bar;
+    bar = inner;
+    frame.horizontal = q->width() > q->height();
+    const bool chunked = segments || frame.themed;
+    const int period = frame.chunk + frame.space;
+    if (frame.horizontal) {
+        bar.right = bar.left + int(std::nearbyint(f * (inner.right - inner.left)));
+        if (chunked && period > 0) {
+            bar.right -= (bar.right - bar.left) % period;
+            bar.right = std::max(bar.right, inner.left);
+        }
+    } else {
+        bar.top = inner.top + int(std::nearbyint((1.0 - f) * (inner.bottom - inner.top)));
+        if (chunked && period > 0) {
+            bar.top -= (bar.top - bar.bottom) % period; // C++ keeps the dividend's sign
+            bar.top = std::min(bar.top, inner.bottom);
+        }
+    }
+    if (!frame.themed) {
+        frame.clip = ScopedObject(CreateRectRgn(bar.left, bar.top, bar.right, bar.bottom), Ownership::Owned);
+        SelectClipRgn(frame.hdc, frame.clip.get());
+    }
+}
+
+// The bar picture, tiled over the bar or stretched over the client area (the clip shows only
+// the part under the bar); else the theme's chunks; else BarColor.
+void KestProgressBar::Private::drawBar(const Frame& frame) const
+{
+    const Rect& bar = frame.bar;
+    if (holdsPicture(*picBar)) {
+        int pw = 0;
+        int ph = 0;
+        pictureSize(*picBar, pw, ph);
+        if (barPictureMode == EVPRGPictureModeConstants::epbpTile)
+            tile(frame.hdc, bar.left, bar.top, bar.width(), bar.height(), picBar->hDC(), pw, ph);
+        else
+            StretchBlt(frame.hdc, 0, 0, frame.width, frame.height, picBar->hDC(), 0, 0, pw, ph, SRCCOPY);
+    } else if (frame.themed) {
+        const Rect chunks { bar.left + 2, bar.top + 2, bar.right - 2 + 1, bar.bottom - 2 + 1 };
+        Services::get<VisualStylesService>().DrawThemeBackground(frame.theme, frame.hdc,
+            frame.horizontal ? VisualStylesService::PP_CHUNK : VisualStylesService::PP_CHUNKVERT, 0, chunks,
+            &chunks);
+    } else {
+        fillWith(frame.hdc, bar, barColor);
+    }
+}
+
+// The gaps between segments in BackColor: after each chunk from the left, or above each chunk
+// from the bottom.
+void KestProgressBar::Private::drawSegmentGaps(const Frame& frame) const
+{
+    if (!segments || frame.themed)
+        return;
+    const ScopedObject held = brushFor(q->Surface().BackColor());
+    const HBRUSH brush = HBRUSH(held.get());
+    const Rect& bar = frame.bar;
+    Rect gap = frame.inner;
+    if (frame.horizontal) {
+        for (int x = bar.left + frame.chunk; x <= bar.right; x += frame.chunk + frame.space) {
+            gap.left = x;
+            gap.right = x + frame.space;
+            FillRect(frame.hdc, gap, brush);
+        }
+    } else {
+        for (int y = bar.bottom; y >= bar.top + frame.chunk; y -= frame.chunk + frame.space) {
+            gap.top = y;
+            gap.bottom = y + frame.space;
+            FillRect(frame.hdc, gap, brush);
+        }
+    }
+}
+
+// The text over the bar: with the theme's text drawing in its content rectangle, or in
+// BarForeColor between two spaces, so that it lines up with the pass over the background; the
+// clip limits it to the bar.
+void KestProgressBar::Private::drawTextOverBar(const Frame& frame) const
+{
+    if (!frame.drawText)
+        return;
+    const ScopedObject font(frame.hdc, frame.font, Ownership::Borrowed);
+    if (frame.themed) {
+        VisualStylesService& styles = Services::get<VisualStylesService>();
+        Rect content = frame.inner;
+        styles.GetThemeBackgroundContentRect(frame.theme, frame.hdc, 0, 0, frame.inner, &content);
+        styles.DrawThemeText(frame.theme, frame.hdc, 0, 0, text, frame.textFlags, content);
+    } else {
+        SetBkMode(frame.hdc, TRANSPARENT);
+        SetTextColor(frame.hdc, translateColor(barForeColor));
+        Rect r = frame.inner;
+        DrawText(frame.hdc, QLatin1Char(' ') + text + QLatin1Char(' '), &r, frame.textFlags);
+    }
+}
+
+void KestProgressBar::Private::removeClip(Frame& frame) const
+{
+    SelectClipRgn(frame.hdc, 0);
+    frame.clip = ScopedObject(0, Ownership::Owned);
 }
 
 void KestProgressBar::Private::drawBorder(HDC hdc, const Rect& border, const Rect& inner) const
@@ -340,8 +444,8 @@ void KestProgressBar::Private::drawBorder(HDC hdc, const Rect& border, const Rec
     const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
     const auto flat = [&](const Rect& r) {
         polyline(hdc, RGB(0, 0, 0),
-                 { { r.left, r.top }, { r.right - 1, r.top }, { r.right - 1, r.bottom - 1 }, { r.left, r.bottom - 1 },
-                   { r.left, r.top } });
+            { { r.left, r.top }, { r.right - 1, r.top }, { r.right - 1, r.bottom - 1 },
+                { r.left, r.bottom - 1 }, { r.left, r.top } });
     };
     const auto edge = [&](Rect r, uint32_t kind) { DrawEdge(hdc, &r, kind, BF_RECT | BF_SOFT); };
 
@@ -354,7 +458,8 @@ void KestProgressBar::Private::drawBorder(HDC hdc, const Rect& border, const Rec
         case EVPRGAppearanceConstants::epba3DThin: {
             const Rect& r = border;
             polyline(hdc, shadow, { { r.left, r.bottom - 1 }, { r.left, r.top }, { r.right, r.top } });
-            polyline(hdc, highlight, { { r.right - 1, r.top + 1 }, { r.right - 1, r.bottom - 1 }, { r.left, r.bottom - 1 } });
+            polyline(hdc, highlight,
+                { { r.right - 1, r.top + 1 }, { r.right - 1, r.bottom - 1 }, { r.left, r.bottom - 1 } });
             break;
         }
         case EVPRGAppearanceConstants::epba3D:
@@ -370,7 +475,8 @@ void KestProgressBar::Private::drawBorder(HDC hdc, const Rect& border, const Rec
         case EVPRGAppearanceConstants::epba3DThin: {
             const Rect& r = inner;
             polyline(hdc, highlight, { { r.left, r.bottom - 2 }, { r.left, r.top }, { r.right - 1, r.top } });
-            polyline(hdc, shadow, { { r.right - 1, r.top }, { r.right - 1, r.bottom - 1 }, { r.left - 1, r.bottom - 1 } });
+            polyline(hdc, shadow,
+                { { r.right - 1, r.top }, { r.right - 1, r.bottom - 1 }, { r.left - 1, r.bottom - 1 } });
             break;
         }
         case EVPRGAppearanceConstants::epba3D:
@@ -381,6 +487,20 @@ void KestProgressBar::Private::drawBorder(HDC hdc, const Rect& border, const Rec
     case EVPRGBorderStyleConstants::epbsNone:
         break;
     }
+}
+
+// The finished frame from the memory surface to the control, in one copy.
+void KestProgressBar::Private::showFrame(const Frame& frame) const
+{
+    if (frame.toMemory)
+        memDC->Draw(q->Surface().hDC(), 0, 0, frame.width, frame.height, 0, 0);
+}
+
+void KestProgressBar::Private::closeTheme(Frame& frame) const
+{
+    if (frame.theme != 0)
+        Services::get<VisualStylesService>().CloseThemeData(frame.theme);
+    frame.theme = 0;
 }
 
 // ---- Construction and lifecycle ---------------------------------------------------------------
@@ -398,6 +518,7 @@ KestProgressBar::KestProgressBar(QWidget* parent, Creation how)
         box->AutoRedraw(true);
         box->setVisible(false);
     }
+    setCanGetFocus(false); // a bar shows no focus
     initialize(how);
 }
 
@@ -429,7 +550,8 @@ void KestProgressBar::UserControl_ReadProperties(PropertyBag& bag)
     BarForeColor(bag.ReadProperty(QStringLiteral("BarForeColor"), kDefaultBarForeColor));
     BarPicture(bag.ReadProperty(QStringLiteral("BarPicture"), std::shared_ptr<StdPicture>()));
     BarPictureMode(EVPRGPictureModeConstants(bag.ReadProperty(QStringLiteral("BarPictureMode"), int32_t(1))));
-    BackPictureMode(EVPRGPictureModeConstants(bag.ReadProperty(QStringLiteral("BackPictureMode"), int32_t(1))));
+    BackPictureMode(
+        EVPRGPictureModeConstants(bag.ReadProperty(QStringLiteral("BackPictureMode"), int32_t(1))));
     Min(bag.ReadProperty(QStringLiteral("Min"), int32_t(0)));
     Max(bag.ReadProperty(QStringLiteral("Max"), int32_t(100)));
     Value(bag.ReadProperty(QStringLiteral("Value"), int32_t(0)));
@@ -484,10 +606,19 @@ void KestProgressBar::UserControl_Terminate()
 
 // ---- Properties ---------------------------------------------------------------------------------
 
-EVPRGAppearanceConstants KestProgressBar::Appearance() const { return d->appearance; }
-void KestProgressBar::Appearance(EVPRGAppearanceConstants value) { d->store(d->appearance, value, "Appearance"); }
+EVPRGAppearanceConstants KestProgressBar::Appearance() const
+{
+    return d->appearance;
+}
+void KestProgressBar::Appearance(EVPRGAppearanceConstants value)
+{
+    d->store(d->appearance, value, "Appearance");
+}
 
-OLE_COLOR KestProgressBar::BackColor() const { return Surface().BackColor(); }
+OLE_COLOR KestProgressBar::BackColor() const
+{
+    return Surface().BackColor();
+}
 void KestProgressBar::BackColor(OLE_COLOR value)
 {
     Surface().BackColor(value);
@@ -495,16 +626,37 @@ void KestProgressBar::BackColor(OLE_COLOR value)
     emit PropertyChanged(QStringLiteral("BackColor"));
 }
 
-EVPRGPictureModeConstants KestProgressBar::BackPictureMode() const { return d->backPictureMode; }
-void KestProgressBar::BackPictureMode(EVPRGPictureModeConstants value) { d->store(d->backPictureMode, value, "BackPictureMode"); }
+EVPRGPictureModeConstants KestProgressBar::BackPictureMode() const
+{
+    return d->backPictureMode;
+}
+void KestProgressBar::BackPictureMode(EVPRGPictureModeConstants value)
+{
+    d->store(d->backPictureMode, value, "BackPictureMode");
+}
 
-OLE_COLOR KestProgressBar::BarColor() const { return d->barColor; }
-void KestProgressBar::BarColor(OLE_COLOR value) { d->store(d->barColor, value, "BarColor"); }
+OLE_COLOR KestProgressBar::BarColor() const
+{
+    return d->barColor;
+}
+void KestProgressBar::BarColor(OLE_COLOR value)
+{
+    d->store(d->barColor, value, "BarColor");
+}
 
-OLE_COLOR KestProgressBar::BarForeColor() const { return d->barForeColor; }
-void KestProgressBar::BarForeColor(OLE_COLOR value) { d->store(d->barForeColor, value, "BarForeColor"); }
+OLE_COLOR KestProgressBar::BarForeColor() const
+{
+    return d->barForeColor;
+}
+void KestProgressBar::BarForeColor(OLE_COLOR value)
+{
+    d->store(d->barForeColor, value, "BarForeColor");
+}
 
-std::shared_ptr<StdPicture> KestProgressBar::BarPicture() const { return d->picBar->Picture(); }
+std::shared_ptr<StdPicture> KestProgressBar::BarPicture() const
+{
+    return d->picBar->Picture();
+}
 void KestProgressBar::BarPicture(const std::shared_ptr<StdPicture>& value)
 {
     d->picBar->Picture(value);
@@ -513,13 +665,28 @@ void KestProgressBar::BarPicture(const std::shared_ptr<StdPicture>& value)
     emit PropertyChanged(QStringLiteral("BarPicture"));
 }
 
-EVPRGPictureModeConstants KestProgressBar::BarPictureMode() const { return d->barPictureMode; }
-void KestProgressBar::BarPictureMode(EVPRGPictureModeConstants value) { d->store(d->barPictureMode, value, "BarPictureMode"); }
+EVPRGPictureModeConstants KestProgressBar::BarPictureMode() const
+{
+    return d->barPictureMode;
+}
+void KestProgressBar::BarPictureMode(EVPRGPictureModeConstants value)
+{
+    d->store(d->barPictureMode, value, "BarPictureMode");
+}
 
-EVPRGBorderStyleConstants KestProgressBar::BorderStyle() const { return d->borderStyle; }
-void KestProgressBar::BorderStyle(EVPRGBorderStyleConstants value) { d->store(d->borderStyle, value, "BorderStyle"); }
+EVPRGBorderStyleConstants KestProgressBar::BorderStyle() const
+{
+    return d->borderStyle;
+}
+void KestProgressBar::BorderStyle(EVPRGBorderStyleConstants value)
+{
+    d->store(d->borderStyle, value, "BorderStyle");
+}
 
-std::shared_ptr<StdFont> KestProgressBar::Font() const { return Surface().Font(); }
+std::shared_ptr<StdFont> KestProgressBar::Font() const
+{
+    return Surface().Font();
+}
 void KestProgressBar::Font(const std::shared_ptr<StdFont>& value)
 {
     Surface().Font(value);
@@ -531,14 +698,32 @@ void KestProgressBar::Font(const std::shared_ptr<StdFont>& value)
     emit PropertyChanged(QStringLiteral("Font"));
 }
 
-OLE_COLOR KestProgressBar::ForeColor() const { return d->foreColor; }
-void KestProgressBar::ForeColor(OLE_COLOR value) { d->store(d->foreColor, value, "ForeColor"); }
+OLE_COLOR KestProgressBar::ForeColor() const
+{
+    return d->foreColor;
+}
+void KestProgressBar::ForeColor(OLE_COLOR value)
+{
+    d->store(d->foreColor, value, "ForeColor");
+}
 
-int32_t KestProgressBar::Max() const { return d->max; }
-void KestProgressBar::Max(int32_t value) { d->store(d->max, value, "Max"); }
+int32_t KestProgressBar::Max() const
+{
+    return d->max;
+}
+void KestProgressBar::Max(int32_t value)
+{
+    d->store(d->max, value, "Max");
+}
 
-int32_t KestProgressBar::Min() const { return d->min; }
-void KestProgressBar::Min(int32_t value) { d->store(d->min, value, "Min"); }
+int32_t KestProgressBar::Min() const
+{
+    return d->min;
+}
+void KestProgressBar::Min(int32_t value)
+{
+    d->store(d->min, value, "Min");
+}
 
 double KestProgressBar::Percent() const
 {
@@ -547,7 +732,10 @@ double KestProgressBar::Percent() const
     return d->fraction() * 100.0;
 }
 
-std::shared_ptr<StdPicture> KestProgressBar::Picture() const { return d->picBack->Picture(); }
+std::shared_ptr<StdPicture> KestProgressBar::Picture() const
+{
+    return d->picBack->Picture();
+}
 void KestProgressBar::Picture(const std::shared_ptr<StdPicture>& value)
 {
     d->picBack->Picture(value);
@@ -556,26 +744,68 @@ void KestProgressBar::Picture(const std::shared_ptr<StdPicture>& value)
     emit PropertyChanged(QStringLiteral("BarPicture"));
 }
 
-bool KestProgressBar::Segments() const { return d->segments; }
-void KestProgressBar::Segments(bool value) { d->store(d->segments, value, "Segments"); }
+bool KestProgressBar::Segments() const
+{
+    return d->segments;
+}
+void KestProgressBar::Segments(bool value)
+{
+    d->store(d->segments, value, "Segments");
+}
 
-bool KestProgressBar::ShowText() const { return d->showText; }
-void KestProgressBar::ShowText(bool value) { d->store(d->showText, value, "ShowText"); }
+bool KestProgressBar::ShowText() const
+{
+    return d->showText;
+}
+void KestProgressBar::ShowText(bool value)
+{
+    d->store(d->showText, value, "ShowText");
+}
 
-QString KestProgressBar::Text() const { return d->text; }
-void KestProgressBar::Text(const QString& value) { d->store(d->text, value, "Text"); }
+QString KestProgressBar::Text() const
+{
+    return d->text;
+}
+void KestProgressBar::Text(const QString& value)
+{
+    d->store(d->text, value, "Text");
+}
 
-EVPRGHorizontalTextAlignConstants KestProgressBar::TextAlignX() const { return d->textAlignX; }
-void KestProgressBar::TextAlignX(EVPRGHorizontalTextAlignConstants value) { d->store(d->textAlignX, value, "TextAlignX"); }
+EVPRGHorizontalTextAlignConstants KestProgressBar::TextAlignX() const
+{
+    return d->textAlignX;
+}
+void KestProgressBar::TextAlignX(EVPRGHorizontalTextAlignConstants value)
+{
+    d->store(d->textAlignX, value, "TextAlignX");
+}
 
-EVPRGVerticalTextAlignConstants KestProgressBar::TextAlignY() const { return d->textAlignY; }
-void KestProgressBar::TextAlignY(EVPRGVerticalTextAlignConstants value) { d->store(d->textAlignY, value, "TextAlignY"); }
+EVPRGVerticalTextAlignConstants KestProgressBar::TextAlignY() const
+{
+    return d->textAlignY;
+}
+void KestProgressBar::TextAlignY(EVPRGVerticalTextAlignConstants value)
+{
+    d->store(d->textAlignY, value, "TextAlignY");
+}
 
-int32_t KestProgressBar::Value() const { return d->value; }
-void KestProgressBar::Value(int32_t value) { d->store(d->value, value, "Value"); }
+int32_t KestProgressBar::Value() const
+{
+    return d->value;
+}
+void KestProgressBar::Value(int32_t value)
+{
+    d->store(d->value, value, "Value");
+}
 
-bool KestProgressBar::XpStyle() const { return d->xpStyle; }
-void KestProgressBar::XpStyle(bool value) { d->store(d->xpStyle, value, "XpStyle"); }
+bool KestProgressBar::XpStyle() const
+{
+    return d->xpStyle;
+}
+void KestProgressBar::XpStyle(bool value)
+{
+    d->store(d->xpStyle, value, "XpStyle");
+}
 
 // ---- Methods ----------------------------------------------------------------------------------
 
@@ -611,7 +841,13 @@ void KestProgressBar::Refresh()
     Surface().Refresh();
 }
 
-PictureBox& KestProgressBar::picBack() { return *d->picBack; }
-PictureBox& KestProgressBar::picBar() { return *d->picBar; }
+PictureBox& KestProgressBar::picBack()
+{
+    return *d->picBack;
+}
+PictureBox& KestProgressBar::picBar()
+{
+    return *d->picBar;
+}
 
 } // namespace KestControls

@@ -88,6 +88,7 @@ BigTimer::BigTimer(QWidget* parent, Creation how)
 {
     connect(d->timer1, &TimerControl::Timer, this, [this] { Timer1_Timer(); });
     setInvisibleAtRunTime();
+    setCanGetFocus(false); // its designer icon shows no focus
     initialize(how);
 }
 

@@ -2,26 +2,31 @@
 
 #include "foundation/format/DateFormat.h"
 #include "foundation/format/Format.h"
+#include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/ControlArray.h"
-#include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/children/Image.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/Line.h"
 #include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/language/UIMod.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace KestControls {
 
@@ -33,7 +38,12 @@ constexpr OLE_COLOR kWeekdayBlue = 0x800000;
 constexpr OLE_COLOR kHighlightBack = 0x80000014; // 3-D highlight
 constexpr OLE_COLOR kHighlightText = 0x80000017; // tool-tip text
 constexpr int kFirstYear = 1900, kLastYear = 2100;
+constexpr float kStepPoints = 9.75f, kHeadingPoints = 8.25f; // the sizes they are designed in
 constexpr int16_t kEscapeKey = 27;
+// The keys the calendar answers, in the host's virtual-key codes and shift states.
+constexpr int16_t kEnterKey = 13, kPageUpKey = 33, kPageDownKey = 34, kEndKey = 35, kHomeKey = 36,
+                  kLeftKey = 37, kUpKey = 38, kRightKey = 39, kDownKey = 40;
+constexpr int16_t kCtrlMask = 2, kAltMask = 4;
 
 std::optional<QDate> dateFrom(const QString& text)
 {
@@ -64,23 +74,133 @@ std::shared_ptr<StdFont> fontOf(const QFont& base, float points, bool bold)
     return font;
 }
 
-// The picture beside "Today": a small calendar leaf.
-std::shared_ptr<StdPicture> todayPicture()
+// The picture beside "Today": a small calendar leaf on a transparent ground, as large as the
+// picture's control and drawn inside `cell` only (the corner that the caption and the date line
+// leave free), so none of it lies under them.
+std::shared_ptr<StdPicture> todayPicture(const QSize& size, const QRect& cell)
 {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(QColor(0xC0, 0xC0, 0xC0));
-    QPainter painter(&image);
-    painter.fillRect(QRect(4, 5, 24, 23), Qt::white);
-    painter.fillRect(QRect(4, 5, 24, 6), QColor(0x80, 0, 0));
-    painter.setPen(Qt::black);
-    painter.drawRect(QRect(4, 5, 23, 22));
+    QImage leaf(16, 16, QImage::Format_ARGB32);
+    leaf.fill(Qt::transparent);
+    QPainter painter(&leaf);
+    painter.fillRect(QRect(0, 1, 16, 15), Qt::black);
+    painter.fillRect(QRect(1, 2, 14, 13), Qt::white);
+    painter.fillRect(QRect(1, 2, 14, 3), QColor(0x80, 0, 0));
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column)
-            painter.fillRect(QRect(7 + 5 * column, 14 + 4 * row, 3, 2), QColor(0x40, 0x40, 0x40));
-    painter.fillRect(QRect(17, 18, 3, 2), QColor(0xC0, 0, 0));
+            painter.fillRect(QRect(3 + 3 * column, 7 + 3 * row, 2, 1), QColor(0x40, 0x40, 0x40));
+    painter.fillRect(QRect(9, 10, 2, 1), QColor(0xC0, 0, 0));
     painter.end();
-    return StdPicture::FromImage(image);
+
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const int side = std::max(1, std::min({ leaf.width(), cell.width(), cell.height() }));
+    const QRect target(
+        cell.left() + (cell.width() - side) / 2, cell.top() + (cell.height() - side) / 2, side, side);
+    QPainter(&image).drawImage(target, leaf);
+    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
 }
+
+// Where a caption's ink lies when `label` draws it in `font`, as a left and an end column in
+// its container's pixels: the label's alignment places the text, the glyphs' extent does the
+// rest. Rounded outwards.
+std::pair<int, int> inkSpan(const Label& label, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const QString text = label.Caption();
+    const qreal advance = metrics.horizontalAdvance(text);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const QRect place = label.geometry();
+    qreal origin = place.left();
+    if (label.Alignment() == Label::Center)
+        origin += (place.width() - advance) / 2;
+    else if (label.Alignment() == Label::RightJustify)
+        origin += place.width() - advance;
+    return { int(std::floor(origin + ink.left())), int(std::ceil(origin + ink.left() + ink.width())) };
+}
+
+// The free pixels that keep two captions (or a caption and the border) apart: a space's width,
+// in whole pixels.
+int spaceOf(const QFont& font)
+{
+    return std::max(2, int(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))));
+}
+
+// Whether the captions of `labels` (left to right), drawn at `points`, each show whole inside
+// their label (a centred one with a pixel to spare at either side), a space's width apart from
+// each other and from the frame's edges.
+bool captionsFit(const std::vector<Label*>& labels, float points, int frameWidth)
+{
+    int previousEnd = 0;
+    int gap = 0;
+    for (const Label* label : labels) {
+        if (label->Caption().isEmpty())
+            continue;
+        QFont font = label->Font()->toQFont();
+        font.setPointSizeF(points);
+        gap = spaceOf(font);
+        const auto [left, end] = inkSpan(*label, font);
+        const QRect place = label->geometry();
+        const int spare = label->Alignment() == Label::Center ? 1 : 0;
+        if (left < place.left() + spare || end > place.left() + place.width() - spare
+            || left - previousEnd < gap)
+            return false;
+        previousEnd = end;
+    }
+    return frameWidth - previousEnd >= gap;
+}
+
+// One size for a row of captions: the largest, from `largest` down by quarter points, at which
+// they fit (see captionsFit); the smallest tried when none does.
+void fitCaptions(const std::vector<Label*>& labels, float largest, int frameWidth)
+{
+    constexpr float kSmallest = 6.0f;
+    float points = largest;
+    while (points > kSmallest && !captionsFit(labels, points, frameWidth))
+        points -= 0.25f;
+    for (Label* label : labels)
+        if (label->Font()->Size() != points)
+            label->Font()->Size(points);
+}
+
+// The focus mark: a dotted frame drawn over the highlighted day while the calendar has the
+// focus, alternate pixels in the day's text colour. It takes no clicks, so the day under it
+// still receives them.
+class FocusMark final : public QWidget {
+public:
+    explicit FocusMark(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void setColor(OLE_COLOR color)
+    {
+        COLORREF rgb = 0;
+        if (!gdi::OleTranslateColor(color, &rgb))
+            rgb = 0;
+        m_color = QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int right = width() - 1, bottom = height() - 1;
+        for (int x = 0; x <= right; x += 2) {
+            painter.fillRect(x, 0, 1, 1, m_color);
+            painter.fillRect(x, bottom, 1, 1, m_color);
+        }
+        for (int y = 0; y <= bottom; y += 2) {
+            painter.fillRect(0, y, 1, 1, m_color);
+            painter.fillRect(right, y, 1, 1, m_color);
+        }
+    }
+
+private:
+    QColor m_color { Qt::black };
+};
 
 } // namespace
 
@@ -101,6 +221,7 @@ public:
         , cmdToday(new Label(fra))
         , lblDateDisplay(new Label(fra))
         , cmdOK(new Label(fra))
+        , focusMark(new FocusMark(fra))
     {
         fra->setObjectName(QStringLiteral("fraDatePicker"));
         fra->BorderStyle(0);
@@ -111,9 +232,10 @@ public:
             label->setObjectName(QLatin1String(name));
             label->Caption(QLatin1String(caption));
             label->Move(left, 30, 360, 315);
-            label->Font(fontOf(base, 9.75f, true));
+            label->Font(fontOf(base, kStepPoints, true));
             label->BackStyle(Label::Transparent);
             label->setCursor(Qt::PointingHandCursor);
+            label->setEveryClickCounts(true); // quick clicks step once each
         };
         stepButton(cmdPreviousMonth, "cmdPreviousMonth", "<", 150);
         stepButton(cmdNextMonth, "cmdNextMonth", ">", 510);
@@ -129,7 +251,7 @@ public:
         for (int16_t i = 0; i < 7; ++i) {
             Label& heading = i == 0 ? dow(0) : dow.Load(i);
             heading.Move(kDowLefts[i], 390, i == 3 ? 405 : 375, 285);
-            heading.Font(fontOf(base, 8.25f, true));
+            heading.Font(fontOf(base, kHeadingPoints, true));
             heading.Alignment(Label::Center);
             heading.BackStyle(Label::Transparent);
             heading.ForeColor(i == 0 ? kSundayGreen : kWeekdayBlue);
@@ -153,7 +275,6 @@ public:
         imgToday->setObjectName(QStringLiteral("imgToday"));
         imgToday->Move(150, 2070, 480, 480);
         imgToday->Stretch(true);
-        imgToday->Picture(todayPicture());
         imgToday->setCursor(Qt::PointingHandCursor);
 
         cmdToday->setObjectName(QStringLiteral("cmdToday"));
@@ -170,6 +291,13 @@ public:
         lblDateDisplay->ForeColor(0x000080);
         lblDateDisplay->Caption(QStringLiteral("Date"));
 
+        // The picture keeps to the corner left of the caption and above the date line.
+        const QRect image = imgToday->geometry();
+        constexpr int kClearance = 2;
+        const QRect cell(
+            0, 0, cmdToday->x() - image.x() - kClearance, lblDateDisplay->y() - image.y() - kClearance);
+        imgToday->Picture(todayPicture(image.size(), cell));
+
         cmdOK->setObjectName(QStringLiteral("cmdOK"));
         cmdOK->Caption(QStringLiteral("&OK"));
         cmdOK->Move(3090, 2280, 360, 255);
@@ -182,10 +310,10 @@ public:
         const auto on = [this](auto* sender, auto signal, auto body) {
             QObject::connect(sender, signal, q, [this, body] { body(*this); });
         };
-        on(cmdPreviousMonth, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addMonths(-1)); });
-        on(cmdNextMonth, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addMonths(1)); });
-        on(cmdPreviousYear, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addYears(-1)); });
-        on(cmdNextYear, &Label::Click, [](Private& p) { p.moveTo(p.shownDate().addYears(1)); });
+        on(cmdPreviousMonth, &Label::Click, [](Private& p) { p.moveMonths(-1); });
+        on(cmdNextMonth, &Label::Click, [](Private& p) { p.moveMonths(1); });
+        on(cmdPreviousYear, &Label::Click, [](Private& p) { p.moveYears(-1); });
+        on(cmdNextYear, &Label::Click, [](Private& p) { p.moveYears(1); });
         on(cmdToday, &Label::Click, [](Private& p) { p.moveTo(today()); });
         on(imgToday, &Image::Click, [](Private& p) { p.moveTo(today()); });
         on(cboYear, &ComboBox::Click, [](Private& p) { p.cboYear_Click(); });
@@ -209,6 +337,68 @@ public:
     {
         currentDate = date.isValid() ? shortDate(date) : QString();
         redraw();
+    }
+    void moveMonths(int months) { moveTo(shownDate().addMonths(months)); }
+    void moveYears(int years) { moveTo(shownDate().addYears(years)); }
+
+    // The keyboard moves the highlighted day as the buttons move the month, through the same
+    // redraw; Enter picks as a double click does. False for a key the calendar leaves alone.
+    bool key(int16_t keyCode, int16_t shift)
+    {
+        if (shift & kAltMask)
+            return false;
+        const bool ctrl = shift & kCtrlMask;
+        const QDate shown = shownDate();
+        switch (keyCode) {
+        case kPageUpKey:
+            ctrl ? moveYears(-1) : moveMonths(-1);
+            return true;
+        case kPageDownKey:
+            ctrl ? moveYears(1) : moveMonths(1);
+            return true;
+        default:
+            break;
+        }
+        if (ctrl)
+            return false;
+        switch (keyCode) {
+        case kLeftKey:
+            moveTo(shown.addDays(-1));
+            return true;
+        case kRightKey:
+            moveTo(shown.addDays(1));
+            return true;
+        case kUpKey:
+            moveTo(shown.addDays(-7));
+            return true;
+        case kDownKey:
+            moveTo(shown.addDays(7));
+            return true;
+        case kHomeKey:
+            moveTo(QDate(shown.year(), shown.month(), 1));
+            return true;
+        case kEndKey:
+            moveTo(QDate(shown.year(), shown.month(), shown.daysInMonth()));
+            return true;
+        case kEnterKey:
+            pick();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The mark follows the highlighted day and shows only while the calendar has the focus.
+    void showFocusMark()
+    {
+        const bool shown = q->hasFocus() && pnlDay.exists(selectedCell) && pnlDay(selectedCell).Visible();
+        if (shown) {
+            Label& cell = pnlDay(selectedCell);
+            focusMark->setGeometry(cell.geometry());
+            focusMark->setColor(cell.ForeColor());
+            focusMark->raise();
+        }
+        focusMark->setVisible(shown);
     }
 
     void cboYear_Click()
@@ -285,6 +475,7 @@ public:
         cell.ForeColor(kHighlightText);
         cell.Font()->Bold(true);
         selectedCell = index;
+        showFocusMark();
         shownDay = int16_t(cell.Caption().toInt());
         dateDisplayed = DateOf(shownDay, shownMonth, shownYear);
         showDateDisplayed();
@@ -315,6 +506,20 @@ public:
             const QString name = UIMod::TranslateCaption(UICaption(int32_t(UICaption::Sunday) + i), language);
             dow(i).Caption(name.left(3).trimmed());
         }
+        fitCaptions();
+    }
+
+    // The headings and the step buttons take the largest size, up to the one they are designed
+    // in, at which every caption shows whole in its place, clear of its neighbours and of the
+    // border; in every language.
+    void fitCaptions()
+    {
+        std::vector<Label*> headings;
+        for (int16_t i = 0; i < 7; ++i)
+            headings.push_back(&dow(i));
+        KestControls::fitCaptions(headings, kHeadingPoints, fra->width());
+        KestControls::fitCaptions(
+            { cmdPreviousMonth, cmdNextMonth, cmdPreviousYear, cmdNextYear }, kStepPoints, fra->width());
     }
 
     DatePicker* q;
@@ -331,6 +536,7 @@ public:
     Label* cmdToday;
     Label* lblDateDisplay;
     Label* cmdOK;
+    FocusMark* focusMark;
 
     QString dateSelected;
     bool cancelSelected = false;
@@ -528,6 +734,24 @@ void DatePicker::UserControl_WriteProperties(PropertyBag& bag)
     bag.WriteProperty(QStringLiteral("Language"), int32_t(d->language), int32_t(0));
 }
 
+void DatePicker::UserControl_KeyDown(int16_t& keyCode, int16_t shift)
+{
+    if (d->key(keyCode, shift))
+        keyCode = 0;
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event)
+{
+    UserControl::focusInEvent(event);
+    d->showFocusMark();
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event)
+{
+    UserControl::focusOutEvent(event);
+    d->showFocusMark();
+}
+
 void DatePicker::UserControl_Resize()
 {
     if (Surface().Width() != FixedWidth || Surface().Height() != FixedHeight) {
@@ -537,6 +761,7 @@ void DatePicker::UserControl_Resize()
     // The frame fills what the border leaves: children never cover the control's own border.
     const QRect client = Surface().clientRect();
     d->fra->Move(0, 0, Screen::twipsX(client.width()), Screen::twipsY(client.height()));
+    d->fitCaptions();
 }
 
 } // namespace KestControls

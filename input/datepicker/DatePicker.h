@@ -4,6 +4,9 @@
 // a day highlights it and raises Click; a double click on a day or on the date line takes the
 // highlighted date as DateSelected and raises DatePicked. Dates are handed out as texts in the
 // user's short date format; the weekday headings and "Today" come from the language service.
+// It takes the focus with a dotted mark on the highlighted day: the arrow keys move that day (into
+// the next or previous month), Page Up / Page Down move a month, with Ctrl a year, Home / End go
+// to the month's first / last day, and Enter picks the day as a double click does.
 #pragma once
 
 #include "foundation/host/contract/UserControl.h"
@@ -91,6 +94,9 @@ protected:
     void UserControl_ReadProperties(PropertyBag& bag) override;
     void UserControl_WriteProperties(PropertyBag& bag) override;
     void UserControl_Resize() override;
+    void UserControl_KeyDown(int16_t& keyCode, int16_t shift) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class Private;

@@ -1,5 +1,6 @@
 #include "input/textbox/KestTextBox.h"
 
+#include "foundation/format/FirstCharacter.h"
 #include "foundation/format/Format.h"
 #include "foundation/format/LeadingNumber.h"
 #include "foundation/host/contract/AmbientProperties.h"
@@ -37,26 +38,9 @@ QString trimSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
-// One step of typing, formatting or checking that may fail: a failure skips just that step.
-template <class Step> void tryStep(Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 QString key(const char* name)
 {
     return QString::fromLatin1(name);
-}
-
-// The first character of `text`: both halves of a surrogate pair, never one.
-QString firstCharacter(const QString& text)
-{
-    if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
-        return text.left(2);
-    return text.left(1);
 }
 
 // The number with `places` decimals (none when 0 or less), halves away from zero, "." swapped
@@ -65,7 +49,7 @@ QString fixDecimalPlace(double value, int16_t places, QString& symbol)
 {
     if (symbol.isEmpty())
         symbol = QStringLiteral(".");
-    symbol = firstCharacter(symbol);
+    symbol = FirstCharacter(symbol);
     const QString pattern
         = places <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('0'));
     // The C locale: "." as the decimal point and no grouping, whatever the user's settings.
@@ -545,7 +529,7 @@ QString KestTextBox::DecimalSymbol() const
 }
 void KestTextBox::DecimalSymbol(const QString& symbol)
 {
-    d->decimalSymbol = firstCharacter(symbol);
+    d->decimalSymbol = FirstCharacter(symbol);
     emit PropertyChanged(key("DecimalSymbol"));
     QString text = d->text->Text();
     d->text->Text(FormatText(text));
@@ -645,7 +629,7 @@ void KestTextBox::SelText(const QString& text)
 
 void KestTextBox::Highlight()
 {
-    tryStep([this] {
+    SkipOnError([this] {
         d->text->SelStart(0);
         d->text->SelLength(int32_t(d->text->Text().size()));
     });
@@ -665,11 +649,11 @@ QString KestTextBox::FixDecimalPlace(double& dblValue, int16_t& intDecPlace)
 QString KestTextBox::FormatText(QString& text) const
 {
     QString result;
-    tryStep([&] {
+    SkipOnError([&] {
         if (d->autoTrim)
             text = trimSpaces(text);
     });
-    tryStep([&] {
+    SkipOnError([&] {
         if (!d->formatString.isEmpty()) {
             result = Formatter::Format(text, d->formatString);
         } else if (d->autoFormat) {
@@ -677,7 +661,7 @@ QString KestTextBox::FormatText(QString& text) const
                 result = *converted;
         }
     });
-    tryStep([&] {
+    SkipOnError([&] {
         if (!d->numeric)
             return;
         if (d->decimalPlaces != -1) {
@@ -689,7 +673,7 @@ QString KestTextBox::FormatText(QString& text) const
             result = QString(text).replace(QLatin1Char('.'), d->decimalSymbol);
         }
     });
-    tryStep([&] {
+    SkipOnError([&] {
         if (d->numeric && d->suppressZero && Val(trimSpaces(text)) == 0)
             result.clear();
     });
@@ -738,8 +722,8 @@ bool KestTextBox::ValidateField()
             MsgBoxStyleBits::Exclamation, d->dialogCaption);
         d->text->SetFocus();
         return false;
-    } catch (const std::exception&) {
-        tryStep([this] {
+    } catch (const KestError&) {
+        SkipOnError([this] {
             d->text->Text(d->savedText);
             d->text->SetFocus();
         });
@@ -777,21 +761,21 @@ void KestTextBox::txtTextBox_KeyPress(int16_t& keyAscii)
     ErrorReport::Guard([&] { emit KeyPress(keyAscii); });
 
     if (d->numeric && keyAscii != kEscape && keyAscii != kBackspace && keyAscii != kEnter) {
-        tryStep([&] { FilterNumericKey(keyAscii, QStringLiteral("-") + d->decimalSymbol); });
+        SkipOnError([&] { FilterNumericKey(keyAscii, QStringLiteral("-") + d->decimalSymbol); });
         const QString text = d->text->Text();
         const qsizetype start = d->text->SelStart();
-        tryStep([&] {
+        SkipOnError([&] {
             if (d->decimalSymbol.size() == 1 && keyAscii == int16_t(d->decimalSymbol.front().unicode())
                 && d->refusesDecimalSymbol(text, start))
                 keyAscii = 0;
         });
-        tryStep([&] {
+        SkipOnError([&] {
             if (d->decimalsComplete(text, start))
                 keyAscii = 0;
         });
     }
 
-    tryStep([&] {
+    SkipOnError([&] {
         if (keyAscii == kEscape) {
             if (!d->autoRestore)
                 return;
@@ -825,7 +809,7 @@ void KestTextBox::txtTextBox_GotFocus()
 void KestTextBox::txtTextBox_LostFocus()
 {
     d->reentered = false;
-    tryStep([this] {
+    SkipOnError([this] {
         QString text = d->text->Text();
         d->text->Text(FormatText(text));
     });
@@ -887,7 +871,7 @@ void KestTextBox::UserControl_ReadProperties(PropertyBag& bag)
     d->button_ = bag.ReadProperty(key("Button"), false);
     d->decimalPlaces = std::max<int16_t>(bag.ReadProperty(key("DecimalPlaces"), int16_t(0)), -1);
     d->autoTrim = bag.ReadProperty(key("AutoTrim"), false);
-    d->decimalSymbol = firstCharacter(bag.ReadProperty(key("DecimalSymbol"), "."));
+    d->decimalSymbol = FirstCharacter(bag.ReadProperty(key("DecimalSymbol"), "."));
     d->toolTips = bag.ReadProperty(key("ToolTips"), "");
     d->validation = bag.ReadProperty(key("Validation"), false);
     d->buttonAlign = bag.ReadProperty(key("ButtonAlign"), int32_t(0)) == 1
@@ -958,7 +942,7 @@ void KestTextBox::UserControl_WriteProperties(PropertyBag& bag)
 
 void KestTextBox::UserControl_Resize()
 {
-    tryStep([this] {
+    SkipOnError([this] {
         const float height = Screen::twipsY(this->height());
         d->text->Move(0, 0, d->text->Width(), height);
         if (d->text->height() > this->height())

@@ -17,14 +17,19 @@
 
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/PixelProbe.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,8 +39,7 @@ using KestForm::FormDesigner;
 
 namespace {
 
-// A form file with a date picker (which has property pages) and a progress bar (which has
-// none), side by side.
+// A form file with a date picker and a progress bar, side by side.
 class FormDesignerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -117,7 +121,7 @@ TEST_F(FormDesignerTest, ControlsAreInDesignModeAndAClickSelectsWithoutReachingT
 
     clickOnForm(designer, bar->geometry().center());
     EXPECT_EQ(designer.selected(), bar);
-    EXPECT_TRUE(designer.propertiesAction()->isEnabled()); // the progress bar's colour page
+    EXPECT_TRUE(designer.propertiesAction()->isEnabled());
 
     clickOnForm(designer, QPoint(designer.form()->width() - 2, designer.form()->height() - 2));
     EXPECT_EQ(designer.selected(), nullptr);
@@ -165,6 +169,102 @@ TEST_F(FormDesignerTest, KeysDoNotTriggerTheControlsShortcuts)
     QApplication::setActiveWindow(designer.form());
     QTest::keyClick(designer.form(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(FormDesignerTest, AControlWithoutPropertyPagesSaysSoInTheStatusBar)
+{
+    {
+        Form form;
+        form.resize(420, 240);
+        form.Add(QStringLiteral("DatePicker"), QStringLiteral("DatePicker1"))
+            ->Extender()
+            .Move(150, 150, 3000, 2700);
+        form.Add(QStringLiteral("KestTextBox"), QStringLiteral("Text1"))
+            ->Extender()
+            .Move(3600, 150, 2400, 360);
+        FormFile::Save(form, path);
+    }
+    ASSERT_EQ(PropertySheet::pageCount(QStringLiteral("KestTextBox")), 0)
+        << "the text box got pages: pick another";
+    FormDesigner designer;
+    designer.Open(path);
+    designer.Show();
+    QApplication::setActiveWindow(designer.form());
+    designer.shield()->setFocus();
+    QStatusBar* status = designer.window()->statusBar();
+    UserControl* text = control(designer, "Text1");
+    const QString none = QStringLiteral("Text1 (KestTextBox) has no property pages.");
+
+    clickOnForm(designer, text->geometry().center());
+    ASSERT_EQ(designer.selected(), text);
+    EXPECT_TRUE(designer.propertiesAction()->isEnabled()); // it answers, if only to say so
+    QTest::keyClick(designer.shield(), Qt::Key_F4);
+    EXPECT_EQ(designer.propertySheet(), nullptr);
+    EXPECT_EQ(status->currentMessage().toStdString(), none.toStdString());
+
+    // Another selection takes the note away; a double click brings it back.
+    designer.Select(control(designer, "DatePicker1"));
+    EXPECT_TRUE(status->currentMessage().isEmpty());
+    clickOnForm(designer, text->geometry().center(), true);
+    EXPECT_EQ(designer.propertySheet(), nullptr);
+    EXPECT_EQ(status->currentMessage().toStdString(), none.toStdString());
+
+    // With nothing selected there is nothing to say.
+    designer.Select(nullptr);
+    EXPECT_FALSE(designer.propertiesAction()->isEnabled());
+    EXPECT_EQ(designer.ShowProperties(), nullptr);
+    EXPECT_TRUE(status->currentMessage().isEmpty());
+}
+
+TEST_F(FormDesignerTest, TheHintStaysVisibleAndWholeAfterTheMenusAreUsed)
+{
+    FormDesigner designer;
+    designer.Open(path);
+    designer.Show();
+    QMainWindow* window = designer.window();
+    const QString hint = QStringLiteral("Click a control to select it; double-click it for its properties.");
+    // Shown whole: as the status bar's message, or as a visible label wide enough for it.
+    const auto hintShows = [&]() -> ::testing::AssertionResult {
+        if (window->statusBar()->currentMessage() == hint)
+            return ::testing::AssertionSuccess();
+        for (const QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
+            if (label->text() != hint || !label->isVisible())
+                continue;
+            const int needed = label->fontMetrics().horizontalAdvance(hint);
+            if (label->contentsRect().width() < needed)
+                return ::testing::AssertionFailure()
+                    << "the hint is cut: " << label->contentsRect().width() << " of " << needed << " pixels";
+            const QRect inWindow(label->mapTo(window, QPoint()), label->size());
+            if (!window->rect().contains(inWindow))
+                return ::testing::AssertionFailure()
+                    << "the window cuts the hint: it is " << window->width()
+                    << " pixels wide, the hint ends at " << inWindow.right() + 1;
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "no hint; the status bar says \""
+                                             << window->statusBar()->currentMessage().toStdString() << '"';
+    };
+    EXPECT_TRUE(hintShows());
+
+    // Open each menu and pass the mouse over its entries, as a user looking for a command does.
+    QApplication::setActiveWindow(window);
+    for (QAction* title : window->menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseMove(window->menuBar(), window->menuBar()->actionGeometry(title).center());
+        menu->popup(window->mapToGlobal(QPoint(0, 0)));
+        for (QAction* entry : menu->actions())
+            if (!entry->isSeparator())
+                QTest::mouseMove(menu, menu->actionGeometry(entry).center());
+        menu->hide();
+    }
+    QTest::mouseMove(designer.controlList(), QPoint(5, 5));
+    EXPECT_TRUE(hintShows());
+
+    // However narrow the window is made.
+    window->resize(80, window->height());
+    QApplication::processEvents();
+    EXPECT_TRUE(hintShows());
 }
 
 TEST_F(FormDesignerTest, TheSelectionIsFramedWithHandles)

@@ -2,13 +2,17 @@
 // program choosing the offscreen platform by itself when there is no display.
 #include "apps/kestform/KestFormProgram.h"
 
+#include "apps/kestform/DemoDialogs.h"
 #include "foundation/host/contract/Form.h"
+#include "foundation/host/contract/UserControl.h"
 #include "foundation/host/persistence/FormFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -27,8 +31,7 @@ QSize gallerySize()
 
 TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
 {
-    const struct
-    {
+    const struct {
         QStringList arguments;
         Kind kind;
         QString file;
@@ -107,13 +110,18 @@ TEST(KestFormProgramTest, RenderOfABadFormReportsItAndWritesNothing)
     EXPECT_FALSE(QFile::exists(png));
 }
 
-TEST(KestFormProgramTest, PrintTypeLibraryListsTheEnumerations)
+TEST(KestFormProgramTest, PrintTypeLibraryListsTheEnumerationsAndThePropertyPages)
 {
     QString text;
     QTextStream out(&text);
     EXPECT_EQ(KestFormProgram::PrintTypeLibrary(out), 0);
     EXPECT_TRUE(text.startsWith(QStringLiteral("library KestControls"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nenum UILanguage\n"))) << text.toStdString();
+    // The pages with their tab captions.
+    EXPECT_TRUE(text.contains(QStringLiteral("\nproperty page Language  (caption \"Language\")\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nproperty page KestMsgBoxProp  (caption \"General\")\n")))
+        << text.toStdString();
 }
 
 TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadInput)
@@ -142,4 +150,56 @@ TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadIn
         = run({ "render", missing, "-o", dir.filePath(QStringLiteral("none.png")) });
     EXPECT_EQ(failCode, 1);
     EXPECT_TRUE(failErrors.contains(missing + QStringLiteral(": cannot open"))) << failErrors.toStdString();
+}
+
+// Tab stops only where the user sees the focus: on the gallery, the text boxes, the date
+// pickers (their day grid and year list) and the demo buttons; never a progress bar.
+TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
+{
+    const std::unique_ptr<KestControls::Form> form
+        = KestControls::FormFile::Load(KestFormProgram::GalleryPath);
+    KestForm::DemoDialogs::AddButtons(*form);
+    form->Show(KestControls::Form::vbModeless);
+    QApplication::setActiveWindow(form.get());
+    if (!form->isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+
+    // A stop by the names from the form down to the focused widget ("dtpEnglish/cboYear").
+    const auto stop = [&form] {
+        QStringList names;
+        for (QWidget* w = QApplication::focusWidget(); w && w != form.get(); w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                names.prepend(w->objectName());
+        return names.join(QLatin1Char('/'));
+    };
+    form->findChild<QWidget*>(QStringLiteral("cmdDemoGlobals"))->setFocus(Qt::TabFocusReason);
+    const QString start = stop();
+    QStringList visited;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused->isVisible()) << stop().toStdString();
+        visited.append(stop());
+        if (visited.back() == start)
+            break;
+    }
+    ASSERT_EQ(visited.back(), start) << "Tab never came back round";
+
+    // The stops are those of the controls that show focus, in the form's order; a control that
+    // shows none (the progress bars) is never one of them.
+    for (const QString& name : visited) {
+        const auto* control
+            = form->findChild<KestControls::UserControl*>(name.section(QLatin1Char('/'), 0, 0));
+        if (control) {
+            EXPECT_TRUE(control->canGetFocus()) << name.toStdString();
+        }
+    }
+    const QString all = visited.join(QLatin1String(", "));
+    EXPECT_TRUE(all.startsWith(QLatin1String("txtAmount/txtTextBox, txtAmount/cmdButton, txtName/txtTextBox, "
+                                             "dtpEnglish, dtpEnglish/fraDatePicker/cboYear, dtpGerman, "
+                                             "dtpGerman/fraDatePicker/cboYear, ")))
+        << all.toStdString();
+    EXPECT_TRUE(all.endsWith(QLatin1String("cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QLatin1String("pb"))) << all.toStdString();
 }

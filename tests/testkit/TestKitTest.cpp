@@ -7,6 +7,7 @@
 #include "testkit/GoogleTest.h"
 #include "testkit/ModalForms.h"
 #include "testkit/VirtualTime.h"
+#include "testkit/TestWorld.h"
 
 #include <QObject>
 

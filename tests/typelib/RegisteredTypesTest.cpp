@@ -5,10 +5,12 @@
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/UserControl.h"
+#include "foundation/host/pages/PropertyPage.h"
 #include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/persistence/FormFile.h"
 #include "foundation/host/persistence/TypeRegistry.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
 #include "typelib/TypeLibrary.h"
 
 #include <QFile>
@@ -125,7 +127,14 @@ TEST_P(RegisteredTypeTest, IsADescribedControlWithItsListedPages)
     for (const QString& pageType : pageTypes)
         EXPECT_TRUE(PropertySheet::hasPageType(pageType)) << "no page type " << pageType.toStdString();
     PropertySheet sheet({ control });
-    EXPECT_EQ(int(sheet.pages().size()), int(pageTypes.size()));
+    ASSERT_EQ(int(sheet.pages().size()), int(pageTypes.size()));
+    // A page the type library describes shows the caption it is described with.
+    for (size_t i = 0; i < size_t(pageTypes.size()); ++i) {
+        if (const TypeLibrary::Class* page = TypeLibrary::FindClass(pageTypes[qsizetype(i)])) {
+            EXPECT_EQ(page->kind, TypeLibrary::ClassKind::PropertyPage) << page->name;
+            EXPECT_EQ(sheet.pages()[i]->Caption(), QString::fromUtf8(page->caption)) << page->name;
+        }
+    }
 }
 
 TEST_P(RegisteredTypeTest, AppearsInTheGallery)
@@ -171,6 +180,20 @@ TEST_P(RegisteredTypeTest, LeavesNoDrawingObjectBehind)
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegisteredTypeTest, ::testing::ValuesIn(registeredTypes()),
     [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+TEST(RegisteredTypesTest, EveryDescribedPropertyPageIsARegisteredPageTypeWithACaption)
+{
+    for (const TypeLibrary::Class* described : TypeLibrary::Classes()) {
+        if (described->kind != TypeLibrary::ClassKind::PropertyPage)
+            continue;
+        EXPECT_TRUE(PropertySheet::hasPageType(QString::fromUtf8(described->name))) << described->name;
+        EXPECT_TRUE(described->caption && *described->caption) << described->name << " has no caption";
+    }
+    const TypeLibrary::Class* language = TypeLibrary::FindClass(QStringLiteral("Language"));
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->kind, TypeLibrary::ClassKind::PropertyPage);
+    EXPECT_STREQ(language->caption, "Language");
+}
 
 TEST(RegisteredTypesTest, EveryDescribedControlIsRegistered)
 {

@@ -1,10 +1,11 @@
 #include "foundation/host/children/CheckBox.h"
 
-#include "foundation/host/children/ChildPaint.h"
-#include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/children/FollowedFont_p.h"
-#include "foundation/host/contract/HostInput.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/children/ChildAppearance_p.h"
+#include "foundation/host/children/ChildPaint.h"
+#include "foundation/host/children/FollowedFont_p.h"
+#include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/StdFont.h"
 
 #include <QKeyEvent>
@@ -18,10 +19,7 @@ namespace KestControls {
 class CheckBox::Private {
 public:
     int16_t value = vbUnchecked;
-    QString caption;
-    OLE_COLOR backColor = 0x8000000F;
-    OLE_COLOR foreColor = 0x80000012;
-    FollowedFont font;
+    ChildAppearance appearance;
     bool pressed = false;
 };
 
@@ -30,7 +28,7 @@ CheckBox::CheckBox(QWidget* parent)
     , d(std::make_unique<Private>())
 {
     setFocusPolicy(Qt::StrongFocus);
-    d->font.attach(this, [this] { update(); });
+    d->appearance.attach(this, [this] { update(); });
 }
 
 CheckBox::~CheckBox() = default;
@@ -52,40 +50,37 @@ void CheckBox::Value(int16_t value)
 
 QString CheckBox::Caption() const
 {
-    return d->caption;
+    return d->appearance.caption();
 }
 void CheckBox::Caption(const QString& caption)
 {
-    d->caption = caption;
-    update();
+    d->appearance.setCaption(caption);
 }
 
 OLE_COLOR CheckBox::BackColor() const
 {
-    return d->backColor;
+    return d->appearance.backColor();
 }
 void CheckBox::BackColor(OLE_COLOR color)
 {
-    d->backColor = color;
-    update();
+    d->appearance.setBackColor(color);
 }
 OLE_COLOR CheckBox::ForeColor() const
 {
-    return d->foreColor;
+    return d->appearance.foreColor();
 }
 void CheckBox::ForeColor(OLE_COLOR color)
 {
-    d->foreColor = color;
-    update();
+    d->appearance.setForeColor(color);
 }
 
 std::shared_ptr<StdFont> CheckBox::Font() const
 {
-    return d->font.get();
+    return d->appearance.font();
 }
 void CheckBox::Font(const std::shared_ptr<StdFont>& font)
 {
-    d->font.set(font);
+    d->appearance.setFont(font);
 }
 
 void CheckBox::SetFocus()
@@ -101,15 +96,14 @@ void CheckBox::toggle()
 void CheckBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    painter.fillRect(rect(), d->appearance.paintedBackColor());
     QStyleOptionButton option;
     option.initFrom(this);
     option.state |= d->value == vbChecked ? QStyle::State_On
         : d->value == vbGrayed            ? QStyle::State_NoChange
                                           : QStyle::State_Off;
-    option.text = d->caption;
-    option.palette.setColor(QPalette::WindowText, ChildPaint::toQColor(d->foreColor));
-    option.palette.setColor(QPalette::ButtonText, ChildPaint::toQColor(d->foreColor));
+    option.text = d->appearance.caption();
+    d->appearance.applyForeColor(option.palette);
     style()->drawControl(QStyle::CE_CheckBox, &option, &painter, this);
 }
 

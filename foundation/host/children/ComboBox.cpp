@@ -1,10 +1,11 @@
 #include "foundation/host/children/ComboBox.h"
 
+#include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/ChildPaint.h"
+#include "foundation/host/children/FollowedFont_p.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/HostInput.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/children/FollowedFont_p.h"
 #include "foundation/host/contract/StdFont.h"
 
 #include <QComboBox>
@@ -31,7 +32,7 @@ public:
     void applyColors()
     {
         QPalette palette = list->palette();
-        const QColor back = ChildPaint::toQColor(backColor), fore = ChildPaint::toQColor(foreColor);
+        const QColor back = gdi::toQColor(backColor, Qt::black), fore = gdi::toQColor(foreColor, Qt::black);
         for (auto role : { QPalette::Base, QPalette::Button, QPalette::Window })
             palette.setColor(role, back);
         for (auto role : { QPalette::Text, QPalette::ButtonText, QPalette::WindowText })
@@ -63,7 +64,7 @@ ComboBox::ComboBox(QWidget* parent)
     , d(std::make_unique<Private>(this))
 {
     d->font.attach(d->list, {});
-    setFocusProxy(d->list);
+    takeFocusThrough(d->list);
     connect(d->list, &QComboBox::currentIndexChanged, this, [this] {
         if (!d->quiet)
             ErrorReport::Guard([this] { emit Click(); });

@@ -22,7 +22,7 @@ CommandButton::CommandButton(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
 {
-    setFocusProxy(d->button);
+    takeFocusThrough(d->button);
     d->button->setAutoDefault(false);
     d->button->setGeometry(rect());
     connect(d->button, &QPushButton::clicked, this, [this] { ErrorReport::Guard([this] { emit Click(); }); });

@@ -1,7 +1,7 @@
 // The host's command button (a QPushButton inside): a caption, Click, and the flags a form
-// reads. Default makes it the button Enter presses in a dialog. Cancel marks the button Esc
-// stands for; CausesValidation says whether entering it makes the field being left run its
-// checks; both are kept for the form that looks for them.
+// reads. Default makes it the button Enter clicks on its form, Cancel the one Escape clicks,
+// from whichever control has the focus. CausesValidation says whether entering it makes the
+// field being left run its checks; it is kept for the form that looks for it.
 #pragma once
 
 #include "foundation/host/children/IntrinsicControl.h"

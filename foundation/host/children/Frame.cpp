@@ -1,9 +1,11 @@
 #include "foundation/host/children/Frame.h"
 
-#include "foundation/host/children/ChildPaint.h"
-#include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/children/FollowedFont_p.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/ChildAppearance_p.h"
+#include "foundation/host/children/ChildPaint.h"
+#include "foundation/host/children/FollowedFont_p.h"
+#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/StdFont.h"
 
 #include <QFontMetrics>
@@ -14,78 +16,75 @@ namespace KestControls {
 
 class Frame::Private {
 public:
-    QString caption;
-    OLE_COLOR backColor = 0x8000000F;
-    OLE_COLOR foreColor = 0x80000012;
-    FollowedFont font;
+    ChildAppearance appearance;
 };
 
 Frame::Frame(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>())
 {
-    d->font.attach(this, [this] { update(); });
+    d->appearance.attach(this, [this] { update(); });
 }
 
 Frame::~Frame() = default;
 
 QString Frame::Caption() const
 {
-    return d->caption;
+    return d->appearance.caption();
 }
 void Frame::Caption(const QString& caption)
 {
-    d->caption = caption;
-    update();
+    d->appearance.setCaption(caption);
 }
 
 OLE_COLOR Frame::BackColor() const
 {
-    return d->backColor;
+    return d->appearance.backColor();
 }
 void Frame::BackColor(OLE_COLOR color)
 {
-    d->backColor = color;
-    update();
+    d->appearance.setBackColor(color);
 }
 OLE_COLOR Frame::ForeColor() const
 {
-    return d->foreColor;
+    return d->appearance.foreColor();
 }
 void Frame::ForeColor(OLE_COLOR color)
 {
-    d->foreColor = color;
-    update();
+    d->appearance.setForeColor(color);
 }
 
 std::shared_ptr<StdFont> Frame::Font() const
 {
-    return d->font.get();
+    return d->appearance.font();
 }
 void Frame::Font(const std::shared_ptr<StdFont>& font)
 {
-    d->font.set(font);
+    d->appearance.setFont(font);
 }
 
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    const QColor back = d->appearance.paintedBackColor();
+    painter.fillRect(rect(), back);
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
     // An etched edge: a shadow line with a highlight line inside it.
-    const QColor shadow = ChildPaint::toQColor(0x80000010), light = ChildPaint::toQColor(0x80000014);
+    const QColor shadow = gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_BTNSHADOW)),
+                 light = gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
     const QRect outer(0, lineY, width() - 1, height() - lineY - 1);
     painter.setPen(light);
     painter.drawRect(outer.translated(1, 1).adjusted(0, 0, -1, -1));
     painter.setPen(shadow);
     painter.drawRect(outer.adjusted(0, 0, -1, -1));
-    if (d->caption.isEmpty())
+    const QString& caption = d->appearance.caption();
+    if (caption.isEmpty())
         return;
-    const QRect textRect(8, 0, metrics.horizontalAdvance(d->caption) + 4, metrics.height());
-    painter.fillRect(textRect, ChildPaint::toQColor(d->backColor));
-    painter.setPen(ChildPaint::toQColor(d->foreColor));
-    painter.drawText(textRect, Qt::AlignCenter, d->caption);
+    const QRect textRect(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(textRect, back);
+    painter.setPen(d->appearance.paintedForeColor());
+    painter.drawText(textRect, Qt::AlignCenter, caption);
 }
 
 void Frame::mouseReleaseEvent(QMouseEvent* event)

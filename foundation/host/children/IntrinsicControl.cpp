@@ -18,6 +18,12 @@ IntrinsicControl::IntrinsicControl(QWidget* parent)
 
 IntrinsicControl::~IntrinsicControl() = default;
 
+void IntrinsicControl::takeFocusThrough(QWidget* inner)
+{
+    setFocusProxy(inner);
+    setFocusPolicy(inner->focusPolicy());
+}
+
 float IntrinsicControl::Left() const
 {
     return ExtenderObject(const_cast<IntrinsicControl*>(this)).Left();

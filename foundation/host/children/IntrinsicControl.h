@@ -57,6 +57,10 @@ public:
 
 protected:
     explicit IntrinsicControl(QWidget* parent = nullptr);
+    // For a child whose focus is taken by a widget inside it (a push button, an edit): the child
+    // passes the focus on to it and takes the focus as it does, so that it is one Tab stop, and
+    // a tab order set between children moves each together with the widget inside it.
+    void takeFocusThrough(QWidget* inner);
 
 private:
     class Private;

@@ -1,11 +1,12 @@
 #include "foundation/host/children/Label.h"
 
-#include "foundation/host/children/ChildPaint.h"
-#include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/contract/HostInput.h"
-#include "foundation/host/children/FollowedFont_p.h"
-#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/children/ChildAppearance_p.h"
+#include "foundation/host/children/ChildPaint.h"
+#include "foundation/host/children/FollowedFont_p.h"
+#include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/contract/HostGeometry.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/MousePointer.h"
 #include "foundation/host/contract/StdFont.h"
 
@@ -32,6 +33,7 @@ public:
         if (!autoSize)
             return;
         const QFontMetrics metrics(q->font());
+        const QString& caption = appearance.caption();
         QSize size;
         if (wordWrap) {
             const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(q->width(), 1), 100000),
@@ -47,15 +49,13 @@ public:
     }
 
     Label* q;
-    QString caption;
     bool autoSize = false;
     bool wordWrap = false;
     int16_t backStyle = Opaque;
     int16_t alignment = LeftJustify;
-    OLE_COLOR backColor = 0x8000000F;
-    OLE_COLOR foreColor = 0x80000012;
     int16_t mousePointer = 0;
-    FollowedFont font;
+    bool everyClickCounts = false;
+    ChildAppearance appearance;
     HostInput::ClickTracker clicks;
 };
 
@@ -63,7 +63,7 @@ Label::Label(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
 {
-    d->font.attach(this, [this] {
+    d->appearance.attach(this, [this] {
         d->fit();
         update();
     });
@@ -73,13 +73,11 @@ Label::~Label() = default;
 
 QString Label::Caption() const
 {
-    return d->caption;
+    return d->appearance.caption();
 }
 void Label::Caption(const QString& caption)
 {
-    d->caption = caption;
-    d->fit();
-    update();
+    d->appearance.setCaption(caption);
 }
 
 bool Label::AutoSize() const
@@ -129,30 +127,28 @@ void Label::Alignment(int16_t alignment)
 
 OLE_COLOR Label::BackColor() const
 {
-    return d->backColor;
+    return d->appearance.backColor();
 }
 void Label::BackColor(OLE_COLOR color)
 {
-    d->backColor = color;
-    update();
+    d->appearance.setBackColor(color);
 }
 OLE_COLOR Label::ForeColor() const
 {
-    return d->foreColor;
+    return d->appearance.foreColor();
 }
 void Label::ForeColor(OLE_COLOR color)
 {
-    d->foreColor = color;
-    update();
+    d->appearance.setForeColor(color);
 }
 
 std::shared_ptr<StdFont> Label::Font() const
 {
-    return d->font.get();
+    return d->appearance.font();
 }
 void Label::Font(const std::shared_ptr<StdFont>& font)
 {
-    d->font.set(font);
+    d->appearance.setFont(font);
 }
 
 int16_t Label::MousePointer() const
@@ -170,14 +166,19 @@ void Label::MousePointer(int16_t pointer)
         setCursor(MousePointer::shapeOf(pointer));
 }
 
+void Label::setEveryClickCounts(bool everyClickCounts)
+{
+    d->everyClickCounts = everyClickCounts;
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (d->backStyle == Opaque)
-        painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
-    painter.setPen(ChildPaint::toQColor(d->foreColor));
+        painter.fillRect(rect(), d->appearance.paintedBackColor());
+    painter.setPen(d->appearance.paintedForeColor());
     painter.setFont(font());
-    painter.drawText(rect(), d->textFlags(), d->caption);
+    painter.drawText(rect(), d->textFlags(), d->appearance.caption());
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -196,7 +197,9 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    if (d->clicks.doubleClicked(*event))
+    if (d->everyClickCounts)
+        d->clicks.pressed(*event);
+    else if (d->clicks.doubleClicked(*event))
         ErrorReport::Guard([this] { emit DblClick(); });
 }
 

@@ -53,6 +53,10 @@ public:
     int16_t MousePointer() const;
     void MousePointer(int16_t pointer);
 
+    // For a label that acts as a step button: the press that arrives as a double click is a
+    // press like any other, so every quick click raises Click and none raises DblClick.
+    void setEveryClickCounts(bool everyClickCounts);
+
 signals:
     void Click();
     void DblClick();

@@ -1,8 +1,9 @@
 #include "foundation/host/children/Line.h"
 
+#include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/ChildPaint.h"
 #include "foundation/host/contract/HostGeometry.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/contract/Screen.h"
 
 #include <QPainter>
@@ -123,7 +124,7 @@ void Line::paintEvent(QPaintEvent*)
     if (d->borderStyle == 0)
         return;
     QPainter painter(this);
-    QPen pen(ChildPaint::toQColor(d->borderColor), d->borderWidth, kStyles[d->borderStyle], Qt::FlatCap);
+    QPen pen(gdi::toQColor(d->borderColor, Qt::black), d->borderWidth, kStyles[d->borderStyle], Qt::FlatCap);
     painter.setPen(pen);
     const QPoint origin = pos();
     painter.drawLine(d->from() - origin, d->to() - origin);

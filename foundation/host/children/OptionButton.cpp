@@ -1,9 +1,10 @@
 #include "foundation/host/children/OptionButton.h"
 
-#include "foundation/host/children/ChildPaint.h"
-#include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/children/FollowedFont_p.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/children/ChildAppearance_p.h"
+#include "foundation/host/children/ChildPaint.h"
+#include "foundation/host/children/FollowedFont_p.h"
+#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/StdFont.h"
 
 #include <QKeyEvent>
@@ -17,10 +18,7 @@ namespace KestControls {
 class OptionButton::Private {
 public:
     bool value = false;
-    QString caption;
-    OLE_COLOR backColor = 0x8000000F;
-    OLE_COLOR foreColor = 0x80000012;
-    FollowedFont font;
+    ChildAppearance appearance;
     bool pressed = false;
 };
 
@@ -29,7 +27,7 @@ OptionButton::OptionButton(QWidget* parent)
     , d(std::make_unique<Private>())
 {
     setFocusPolicy(Qt::StrongFocus);
-    d->font.attach(this, [this] { update(); });
+    d->appearance.attach(this, [this] { update(); });
 }
 
 OptionButton::~OptionButton() = default;
@@ -58,52 +56,48 @@ void OptionButton::Value(bool value)
 
 QString OptionButton::Caption() const
 {
-    return d->caption;
+    return d->appearance.caption();
 }
 void OptionButton::Caption(const QString& caption)
 {
-    d->caption = caption;
-    update();
+    d->appearance.setCaption(caption);
 }
 
 OLE_COLOR OptionButton::BackColor() const
 {
-    return d->backColor;
+    return d->appearance.backColor();
 }
 void OptionButton::BackColor(OLE_COLOR color)
 {
-    d->backColor = color;
-    update();
+    d->appearance.setBackColor(color);
 }
 OLE_COLOR OptionButton::ForeColor() const
 {
-    return d->foreColor;
+    return d->appearance.foreColor();
 }
 void OptionButton::ForeColor(OLE_COLOR color)
 {
-    d->foreColor = color;
-    update();
+    d->appearance.setForeColor(color);
 }
 
 std::shared_ptr<StdFont> OptionButton::Font() const
 {
-    return d->font.get();
+    return d->appearance.font();
 }
 void OptionButton::Font(const std::shared_ptr<StdFont>& font)
 {
-    d->font.set(font);
+    d->appearance.setFont(font);
 }
 
 void OptionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ChildPaint::toQColor(d->backColor));
+    painter.fillRect(rect(), d->appearance.paintedBackColor());
     QStyleOptionButton option;
     option.initFrom(this);
     option.state |= d->value ? QStyle::State_On : QStyle::State_Off;
-    option.text = d->caption;
-    option.palette.setColor(QPalette::WindowText, ChildPaint::toQColor(d->foreColor));
-    option.palette.setColor(QPalette::ButtonText, ChildPaint::toQColor(d->foreColor));
+    option.text = d->appearance.caption();
+    d->appearance.applyForeColor(option.palette);
     style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
 }
 

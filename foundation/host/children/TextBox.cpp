@@ -1,5 +1,6 @@
 #include "foundation/host/children/TextBox.h"
 
+#include "foundation/format/FirstCharacter.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/HostInput.h"
@@ -25,17 +26,17 @@ namespace {
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
-QColor toQColor(OLE_COLOR color)
-{
-    COLORREF ref = 0;
-    if (!gdi::OleTranslateColor(color, &ref))
-        return {};
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
 void invalidValue()
 {
     throw KestError(ErrorNumber::InvalidPropertyValue);
+}
+
+// True when `position` falls between the halves of a surrogate pair, which is no place between
+// characters: typing or cutting there would leave half a character on either side.
+bool insidePair(const QString& text, qsizetype position)
+{
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate()
+        && text[position].isLowSurrogate();
 }
 
 float twipsX(const QPointF& at)
@@ -315,8 +316,8 @@ public:
     void applyColors()
     {
         QPalette palette = edit->palette();
-        const QColor back = toQColor(backColor);
-        const QColor fore = toQColor(foreColor);
+        const QColor back = gdi::toQColor(backColor);
+        const QColor fore = gdi::toQColor(foreColor);
         if (back.isValid())
             palette.setColor(QPalette::Base, back);
         if (fore.isValid())
@@ -382,7 +383,7 @@ TextBox::TextBox(QWidget* parent)
     : IntrinsicControl(parent)
     , d(std::make_unique<Private>(this))
 {
-    setFocusProxy(d->edit);
+    takeFocusThrough(d->edit);
     d->edit->setMaxLength(kNoLimit);
     d->applyColors();
     d->applyFrame();
@@ -423,7 +424,11 @@ void TextBox::SelStart(int32_t start)
 {
     if (start < 0)
         invalidValue();
-    d->edit->setCursorPosition(int(std::min<qsizetype>(start, d->edit->text().size())));
+    const QString text = d->edit->text();
+    qsizetype caret = std::min<qsizetype>(start, text.size());
+    if (insidePair(text, caret))
+        --caret;
+    d->edit->setCursorPosition(int(caret));
 }
 int32_t TextBox::SelLength() const
 {
@@ -434,11 +439,14 @@ void TextBox::SelLength(int32_t length)
     if (length < 0)
         invalidValue();
     const int start = SelStart();
-    const int count = int(std::min<qsizetype>(length, d->edit->text().size() - start));
+    const QString text = d->edit->text();
+    qsizetype count = std::min<qsizetype>(length, text.size() - start);
+    if (insidePair(text, start + count))
+        ++count;
     if (count == 0)
         d->edit->setCursorPosition(start);
     else
-        d->edit->setSelection(start, count);
+        d->edit->setSelection(start, int(count));
 }
 QString TextBox::SelText() const
 {
@@ -469,7 +477,7 @@ OLE_COLOR TextBox::BackColor() const
 }
 void TextBox::BackColor(OLE_COLOR color)
 {
-    if (!toQColor(color).isValid())
+    if (gdi::translateColor(color) == gdi::CLR_INVALID)
         invalidValue();
     d->backColor = color;
     d->applyColors();
@@ -480,7 +488,7 @@ OLE_COLOR TextBox::ForeColor() const
 }
 void TextBox::ForeColor(OLE_COLOR color)
 {
-    if (!toQColor(color).isValid())
+    if (gdi::translateColor(color) == gdi::CLR_INVALID)
         invalidValue();
     d->foreColor = color;
     d->applyColors();
@@ -544,14 +552,19 @@ QString TextBox::PasswordChar() const
 }
 void TextBox::PasswordChar(const QString& character)
 {
-    d->passwordChar = character.left(1);
+    d->passwordChar = FirstCharacter(character);
     if (d->passwordChar.isEmpty()) {
         d->edit->setStyleSheet({});
         d->edit->setEchoMode(QLineEdit::Normal);
         return;
     }
-    d->edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                               .arg(d->passwordChar.front().unicode()));
+    // The line edit masks with a 16-bit character only: one beyond 16 bits is kept as set, and
+    // the text is masked with the style's own character.
+    if (d->passwordChar.size() == 1)
+        d->edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                   .arg(d->passwordChar.front().unicode()));
+    else
+        d->edit->setStyleSheet({});
     d->edit->setEchoMode(QLineEdit::Password);
 }
 
@@ -565,7 +578,7 @@ void TextBox::paintEvent(QPaintEvent*)
     if (d->borderStyle != 1 || d->appearance != 0)
         return;
     QPainter painter(this);
-    const QColor line = toQColor(0x80000008);
+    const QColor line = gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_WINDOWTEXT));
     painter.fillRect(rect(), line);
 }
 

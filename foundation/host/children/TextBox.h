@@ -53,8 +53,10 @@ public:
 
     QString Text() const;
     void Text(const QString& text);
-    // The selection in characters. Setting SelStart puts the caret there (clamped to the text)
-    // with nothing selected; SelLength selects from SelStart (clamped). Negative values raise 380.
+    // The selection in UTF-16 units. Setting SelStart puts the caret there (clamped to the text)
+    // with nothing selected; SelLength selects from SelStart (clamped). Neither ends inside a
+    // surrogate pair: the caret goes before the character, the selection takes it whole.
+    // Negative values raise 380.
     int32_t SelStart() const;
     void SelStart(int32_t start);
     int32_t SelLength() const;

@@ -1,8 +1,9 @@
 #include "foundation/host/contract/ControlSurface.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/ScopedObject.h"
+#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/host/contract/MousePointer.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
@@ -18,25 +19,6 @@
 namespace KestControls {
 
 namespace {
-
-QColor qColorOf(COLORREF color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-QColor translated(OLE_COLOR color)
-{
-    COLORREF rgb = 0;
-    if (!gdi::OleTranslateColor(color, &rgb))
-        rgb = 0;
-    return qColorOf(rgb);
-}
-
-COLORREF translatedRef(OLE_COLOR color)
-{
-    COLORREF rgb = 0;
-    return gdi::OleTranslateColor(color, &rgb) ? rgb : 0;
-}
 
 bool isScaleMode(int16_t mode)
 {
@@ -124,7 +106,7 @@ public:
     // BackColor, then the picture at the top left.
     void erase(QImage& target) const
     {
-        target.fill(translated(backColor));
+        target.fill(gdi::toQColor(backColor, Qt::black));
         if (picture && !target.isNull()) {
             QPainter painter(&target);
             painter.drawImage(0, 0, picture->image());
@@ -138,8 +120,8 @@ public:
         gdi::SelectObject(hdc, gdi::GetStockObject(gdi::DEFAULT_GUI_FONT));
         if (font)
             gdi::SelectObject(hdc, font->hFont());
-        gdi::SetTextColor(hdc, translatedRef(foreColor));
-        gdi::SetBkColor(hdc, translatedRef(backColor));
+        gdi::SetTextColor(hdc, gdi::translateColor(foreColor, gdi::RGB(0, 0, 0)));
+        gdi::SetBkColor(hdc, gdi::translateColor(backColor, gdi::RGB(0, 0, 0)));
     }
 
     void applyCursor()
@@ -430,12 +412,10 @@ void ControlSurface::Cls()
 QSize ControlSurface::Private::textExtent(const QString& line) const
 {
     const HGDIOBJ selected = font ? font->hFont() : gdi::GetStockObject(gdi::DEFAULT_GUI_FONT);
-    const HGDIOBJ previous = gdi::SelectObject(hdc, selected);
+    const gdi::ScopedObject selection(hdc, selected, gdi::Ownership::Borrowed);
     int width = 0;
     int height = 0;
     gdi::GetTextExtentPoint32(hdc, line, &width, &height);
-    if (previous)
-        gdi::SelectObject(hdc, previous);
     return { width, height };
 }
 
@@ -530,15 +510,15 @@ void ControlSurface::paint(QPainter& painter)
         painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
     };
     if (b == 1) {
-        edge(outer, qColorOf(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME)),
-            qColorOf(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME)));
+        edge(outer, gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME)),
+            gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME)));
         return;
     }
     // A sunken edge: shadow over highlight outside, dark shadow over light inside.
-    edge(outer, qColorOf(gdi::GetSysColor(gdi::COLOR_BTNSHADOW)),
-        qColorOf(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT)));
-    edge(outer.adjusted(1, 1, -1, -1), qColorOf(gdi::GetSysColor(gdi::COLOR_3DDKSHADOW)),
-        qColorOf(gdi::GetSysColor(gdi::COLOR_3DLIGHT)));
+    edge(outer, gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_BTNSHADOW)),
+        gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT)));
+    edge(outer.adjusted(1, 1, -1, -1), gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_3DDKSHADOW)),
+        gdi::qColorOf(gdi::GetSysColor(gdi::COLOR_3DLIGHT)));
 }
 
 QPointF ControlSurface::toScaleUnits(const QPointF& widgetPosition) const

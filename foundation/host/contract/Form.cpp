@@ -1,9 +1,12 @@
 #include "foundation/host/contract/Form.h"
 
-#include "foundation/host/contract/AmbientProperties.h"
-#include "foundation/host/children/ChildPaint.h"
-#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/ChildPaint.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
@@ -11,12 +14,14 @@
 #include "foundation/host/persistence/TypeRegistry.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 
 namespace KestControls {
 
@@ -47,6 +52,20 @@ const Form* containerOf(const QWidget* control)
     return nullptr;
 }
 
+// The form a widget is placed on: its nearest form ancestor.
+const Form* formOf(const QWidget* widget)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* form = qobject_cast<const Form*>(parent))
+            return form;
+    return nullptr;
+}
+
+QAbstractButton* pushButtonOf(CommandButton* button)
+{
+    return button ? button->pushButton() : nullptr;
+}
+
 } // namespace
 
 class Form::Private
@@ -59,7 +78,7 @@ public:
     void fillBackground()
     {
         QPalette palette = q->palette();
-        palette.setColor(QPalette::Window, ChildPaint::toQColor(backColor));
+        palette.setColor(QPalette::Window, gdi::toQColor(backColor, Qt::black));
         q->setPalette(palette);
         q->setAutoFillBackground(true);
     }
@@ -94,6 +113,18 @@ public:
         return { border, border + titleBar, border, border };
     }
 
+    // The button Enter (Default) or Escape (Cancel) clicks: the first of the form's own
+    // command buttons with that flag set that the user could click.
+    CommandButton* commandButton(bool (CommandButton::*flag)() const) const
+    {
+        for (CommandButton* button : q->findChildren<CommandButton*>()) {
+            if ((button->*flag)() && formOf(button) == q && button->isVisible() && button->isEnabled())
+                return button;
+        }
+        return nullptr;
+    }
+    CommandButton* cancelButton() const { return commandButton(&CommandButton::Cancel); }
+
     // QueryUnload, then Unload; true when neither cancelled.
     bool askUnload(int16_t mode)
     {
@@ -120,6 +151,12 @@ Form::Form(QWidget* parent)
     , d(std::make_unique<Private>(this))
 {
     d->fillBackground();
+    // Enter and Escape reach the Default and Cancel buttons before the control with the focus,
+    // while the form runs (in the designer, its keys are the designer's).
+    HostInput::answerEnterAndEscape(*this,
+        { [this] { return d->userMode; },
+            [this] { return pushButtonOf(d->commandButton(&CommandButton::Default)); },
+            [this] { return pushButtonOf(d->cancelButton()); } });
 }
 
 Form::~Form()
@@ -254,6 +291,21 @@ void Form::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (d->loaded)
         ErrorReport::Guard([this] { Form_Resize(); });
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Cancel)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    CommandButton* cancel = d->cancelButton();
+    if (!cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    cancel->pushButton()->click();
 }
 
 void Form::reject()

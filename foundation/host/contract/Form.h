@@ -106,7 +106,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Escape asks to close the form, as the window's close button does.
+    // While the form runs, Enter and Escape reach its Default and Cancel command buttons (the
+    // first visible, enabled one of each) before the control with the focus sees them; Enter
+    // on a command button clicks that button. Without such a button the key is the control's,
+    // and Escape that a control passes on clicks nothing and leaves the form open (the
+    // dialog's own Escape would close it).
+    void keyPressEvent(QKeyEvent* event) override;
+    // Asks to close the form, as the window's close button does.
     void reject() override;
 
 private:

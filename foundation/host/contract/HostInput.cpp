@@ -1,6 +1,115 @@
 #include "foundation/host/contract/HostInput.h"
 
+#include "foundation/host/contract/ErrorReport.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
 namespace KestControls::HostInput {
+
+namespace {
+
+// Held by a window that answers Enter and Escape, as its child.
+class WindowKeysHolder final : public QObject {
+public:
+    WindowKeysHolder(QWidget& window, WindowKeys keys)
+        : QObject(&window)
+        , keys(std::move(keys))
+    {
+    }
+    const WindowKeys keys;
+};
+
+WindowKeysHolder* keysOf(const QWidget& widget)
+{
+    for (QObject* child : widget.children())
+        if (auto* holder = dynamic_cast<WindowKeysHolder*>(child))
+            return holder;
+    return nullptr;
+}
+
+// Sees every key before the widget it is sent to, so the window's answer comes first.
+class KeyRouter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            // The release of an answered key belongs to the answer: it must not reach the
+            // control, nor a dialog the button opened (a message box closes on Escape's release).
+            if (m_answered == 0 || key->key() != m_answered)
+                return false;
+            if (!key->isAutoRepeat())
+                m_answered = 0;
+            key->accept();
+            return true;
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter && !key->matches(QKeySequence::Cancel))
+            return false;
+        if (!key->isAutoRepeat() && key->key() == m_answered)
+            m_answered = 0;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !answer(*widget, *key, enter))
+            return false;
+        key->accept();
+        return true;
+    }
+
+private:
+    bool answer(QWidget& widget, const QKeyEvent& key, bool enter)
+    {
+        if (enter && key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier)
+            return false;
+        const WindowKeysHolder* holder = nullptr;
+        for (QWidget* at = &widget; at && !holder; at = at->isWindow() ? nullptr : at->parentWidget())
+            holder = keysOf(*at);
+        if (!holder || (holder->keys.answering && !holder->keys.answering()))
+            return false;
+        const WindowKeys& keys = holder->keys;
+        QAbstractButton* button = nullptr;
+        if (enter)
+            button = qobject_cast<QPushButton*>(&widget);
+        if (!button) {
+            const auto& find = enter ? keys.defaultButton : keys.cancelButton;
+            button = find ? find() : nullptr;
+        }
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        // A widget that takes the key for itself says so as it would to a shortcut.
+        QKeyEvent claim(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.text(), key.isAutoRepeat());
+        claim.ignore();
+        QCoreApplication::sendEvent(&widget, &claim);
+        if (claim.isAccepted())
+            return false;
+        m_answered = key.key();
+        ErrorReport::Guard([&] { button->click(); });
+        return true;
+    }
+
+    int m_answered = 0; // the key whose press was answered, until its release
+};
+
+} // namespace
+
+void answerEnterAndEscape(QWidget& window, WindowKeys keys)
+{
+    static QPointer<KeyRouter> router;
+    if (!router) {
+        router = new KeyRouter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(router);
+    }
+    delete keysOf(window);
+    new WindowKeysHolder(window, std::move(keys));
+}
 
 int16_t buttonOf(Qt::MouseButton button)
 {

@@ -8,7 +8,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cstdint>
+#include <functional>
 #include <memory>
+
+class QAbstractButton;
+class QWidget;
 
 namespace KestControls::HostInput {
 
@@ -22,6 +26,25 @@ KESTCONTROLS_TEST_EXPORT int16_t keyAsciiOf(const QKeyEvent& event);
 // The key press to deliver after a KeyPress handler left `keyAscii`: the original event when
 // unchanged, one typing the replacement otherwise, nullptr when the handler dropped it (0).
 KESTCONTROLS_TEST_EXPORT std::unique_ptr<QKeyEvent> afterKeyPress(const QKeyEvent& event, int16_t keyAscii);
+
+// Enter and Escape belong to a window before the control with the focus, as on the classic host:
+// a window with a default or cancel button answers them first, so no key filter of a field
+// (KeyDown, KeyPress) can swallow them, and the field sees neither the press nor its release.
+// Enter typed on a push button clicks that button, elsewhere the default button; Escape clicks
+// the cancel button; each only while the button is visible and enabled. Otherwise the key goes
+// to the control as before. A widget that needs the key itself keeps it by accepting its
+// ShortcutOverride (a multi-line editor keeps Enter); Enter with Ctrl, Alt or Shift is never
+// taken.
+struct WindowKeys {
+    // False while the window leaves both keys to its controls (a form being designed); none
+    // means always true.
+    std::function<bool()> answering;
+    std::function<QAbstractButton*()> defaultButton;
+    std::function<QAbstractButton*()> cancelButton;
+};
+// Makes `window` answer Enter and Escape so for the widgets placed on it. A key goes to the
+// nearest such ancestor of the widget it is typed on, within that widget's window.
+KESTCONTROLS_EXPORT void answerEnterAndEscape(QWidget& window, WindowKeys keys);
 
 // The host's click rule: the left button pressed and then released over the widget is a Click;
 // the release that ends a double click is not.

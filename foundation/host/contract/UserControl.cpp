@@ -160,6 +160,18 @@ void UserControl::setInvisibleAtRunTime()
     hide();
 }
 
+void UserControl::setCanGetFocus(bool canGetFocus)
+{
+    setFocusPolicy(canGetFocus ? Qt::StrongFocus : Qt::NoFocus);
+    if (!canGetFocus && hasFocus())
+        clearFocus();
+}
+
+bool UserControl::canGetFocus() const
+{
+    return focusPolicy() != Qt::NoFocus || focusProxy() != nullptr;
+}
+
 void UserControl::setVisible(bool visible)
 {
     QWidget::setVisible(visible && !(d->invisibleAtRunTime && d->ambient.UserMode()));

@@ -48,6 +48,11 @@ public:
     bool isInitialized() const;
     bool isTerminated() const;
 
+    // Whether the control takes the focus, by Tab or by a click (the host's CanGetFocus), itself or
+    // through the child it hands the focus to (a composite's slider, a tree's view). On for every
+    // control unless its constructor turned it off.
+    bool canGetFocus() const;
+
     // A control registered as invisible at run time stays hidden while the form runs (Ambient
     // UserMode), whatever it is asked; in the designer it shows inside its container.
     void setVisible(bool visible) override;
@@ -61,6 +66,9 @@ protected:
 
     // For the constructor of a control that is invisible at run time (a timer, a dialog service).
     void setInvisibleAtRunTime();
+    // For the constructor of a control that shows no focus (an indicator, a picture, a line): it
+    // takes none, so Tab never stops where the user sees nothing.
+    void setCanGetFocus(bool canGetFocus);
 
     // A run-time error of a property or method: thrown to the caller while the form runs
     // (Ambient UserMode), shown in the host's error message in the designer (`designText`, or

@@ -1,5 +1,6 @@
 #include "foundation/host/pages/PropertySheet.h"
 
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/pages/PropertyPage.h"
 
 #include <QDialogButtonBox>
@@ -108,6 +109,9 @@ PropertySheet::PropertySheet(const std::vector<QObject*>& selected, QWidget* par
         }
     }
     d->updateApply();
+    // OK and Cancel answer Enter and Escape from every field, before a field's own key filter.
+    HostInput::answerEnterAndEscape(
+        *this, { {}, [this] { return okButton(); }, [this] { return cancelButton(); } });
 
     connect(d->buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         switch (d->buttons->standardButton(button)) {

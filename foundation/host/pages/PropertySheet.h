@@ -1,6 +1,7 @@
 // The host's property-page frame: a dialog with the pages of the selected controls' type as
 // tabs, and OK, Cancel and Apply. Apply is enabled while a page is Changed; OK applies the
-// changed pages and closes, Cancel closes without applying. Each page type registers itself
+// changed pages and closes, Cancel closes without applying. Enter is OK and Escape Cancel from
+// every field of every page. Each page type registers itself
 // here under its name; a control type lists the names of its pages (the control type is the
 // class name without its namespace), so the order of the tabs is the order of that list and
 // never the order in which the library happened to be initialised.

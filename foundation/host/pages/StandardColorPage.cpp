@@ -1,23 +1,23 @@
 #include "foundation/host/pages/StandardColorPage.h"
 
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/ChildPaint.h"
 #include "foundation/host/pages/PropertySheet.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QScopedValueRollback>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <map>
 
 namespace KestControls {
 
 namespace {
-
-using ChildPaint::toQColor;
 
 // Named as the system colour table numbers them; index 25 has no colour, so the list ends before it.
 constexpr const char* kSystemColorNames[]
@@ -44,6 +44,31 @@ QString hexText(OLE_COLOR color)
     return QStringLiteral("&H%1&").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
+// A palette swatch: the colour it sets, painted flat inside a one-pixel frame (two, in the
+// highlight colour, while it has the focus). A styled button would shade its face, and a red
+// swatch would look pink.
+class Swatch final : public QAbstractButton {
+public:
+    Swatch(OLE_COLOR color, QWidget* parent)
+        : QAbstractButton(parent)
+        , m_color(gdi::toQColor(color, Qt::black))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int frame = hasFocus() ? 2 : 1;
+        painter.fillRect(rect(), palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
+        painter.fillRect(rect().adjusted(frame, frame, -frame, -frame), m_color);
+    }
+
+private:
+    QColor m_color;
+};
+
 // Controls list this page by its page type name.
 const bool registeredPageType = [] {
     PropertySheet::registerPageType(
@@ -59,7 +84,7 @@ public:
     QListWidget* system = nullptr;
     QLabel* value = nullptr;
     QLabel* swatch = nullptr;
-    std::vector<QToolButton*> palette;
+    std::vector<Swatch*> palette;
     // What the control held when the selection came, and what the user set since.
     std::map<QString, OLE_COLOR> shown;
     std::map<QString, OLE_COLOR> edited;
@@ -87,7 +112,8 @@ public:
         const std::optional<OLE_COLOR> color = valueOf(current());
         value->setText(color ? hexText(*color) : QString());
         QPalette swatchPalette = swatch->palette();
-        swatchPalette.setColor(QPalette::Window, color ? toQColor(*color) : QColor(Qt::transparent));
+        swatchPalette.setColor(
+            QPalette::Window, color ? gdi::toQColor(*color, Qt::black) : QColor(Qt::transparent));
         swatch->setPalette(swatchPalette);
         int row = -1;
         if (color && (*color & kSystemColorFlag) && int(*color & ~kSystemColorFlag) < kSystemColorCount)
@@ -117,12 +143,12 @@ StandardColorPage::StandardColorPage(QWidget* parent)
 
     auto* grid = new QGridLayout;
     for (int i = 0; i < int(std::size(kPalette)); ++i) {
-        auto* button = new QToolButton(this);
+        auto* button = new Swatch(kPalette[i], this);
         button->setObjectName(QStringLiteral("cmdPalette%1").arg(i));
         button->setFixedSize(20, 20);
         button->setToolTip(hexText(kPalette[i]));
-        button->setStyleSheet(QStringLiteral("background-color: %1").arg(toQColor(kPalette[i]).name()));
-        connect(button, &QToolButton::clicked, this, [this, i] { choose(kPalette[i]); });
+        button->setAccessibleName(hexText(kPalette[i]));
+        connect(button, &QAbstractButton::clicked, this, [this, i] { choose(kPalette[i]); });
         grid->addWidget(button, i / kPaletteColumns, i % kPaletteColumns);
         d->palette.push_back(button);
     }

@@ -94,8 +94,7 @@ QString outOfRange(qint64 value, qint64 low, qint64 high)
 
 // The names on one form: a name belongs to one control, or to the elements of one control
 // array, each index once; names match without regard to case.
-class NameBook
-{
+class NameBook {
 public:
     // Empty when the name may be taken, else why not.
     QString take(const QString& name, std::optional<int32_t> index)
@@ -118,32 +117,10 @@ private:
     QHash<QString, std::optional<QSet<int32_t>>> m_names;
 };
 
-// Everything a form file says, checked, before anything is made from it.
-struct FormDescription
-{
-    QString caption;
-    int32_t width = 0;
-    int32_t height = 0;
-    std::optional<OLE_COLOR> backColor;
-    std::optional<OLE_COLOR> foreColor;
-    std::shared_ptr<StdFont> font; // null: the form's own
-};
+using FormDescription = FormFileDescription::FormLook;
+using ControlDescription = FormFileDescription::Control;
 
-struct ControlDescription
-{
-    QString place; // `controls[2] "Bar1"`
-    QString type;
-    QString name;
-    std::optional<int32_t> index;
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    PropertyBag properties;
-};
-
-class Reader
-{
+class Reader {
 public:
     explicit Reader(const QString& fileName)
         : m_fileName(fileName)
@@ -344,8 +321,7 @@ private:
 
 // ---- Writing -----------------------------------------------------------------------------------
 
-class Writer
-{
+class Writer {
 public:
     void open(const char* bracket)
     {
@@ -403,6 +379,179 @@ void writeFormLook(Writer& out, const Form& form)
     }
 }
 
+// Writes a form as a form file. What is written must read back: anything the reader would
+// refuse is refused here, before a file is touched.
+class FormWriter {
+public:
+    explicit FormWriter(const QString& fileName)
+        : m_fileName(fileName)
+    {
+    }
+
+    QByteArray write(Form& form)
+    {
+        m_out.open("{");
+        writeHeader();
+        writeForm(form);
+        writeControls(controlsOf(form));
+        m_out.close("}");
+        return m_out.text();
+    }
+
+private:
+    [[noreturn]] void refuse(const QString& place, const QString& reason) const
+    {
+        throw FormFileError(m_fileName, place, reason);
+    }
+
+    // A measure in whole twips within [low, high].
+    QJsonValue twips(const QString& place, const QString& key, float value, qint64 low, qint64 high) const
+    {
+        const qint64 whole = std::lround(value);
+        if (whole < low || whole > high)
+            refuse(place + QLatin1Char(' ') + field(key), outOfRange(whole, low, high));
+        return QJsonValue(whole);
+    }
+
+    void writeHeader()
+    {
+        m_out.item(kFormat);
+        m_out.value(kFormatName);
+        m_out.item(kVersion);
+        m_out.value(FormFile::Version);
+    }
+
+    void writeForm(const Form& form)
+    {
+        m_out.item(kForm);
+        m_out.open("{");
+        m_out.item(kCaption);
+        m_out.value(form.Caption());
+        m_out.item(kWidth);
+        m_out.value(twips(kForm, kWidth, Screen::twipsX(form.width()), 0, FormFile::MaxExtentTwips));
+        m_out.item(kHeight);
+        m_out.value(twips(kForm, kHeight, Screen::twipsY(form.height()), 0, FormFile::MaxExtentTwips));
+        try {
+            writeFormLook(m_out, form);
+        } catch (const PropertyBagError& error) {
+            refuse(kForm + QLatin1Char(' ') + field(error.Key()), error.Reason());
+        }
+        m_out.close("}");
+    }
+
+    // The form's controls in their order as children, no more than the reader takes.
+    std::vector<UserControl*> controlsOf(const Form& form) const
+    {
+        std::vector<UserControl*> controls;
+        for (QObject* child : form.children()) {
+            if (auto* control = qobject_cast<UserControl*>(child))
+                controls.push_back(control);
+        }
+        if (controls.size() > size_t(FormFile::MaxControls))
+            refuse(field(kControls),
+                QStringLiteral("too many controls (%1, limit %2)")
+                    .arg(controls.size())
+                    .arg(FormFile::MaxControls));
+        return controls;
+    }
+
+    void writeControls(const std::vector<UserControl*>& controls)
+    {
+        m_out.item(kControls);
+        m_out.open("[");
+        NameBook names;
+        for (size_t i = 0; i < controls.size(); ++i)
+            writeControl(i, *controls[i], names);
+        m_out.close("]");
+    }
+
+    void writeControl(size_t i, UserControl& control, NameBook& names)
+    {
+        const ExtenderObject& extender = control.Extender();
+        const QString name = control.objectName();
+        const std::optional<int32_t> index = arrayIndexOf(control);
+        const QString place = checkedPlace(i, name, index, extender.TypeName(), names);
+        const PropertyBag bag = propertiesOf(control, place);
+
+        m_out.item();
+        m_out.open("{");
+        m_out.item(kType);
+        m_out.value(extender.TypeName());
+        m_out.item(kName);
+        m_out.value(name);
+        if (index) {
+            m_out.item(kIndex);
+            m_out.value(*index);
+        }
+        m_out.item(kLeft);
+        m_out.value(
+            twips(place, kLeft, extender.Left(), -FormFile::MaxExtentTwips, FormFile::MaxExtentTwips));
+        m_out.item(kTop);
+        m_out.value(twips(place, kTop, extender.Top(), -FormFile::MaxExtentTwips, FormFile::MaxExtentTwips));
+        m_out.item(kWidth);
+        m_out.value(twips(place, kWidth, extender.Width(), 0, FormFile::MaxExtentTwips));
+        m_out.item(kHeight);
+        m_out.value(twips(place, kHeight, extender.Height(), 0, FormFile::MaxExtentTwips));
+        writeProperties(bag.ToJson());
+        m_out.close("}");
+    }
+
+    static std::optional<int32_t> arrayIndexOf(const UserControl& control)
+    {
+        const QVariant index = control.property(kArrayIndexProperty);
+        return index.isValid() ? std::optional(index.toInt()) : std::nullopt;
+    }
+
+    // Where the control is in the file (`controls[2] "Bars(3)"`), once its name, its place in
+    // the name book and its type are known to read back.
+    QString checkedPlace(size_t i, const QString& name, std::optional<int32_t> index, const QString& typeName,
+        NameBook& names) const
+    {
+        QString place = QStringLiteral("controls[%1]").arg(i);
+        if (!isIdentifier(name))
+            refuse(place + QLatin1Char(' ') + field(kName), notAName(name));
+        place += QLatin1Char(' ') + quoted(index ? QStringLiteral("%1(%2)").arg(name).arg(*index) : name);
+        if (const QString taken = names.take(name, index); !taken.isEmpty())
+            refuse(place, taken);
+        if (!TypeRegistry::instance().contains(typeName))
+            refuse(place,
+                QStringLiteral("type %1 is not registered, so the file could not be read back")
+                    .arg(quoted(typeName)));
+        return place;
+    }
+
+    // The bag the control's WriteProperties fills; what it raises refuses the file.
+    PropertyBag propertiesOf(UserControl& control, const QString& place) const
+    {
+        PropertyBag bag;
+        try {
+            control.writeProperties(bag);
+        } catch (const PropertyBagError& error) {
+            refuse(place + QStringLiteral(" property ") + quoted(error.Key()), error.Reason());
+        } catch (const KestError& error) {
+            refuse(place, QStringLiteral("%1 (error %2)").arg(error.Description()).arg(error.Number()));
+        }
+        return bag;
+    }
+
+    // The [key, value] pairs one to a line; nothing when every value is its default.
+    void writeProperties(const QJsonArray& pairs)
+    {
+        if (pairs.isEmpty())
+            return;
+        m_out.item(kProperties);
+        m_out.open("[");
+        for (const QJsonValue& pair : pairs) {
+            m_out.item();
+            m_out.value(pair);
+        }
+        m_out.close("]");
+    }
+
+    QString m_fileName;
+    Writer m_out;
+};
+
 } // namespace
 
 FormFileError::FormFileError(const QString& file, const QString& place, const QString& reason)
@@ -445,24 +594,37 @@ std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions&
 std::unique_ptr<Form> FormFile::LoadFromData(
     const QByteArray& data, const QString& fileName, const FormLoadOptions& options)
 {
+    return build(read(data, fileName), fileName, options);
+}
+
+FormFileDescription FormFile::read(const QByteArray& data, const QString& fileName)
+{
     const Reader reader(fileName);
     const QJsonObject top = reader.parseTop(data);
-    const FormDescription description = reader.parseForm(top.value(kForm).toObject());
-    std::vector<ControlDescription> controls = reader.parseControls(top.value(kControls).toArray());
+    FormFileDescription description;
+    description.form = reader.parseForm(top.value(kForm).toObject());
+    description.controls = reader.parseControls(top.value(kControls).toArray());
+    return description;
+}
 
-    // From here on things are made; the form owns all of them, so a refusal destroys them.
+std::unique_ptr<Form> FormFile::build(
+    const FormFileDescription& description, const QString& fileName, const FormLoadOptions& options)
+{
+    const Reader reader(fileName);
+    // The form owns everything made from here on, so a refusal destroys all of it.
     auto form = std::make_unique<Form>();
     form->UserMode(options.userMode);
-    form->Caption(description.caption);
-    form->resize(Screen::pixelsX(description.width), Screen::pixelsY(description.height));
-    if (description.backColor)
-        form->BackColor(*description.backColor);
-    if (description.foreColor)
-        form->ForeColor(*description.foreColor);
-    if (description.font)
-        form->Font(description.font);
+    form->Caption(description.form.caption);
+    form->resize(Screen::pixelsX(description.form.width), Screen::pixelsY(description.form.height));
+    if (description.form.backColor)
+        form->BackColor(*description.form.backColor);
+    if (description.form.foreColor)
+        form->ForeColor(*description.form.foreColor);
+    // A copy of the font, so that forms built from one description do not share it.
+    if (description.form.font)
+        form->Font(description.form.font->Clone());
 
-    for (ControlDescription& control : controls) {
+    for (const ControlDescription& control : description.controls) {
         reader.readChecked(control.place, [&] {
             UserControl* made = TypeRegistry::instance().create(control.type, form.get(), Creation::Deferred);
             if (!made)
@@ -478,7 +640,8 @@ std::unique_ptr<Form> FormFile::LoadFromData(
             form->applyAmbient(*made);
             if (control.index)
                 made->Ambient().DisplayName(QStringLiteral("%1(%2)").arg(control.name).arg(*control.index));
-            made->readProperties(control.properties);
+            PropertyBag properties = control.properties;
+            made->readProperties(properties);
         });
     }
     return form;
@@ -486,111 +649,7 @@ std::unique_ptr<Form> FormFile::LoadFromData(
 
 QByteArray FormFile::SaveToData(Form& form, const QString& fileName)
 {
-    // What is written must read back: anything the reader would refuse is refused here, before
-    // a file is touched.
-    const auto refuse
-        = [&](const QString& place, const QString& reason) { throw FormFileError(fileName, place, reason); };
-    const auto twips = [&](const QString& place, const QString& key, float value, qint64 low, qint64 high) {
-        const qint64 whole = std::lround(value);
-        if (whole < low || whole > high)
-            refuse(place + QLatin1Char(' ') + field(key), outOfRange(whole, low, high));
-        return QJsonValue(whole);
-    };
-
-    Writer out;
-    out.open("{");
-    out.item(kFormat);
-    out.value(kFormatName);
-    out.item(kVersion);
-    out.value(Version);
-
-    out.item(kForm);
-    out.open("{");
-    out.item(kCaption);
-    out.value(form.Caption());
-    out.item(kWidth);
-    out.value(twips(kForm, kWidth, Screen::twipsX(form.width()), 0, MaxExtentTwips));
-    out.item(kHeight);
-    out.value(twips(kForm, kHeight, Screen::twipsY(form.height()), 0, MaxExtentTwips));
-    try {
-        writeFormLook(out, form);
-    } catch (const PropertyBagError& error) {
-        refuse(kForm + QLatin1Char(' ') + field(error.Key()), error.Reason());
-    }
-    out.close("}");
-
-    std::vector<UserControl*> controls;
-    for (QObject* child : form.children()) {
-        if (auto* control = qobject_cast<UserControl*>(child))
-            controls.push_back(control);
-    }
-    if (controls.size() > size_t(MaxControls))
-        refuse(field(kControls),
-            QStringLiteral("too many controls (%1, limit %2)").arg(controls.size()).arg(MaxControls));
-
-    out.item(kControls);
-    out.open("[");
-    NameBook names;
-    for (size_t i = 0; i < controls.size(); ++i) {
-        UserControl& control = *controls[i];
-        const ExtenderObject& extender = control.Extender();
-        const QString name = control.objectName();
-        const QVariant indexProperty = control.property(kArrayIndexProperty);
-        const std::optional<int32_t> index
-            = indexProperty.isValid() ? std::optional(indexProperty.toInt()) : std::nullopt;
-        QString place = QStringLiteral("controls[%1]").arg(i);
-        if (!isIdentifier(name))
-            refuse(place + QLatin1Char(' ') + field(kName), notAName(name));
-        place += QLatin1Char(' ') + quoted(index ? QStringLiteral("%1(%2)").arg(name).arg(*index) : name);
-        if (const QString taken = names.take(name, index); !taken.isEmpty())
-            refuse(place, taken);
-        if (!TypeRegistry::instance().contains(extender.TypeName()))
-            refuse(place,
-                QStringLiteral("type %1 is not registered, so the file could not be read back")
-                    .arg(quoted(extender.TypeName())));
-
-        PropertyBag bag;
-        try {
-            control.writeProperties(bag);
-        } catch (const PropertyBagError& error) {
-            refuse(place + QStringLiteral(" property ") + quoted(error.Key()), error.Reason());
-        } catch (const KestError& error) {
-            refuse(place, QStringLiteral("%1 (error %2)").arg(error.Description()).arg(error.Number()));
-        }
-
-        out.item();
-        out.open("{");
-        out.item(kType);
-        out.value(extender.TypeName());
-        out.item(kName);
-        out.value(name);
-        if (index) {
-            out.item(kIndex);
-            out.value(*index);
-        }
-        out.item(kLeft);
-        out.value(twips(place, kLeft, extender.Left(), -MaxExtentTwips, MaxExtentTwips));
-        out.item(kTop);
-        out.value(twips(place, kTop, extender.Top(), -MaxExtentTwips, MaxExtentTwips));
-        out.item(kWidth);
-        out.value(twips(place, kWidth, extender.Width(), 0, MaxExtentTwips));
-        out.item(kHeight);
-        out.value(twips(place, kHeight, extender.Height(), 0, MaxExtentTwips));
-        const QJsonArray pairs = bag.ToJson();
-        if (!pairs.isEmpty()) {
-            out.item(kProperties);
-            out.open("[");
-            for (const QJsonValue& pair : pairs) {
-                out.item();
-                out.value(pair);
-            }
-            out.close("]");
-        }
-        out.close("}");
-    }
-    out.close("]");
-    out.close("}");
-    return out.text();
+    return FormWriter(fileName).write(form);
 }
 
 void FormFile::Save(Form& form, const QString& path)

@@ -24,6 +24,7 @@
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
 #include "testkit/VirtualTime.h"
+#include "testkit/LiveObjects.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,25 +1,34 @@
 // The General page of KestMsgBox: the lists and their item data, decoding Buttons into the
 // lists and check boxes, Apply composing Buttons and the other values, change tracking, the
 // numeric key filter, the automatic-close box, sizes that keep the control's value, loading
-// the prompt from a file, and the page order in the property sheet.
+// the prompt from a file, the page order in the property sheet, and Enter and Escape there.
 #include "dialogs/kestmsgbox/KestMsgBoxProp.h"
 
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 #include "foundation/commoncontrols/RichTextBox.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/children/CheckBox.h"
 #include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/CommandButton.h"
-#include "foundation/host/services/filedialog/FileDialogDouble.h"
+#include "foundation/host/children/Frame.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/TextBox.h"
 #include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/services/Services.h"
-#include "foundation/host/children/TextBox.h"
+#include "foundation/host/services/filedialog/FileDialogDouble.h"
 
 #include "testkit/Doubles.h"
 #include "testkit/TestWorld.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -155,6 +164,43 @@ TEST_F(KestMsgBoxPropTest, NumericBoxesTakeOnlyDigitsAndBackspace)
         QTest::keyClick(edit, Qt::Key_Backspace);
         EXPECT_EQ(box->Text(), QStringLiteral("12")) << box->objectName().toStdString();
     }
+
+    // Text that comes in other ways is typed, character by character, through the same filter;
+    // the clipboard commands work.
+    const QString wide = QString::fromUcs4(U"\U0001F600", 1);
+    const std::pair<const char*, std::function<void(QLineEdit*, const QString&)>> waysIn[] = {
+        { "one key",
+            [](QLineEdit* edit, const QString& text) {
+                QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, text, Qt::NoModifier);
+            } },
+        { "input method",
+            [](QLineEdit* edit, const QString& text) {
+                QInputMethodEvent event;
+                event.setCommitString(text);
+                QApplication::sendEvent(edit, &event);
+            } },
+        { "Ctrl+V",
+            [](QLineEdit* edit, const QString& text) {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } },
+    };
+    for (const auto& [way, enter] : waysIn) {
+        TextBox& box = page->txtWidth();
+        SCOPED_TRACE(way);
+        box.Text(QString());
+        enter(box.lineEdit(), "1" + wide + "a-2" + QString::fromUtf8("\u00E9") + ".3");
+        EXPECT_EQ(box.Text(), QStringLiteral("123"));
+    }
+    QLineEdit* width = page->txtWidth().lineEdit();
+    QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("123"));
+    QTest::keyClick(width, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(page->txtWidth().Text(), QString());
+    QTest::keyClick(width, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page->txtWidth().Text(), QStringLiteral("123"));
+
     click(page->chkAutoClose());
     QLineEdit* seconds = page->txtAutoCloseAfterSecs().lineEdit();
     seconds->selectAll();
@@ -304,6 +350,72 @@ TEST_F(KestMsgBoxPropTest, ThePromptLoadsFromAFileAsPlainOrRichText)
     EXPECT_EQ(control->Prompt(), QStringLiteral("Hello bold world"));
 }
 
+// Every caption shows whole in the font the page is made with (its captions are the same in
+// every language): a label's text fits its size, a check box's text fits the room its style
+// leaves beside the box, a frame's caption fits on its edge; no child runs out of its frame or
+// over a neighbour, and the frames stay on the page and apart.
+TEST(KestMsgBoxPropLayoutTest, EveryCaptionShowsWholeInThePagesFont)
+{
+    const struct {
+        const char* family;
+        int points;
+        bool bold;
+    } fonts[] = { { nullptr, 0, false }, { "DejaVu Sans", 10, false }, { "DejaVu Serif", 11, true } };
+    for (const auto& f : fonts) {
+        QWidget host;
+        if (f.family) {
+            QFont font(QString::fromLatin1(f.family), f.points);
+            font.setBold(f.bold);
+            host.setFont(font);
+        }
+        KestMsgBoxProp page(&host);
+        page.resize(page.minimumSize());
+        const std::string font = host.font().toString().toStdString();
+
+        for (const Label* label : page.findChildren<Label*>()) {
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(metrics.horizontalAdvance(label->Caption()), label->width())
+                << font << ": \"" << label->Caption().toStdString() << "\" is cut";
+            EXPECT_LE(metrics.height(), label->height()) << font << ": " << label->Caption().toStdString();
+        }
+        for (CheckBox* box : page.findChildren<CheckBox*>()) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->Caption();
+            const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const QFontMetrics metrics(box->font());
+            EXPECT_LE(metrics.horizontalAdvance(box->Caption()), room.width())
+                << font << ": \"" << box->Caption().toStdString() << "\" is cut";
+            EXPECT_LE(metrics.height(), room.height()) << font << ": " << box->Caption().toStdString();
+        }
+        const QList<Frame*> frames = page.findChildren<Frame*>();
+        ASSERT_EQ(frames.size(), 3);
+        for (const Frame* frame : frames) {
+            const QFontMetrics metrics(frame->font());
+            EXPECT_LE(8 + metrics.horizontalAdvance(frame->Caption()) + 4, frame->width()) << font;
+            EXPECT_TRUE(QRect(QPoint(), page.size()).contains(frame->geometry()))
+                << font << ": " << frame->objectName().toStdString() << " runs off the page";
+            std::vector<const QWidget*> children;
+            for (const QObject* child : frame->children())
+                if (child->isWidgetType())
+                    children.push_back(static_cast<const QWidget*>(child));
+            // Below the caption, inside the edge.
+            const QRect inside = frame->rect().adjusted(2, metrics.height(), -2, -2);
+            for (const QWidget* child : children) {
+                EXPECT_TRUE(inside.contains(child->geometry()))
+                    << font << ": " << child->objectName().toStdString() << " runs out of "
+                    << frame->objectName().toStdString();
+                for (const QWidget* other : children)
+                    EXPECT_TRUE(child == other || !child->geometry().intersects(other->geometry()))
+                        << font << ": " << child->objectName().toStdString() << " overlaps "
+                        << other->objectName().toStdString();
+            }
+            for (const Frame* other : frames)
+                EXPECT_TRUE(frame == other || !frame->geometry().intersects(other->geometry())) << font;
+        }
+    }
+}
+
 TEST(KestMsgBoxSheetTest, PagesComeGeneralColorFontLanguage)
 {
     QWidget host;
@@ -317,3 +429,47 @@ TEST(KestMsgBoxSheetTest, PagesComeGeneralColorFontLanguage)
 }
 
 } // namespace
+
+// In the property sheet, Enter is OK and Escape Cancel from every field, the number boxes
+// (whose key filter takes no Enter or Escape) included; the prompt keeps Enter for its lines.
+TEST(KestMsgBoxSheetTest, EnterIsOKAndEscapeCancelFromEveryField)
+{
+    const std::pair<const char*, std::function<QWidget*(KestMsgBoxProp&)>> fields[] = {
+        { "txtTitle", [](KestMsgBoxProp& p) { return p.txtTitle().lineEdit(); } },
+        { "txtHelpFile", [](KestMsgBoxProp& p) { return p.txtHelpFile().lineEdit(); } },
+        { "txtContextID", [](KestMsgBoxProp& p) { return p.txtContextID().lineEdit(); } },
+        { "txtWidth", [](KestMsgBoxProp& p) { return p.txtWidth().lineEdit(); } },
+        { "txtHeight", [](KestMsgBoxProp& p) { return p.txtHeight().lineEdit(); } },
+        { "txtAutoCloseAfterSecs", [](KestMsgBoxProp& p) { return p.txtAutoCloseAfterSecs().lineEdit(); } },
+        { "cboButtons", [](KestMsgBoxProp& p) { return p.cboButtons().listWidget(); } },
+        { "chkRichText", [](KestMsgBoxProp& p) { return &p.chkRichText(); } },
+        { "txtPrompt", [](KestMsgBoxProp& p) { return p.txtPrompt().editor(); } },
+    };
+    for (const auto& [name, field] : fields) {
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Escape }) {
+            SCOPED_TRACE(std::string(name) + (key == Qt::Key_Return ? " Enter" : " Escape"));
+            QWidget host;
+            KestMsgBox control(&host);
+            const float width = control.BoxWidth();
+            PropertySheet sheet({ &control });
+            sheet.show();
+            auto* page = dynamic_cast<KestMsgBoxProp*>(sheet.pages().front());
+            ASSERT_NE(page, nullptr);
+            QTest::mouseClick(&page->chkAutoClose(), Qt::LeftButton, {}, QPoint(3, 3));
+            QLineEdit* widthBox = page->txtWidth().lineEdit();
+            widthBox->selectAll();
+            QTest::keyClicks(widthBox, QStringLiteral("250"));
+            QWidget* at = field(*page);
+            at->setFocus();
+            QTest::keyClick(at, key);
+            if (key == Qt::Key_Return && std::string(name) == "txtPrompt") {
+                EXPECT_TRUE(sheet.isVisible());
+                EXPECT_EQ(page->txtPrompt().editor()->toPlainText(), QStringLiteral("\n"));
+                continue;
+            }
+            EXPECT_FALSE(sheet.isVisible());
+            EXPECT_EQ(sheet.result(), key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
+            EXPECT_EQ(control.BoxWidth(), key == Qt::Key_Return ? 250.0f : width);
+        }
+    }
+}

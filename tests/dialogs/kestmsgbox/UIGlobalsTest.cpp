@@ -13,6 +13,7 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/children/TextBox.h"
 
+#include "support/ExpectError.h"
 #include "testkit/TestWorld.h"
 
 #include <QPushButton>
@@ -111,15 +112,11 @@ TEST(UIGlobalsTest, KestInputBoxRefusesAColourThatIsNoNumberBeforeShowing)
         QVariant color;
         int32_t error;
     } cases[] = { { QVariant(QStringLiteral("red")), 13 }, { QVariant(5e9), 6 }, { QVariant(-3e9), 6 } };
-    for (const auto& c : cases) {
-        try {
+    for (const auto& c : cases)
+        EXPECT_RAISES(c.error,
             Globals::KestInputBox(
-                QStringLiteral("Name:"), {}, nullptr, std::nullopt, std::nullopt, std::nullopt, c.color);
-            ADD_FAILURE() << "no error for " << c.color.toString().toStdString();
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), c.error);
-        }
-    }
+                QStringLiteral("Name:"), {}, nullptr, std::nullopt, std::nullopt, std::nullopt, c.color))
+            << "for " << c.color.toString().toStdString();
     EXPECT_FALSE(shown);
     Form::SetModalHook({});
 }

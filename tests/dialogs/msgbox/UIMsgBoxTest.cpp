@@ -8,9 +8,12 @@
 #include "foundation/commoncontrols/RichTextBox.h"
 #include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/core/KestError.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
+#include "foundation/host/children/TextBox.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
@@ -19,12 +22,18 @@
 #include "foundation/host/services/help/HelpDouble.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "input/bigtimer/BigTimer.h"
+#include "support/ExpectError.h"
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
 #include "testkit/VirtualTime.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
+#include "testkit/PixelProbe.h"
+#include "testkit/LiveObjects.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -200,6 +209,52 @@ TEST_F(UIMsgBoxTest, ButtonsAreSpacedAndCentredAsTheirNumberAsks)
     }
 }
 
+TEST_F(UIMsgBoxTest, TabAndShiftTabCycleThroughTheButtonsInTheDefaultButtonsOrder)
+{
+    struct Row {
+        int32_t style;
+        QStringList cycle; // in tab order, from the button that has the focus first
+    };
+    const Row rows[] = {
+        { 3, { "Yes", "No", "Cancel" } },
+        { 3 + 256, { "No", "Cancel", "Yes" } },
+        { 3 + 512, { "Cancel", "Yes", "No" } },
+        { 3 + 768, { "Yes", "No", "Cancel" } },
+        { 16384 + 3, { "Yes", "No", "Cancel", "Help" } },
+        { 16384 + 3 + 256, { "No", "Cancel", "Help", "Yes" } },
+        { 16384 + 3 + 512, { "Cancel", "Help", "Yes", "No" } },
+        { 16384 + 3 + 768, { "Help", "Yes", "No", "Cancel" } },
+        // Hidden buttons are passed over.
+        { 4 + 512, { "Yes", "No" } },
+        { 16384 + 4 + 256, { "No", "Help", "Yes" } },
+        { 0, { "OK" } },
+    };
+    const auto focusedCaption = [] {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        return button ? button->text().toStdString() : std::string("(not a button)");
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        UIMsgBox box;
+        whileShown([&](frmKestMsgBox& form) {
+            QApplication::setActiveWindow(&form);
+            ASSERT_EQ(focusedCaption(), row.cycle[0].toStdString());
+            // Twice round each way, so that the wrap from the last to the first is seen too.
+            const qsizetype n = row.cycle.size();
+            for (qsizetype i = 1; i <= 2 * n; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(focusedCaption(), row.cycle[i % n].toStdString()) << "Tab " << i;
+            }
+            for (qsizetype i = 1; i <= 2 * n; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                EXPECT_EQ(focusedCaption(), row.cycle[(2 * n - i) % n].toStdString()) << "Shift+Tab " << i;
+            }
+            form.Unload();
+        });
+        box.KestMsgBox(QStringLiteral("Go on?"), MsgBoxStyle(row.style));
+    }
+}
+
 // ---- Ending a showing ---------------------------------------------------------------------------
 
 TEST_F(UIMsgBoxTest, HelpOpensTheHelpFileAndKeepsTheDialogUntilEscapeWhichAnswersHelp)
@@ -262,7 +317,8 @@ TEST_F(UIMsgBoxTest, HelpPathsAndContexts)
         EXPECT_EQ(TestKit::installed<HelpDouble>().calls()[0].context, row.contextSent);
     }
     TestKit::installDoubles();
-    EXPECT_THROW(HTMLHelp().ShowHelp(QStringLiteral("guide.chm"), {}, QStringLiteral("intro")), KestError);
+    EXPECT_RAISES(
+        13, HTMLHelp().ShowHelp(QStringLiteral("guide.chm"), {}, QStringLiteral("intro"))); // type mismatch
     EXPECT_TRUE(TestKit::installed<HelpDouble>().calls().empty());
 }
 
@@ -315,6 +371,36 @@ TEST_F(UIMsgBoxTest, EnterAnswersWithTheFocusedButton)
     whileShown([](frmKestMsgBox& form) { QTest::keyClick(form.focusWidget(), Qt::Key_Return); });
     EXPECT_EQ(box.KestMsgBox(QStringLiteral("Sure?"), MsgBoxStyle::vbYesNo | MsgBoxStyle::vbDefaultButton2),
         MsgBoxResult::vbNo);
+}
+
+// A form's Cancel button that asks first: the Escape that clicked it is answered with its
+// press, so its release reaches neither the field nor the box the button opened.
+TEST_F(UIMsgBoxTest, TheEscapeThatClickedACancelButtonDoesNotCloseTheBoxItOpens)
+{
+    Form form;
+    auto* field = new TextBox(&form);
+    auto* cancel = new CommandButton(&form);
+    field->Move(0, 0, 1200, 315);
+    cancel->Move(0, 450, 1200, 375);
+    cancel->Cancel(true);
+    MsgBoxResult answer = MsgBoxResult(0);
+    QObject::connect(cancel, &CommandButton::Click, [&] {
+        UIMsgBox box;
+        answer = box.KestMsgBox(QStringLiteral("Discard the changes?"), MsgBoxStyle::vbYesNo);
+    });
+    int released = 0;
+    QObject::connect(field, &TextBox::KeyUp, [&](int16_t&, int16_t) { ++released; });
+    form.Show();
+    whileShown([](frmKestMsgBox& box) {
+        QTest::keyRelease(box.focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        captioned(box, QStringLiteral("Yes")).pushButton()->click();
+    });
+    QTest::keyPress(field->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(answer, MsgBoxResult::vbYes);
+    QTest::keyRelease(field->lineEdit(), Qt::Key_Escape); // a release that belongs to no answer
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(form.Unload());
 }
 
 TEST_F(UIMsgBoxTest, ReleasingTheBoxDuringItsShowingEndsIt)

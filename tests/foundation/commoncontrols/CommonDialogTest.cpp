@@ -4,7 +4,9 @@
 
 #include "foundation/core/KestError.h"
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/filedialog/FileDialogDouble.h"
+#include "support/ExpectError.h"
 #include "testkit/Doubles.h"
 
 #include <QApplication>
@@ -106,16 +108,12 @@ TEST(CommonDialogTest, ACancelRaisesOnlyWithCancelErrorAndKeepsTheFileName)
         dialog.FilterIndex(2);
         dialog.CancelError(cancelError);
         fileDialog().scriptCancel();
-        int32_t number = 0;
-        QString description;
-        try {
-            dialog.ShowOpen();
-        } catch (const KestError& error) {
-            number = error.Number();
-            description = error.Description();
+        const auto error = KestTest::raisedError([&] { dialog.ShowOpen(); });
+        EXPECT_EQ(error.has_value(), cancelError);
+        if (error) {
+            EXPECT_EQ(error->Number(), 32755);
+            EXPECT_EQ(error->Description(), QStringLiteral("Cancel was selected."));
         }
-        EXPECT_EQ(number, cancelError ? 32755 : 0);
-        EXPECT_EQ(description, cancelError ? QStringLiteral("Cancel was selected.") : QString());
         EXPECT_EQ(dialog.FileName(), "before.rtf");
         EXPECT_EQ(dialog.FilterIndex(), 2);
         // The name shown at first is the one the dialog held.

@@ -3,6 +3,7 @@
 
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "support/ExpectError.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,6 @@ std::shared_ptr<StdPicture> picture(int width, int height, QRgb color = 0xFF0000
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
     return StdPicture::FromImage(image);
-}
-
-int32_t errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const KestError& error) {
-        return error.Number();
-    }
-    return 0;
 }
 
 QStringList keys(const ListImages& images)
@@ -80,14 +71,13 @@ TEST(ImageList, RefusesWhatTheListCannotHold)
     ListImages& images = list.ListImages();
     images.Add(QStringLiteral("lt"), picture(32, 32));
 
-    EXPECT_EQ(errorOf([&] { images.Add(QStringLiteral("lt"), picture(32, 32)); }), ListImages::KeyNotUnique);
-    EXPECT_EQ(
-        errorOf([&] { images.Add(3, QStringLiteral("x"), picture(32, 32)); }), ListImages::IndexOutOfBounds);
-    EXPECT_EQ(errorOf([&] { images.Add(QStringLiteral("x"), nullptr); }), ErrorNumber::InvalidPicture);
-    EXPECT_EQ(errorOf([&] { images(QStringLiteral("missing")); }), ListImages::ElementNotFound);
-    EXPECT_EQ(errorOf([&] { images(0); }), ListImages::IndexOutOfBounds);
-    EXPECT_EQ(errorOf([&] { images(2); }), ListImages::IndexOutOfBounds);
-    EXPECT_EQ(errorOf([&] { list.ImageWidth(16); }), ImageList::SizeReadOnly);
+    EXPECT_RAISES(ListImages::KeyNotUnique, images.Add(QStringLiteral("lt"), picture(32, 32)));
+    EXPECT_RAISES(ListImages::IndexOutOfBounds, images.Add(3, QStringLiteral("x"), picture(32, 32)));
+    EXPECT_RAISES(ErrorNumber::InvalidPicture, images.Add(QStringLiteral("x"), nullptr));
+    EXPECT_RAISES(ListImages::ElementNotFound, images(QStringLiteral("missing")));
+    EXPECT_RAISES(ListImages::IndexOutOfBounds, images(0));
+    EXPECT_RAISES(ListImages::IndexOutOfBounds, images(2));
+    EXPECT_RAISES(ImageList::SizeReadOnly, list.ImageWidth(16));
     EXPECT_EQ(images.Count(), 1); // nothing refused was added
 
     images.Clear();

@@ -4,6 +4,7 @@
 
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdFont.h"
+#include "support/ExpectError.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -15,16 +16,6 @@
 using namespace KestControls;
 
 namespace {
-
-int32_t errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const KestError& error) {
-        return error.Number();
-    }
-    return 0;
-}
 
 void select(RichTextBox& box, int32_t start, int32_t length)
 {
@@ -82,8 +73,8 @@ TEST_F(RichTextBoxText, PositionsCountEachParagraphEndAsCarriageReturnLineFeed)
     EXPECT_EQ(box->Text(), QStringLiteral("ab\r\nef\r\ngh"));
     EXPECT_EQ(box->SelStart(), 2);
     EXPECT_EQ(box->SelLength(), 0);
-    EXPECT_EQ(errorOf([&] { box->SelStart(-1); }), ErrorNumber::InvalidPropertyValue);
-    EXPECT_EQ(errorOf([&] { box->SelLength(-1); }), ErrorNumber::InvalidPropertyValue);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box->SelStart(-1));
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box->SelLength(-1));
 }
 
 TEST_F(RichTextBoxFormat, CharacterFormatAppliesToTheSelectionOnly)
@@ -174,7 +165,7 @@ TEST_F(RichTextBoxFormat, ValuesThatNameNoFormatAreRefused)
     };
     for (size_t i = 0; i < std::size(refused); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(errorOf(refused[i]), ErrorNumber::InvalidPropertyValue);
+        EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, refused[i]());
     }
     EXPECT_EQ(box->SelFontSize(), QVariant(float(box->editor()->document()->defaultFont().pointSizeF())));
 }
@@ -240,8 +231,7 @@ TEST(RichTextBoxFile, LoadsPlainAndRichTextFiles)
     select(box, 0, 4);
     EXPECT_EQ(box.SelBold(), QVariant(false));
 
-    EXPECT_EQ(errorOf([&] { box.LoadFile(dir.filePath(QStringLiteral("missing.rtf"))); }),
-        ErrorNumber::FileNotFound);
-    EXPECT_EQ(errorOf([&] { box.LoadFile(plain, 2); }), ErrorNumber::InvalidPropertyValue);
+    EXPECT_RAISES(ErrorNumber::FileNotFound, box.LoadFile(dir.filePath(QStringLiteral("missing.rtf"))));
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.LoadFile(plain, 2));
     EXPECT_EQ(box.Text(), QStringLiteral("Caf\u00e9 bold\r\n\u20ac euro")); // a refused load changes nothing
 }

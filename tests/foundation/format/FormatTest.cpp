@@ -1,5 +1,6 @@
 #include "foundation/format/Format.h"
 #include "foundation/core/KestError.h"
+#include "support/ExpectError.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -172,15 +173,10 @@ TEST(FormatTest, DatesAndTimes)
 
 TEST(FormatTest, DateOutsideTheCalendarIsAnOverflow)
 {
-    for (const double serial : { 3.0e6, -700000.0 }) {
-        try {
-            Formatter::Format(serial, QStringLiteral("dd/mm/yyyy"));
-            ADD_FAILURE() << serial << " gave a date";
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), ErrorNumber::Overflow);
-        }
-    }
-    EXPECT_THROW(Formatter::Format(3.0e6, QStringLiteral("Long Date")), KestError);
+    for (const double serial : { 3.0e6, -700000.0 })
+        EXPECT_RAISES(ErrorNumber::Overflow, Formatter::Format(serial, QStringLiteral("dd/mm/yyyy")))
+            << serial;
+    EXPECT_RAISES(ErrorNumber::Overflow, Formatter::Format(3.0e6, QStringLiteral("Long Date")));
 }
 
 TEST(FormatTest, TextPlaceholders)

@@ -1,5 +1,6 @@
 #include "foundation/format/LeadingNumber.h"
 #include "foundation/core/KestError.h"
+#include "support/ExpectError.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -59,12 +60,6 @@ TEST(LeadingNumberTest, ReadsTheLeadingNumber)
 
 TEST(LeadingNumberTest, ValuesBeyondTheirTypeOverflow)
 {
-    for (const char* text : { "&H100000000", "&O40000000000", "1e400", "-1e999" }) {
-        try {
-            Val(QString::fromUtf8(text));
-            ADD_FAILURE() << text << " did not overflow";
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), ErrorNumber::Overflow) << text;
-        }
-    }
+    for (const char* text : { "&H100000000", "&O40000000000", "1e400", "-1e999" })
+        EXPECT_RAISES(ErrorNumber::Overflow, Val(QString::fromUtf8(text))) << text;
 }

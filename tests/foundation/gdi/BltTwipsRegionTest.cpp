@@ -2,6 +2,7 @@
 #include "foundation/gdi/BltTwipsRegion.h"
 
 #include "GdiTestSurface.h"
+#include "testkit/GoogleTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 // Fills, lines, shapes, edges, gradients, pixels and system colours, checked pixel by pixel.
 #include "GdiTestSurface.h"
 
+#include "foundation/gdi/ScopedObject.h"
+#include "testkit/GoogleTest.h"
+#include "testkit/PixelProbe.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <gtest/gtest.h>
@@ -26,12 +30,9 @@ COLORREF paletteColor(QPalette::ColorRole role, QPalette::ColorGroup group = QPa
 // Draws one line with a fresh pen and puts the old pen back.
 void drawLine(HDC dc, Point from, Point to, int style, COLORREF color)
 {
-    const HPEN pen = CreatePen(style, 1, color);
-    const HGDIOBJ old = SelectObject(dc, pen);
+    const ScopedObject pen(dc, CreatePen(style, 1, color), Ownership::Owned);
     MoveToEx(dc, from.x, from.y);
     LineTo(dc, to.x, to.y);
-    SelectObject(dc, old);
-    DeleteObject(pen);
 }
 
 TEST(GdiLines, LeaveOutTheirEndPixel)
@@ -101,12 +102,11 @@ TEST(GdiLines, StyledPensRepeatTheirPatternAndFillGapsOnlyWhenOpaque)
 TEST(GdiLines, WidePensAreSolidWithFlatEnds)
 {
     TestSurface surface(20, 9);
-    const HPEN pen = CreatePen(PS_DASH, 3, kBlue);
-    const HGDIOBJ old = SelectObject(surface.dc(), pen);
-    MoveToEx(surface.dc(), 2, 4);
-    LineTo(surface.dc(), 12, 4);
-    SelectObject(surface.dc(), old);
-    DeleteObject(pen);
+    {
+        const ScopedObject pen(surface.dc(), CreatePen(PS_DASH, 3, kBlue), Ownership::Owned);
+        MoveToEx(surface.dc(), 2, 4);
+        LineTo(surface.dc(), 12, 4);
+    }
     EXPECT_EQ(surface.InkBounds(kWhite), QRect(QPoint(2, 3), QPoint(11, 5)));
     EXPECT_EQ(surface.Colors(QRect(QPoint(2, 3), QPoint(11, 5))), std::set { kBlue });
 }
@@ -216,7 +216,16 @@ TEST(GdiColors, SystemColorsComeFromThePaletteAndBadIndicesFail)
         COLORREF out = 0xABCDEF;
         EXPECT_EQ(OleTranslateColor(c.color, &out), c.ok) << std::hex << c.color;
         EXPECT_EQ(out, c.ok ? c.expected : 0xABCDEF) << std::hex << c.color;
+        // The same translation in the forms the controls use: -1, an invalid QColor, or the
+        // caller's own colour for what cannot be translated.
+        EXPECT_EQ(translateColor(c.color), c.ok ? c.expected : kInvalid) << std::hex << c.color;
+        EXPECT_EQ(translateColor(c.color, kRed), c.ok ? c.expected : kRed) << std::hex << c.color;
+        EXPECT_EQ(toQColor(c.color).isValid(), c.ok) << std::hex << c.color;
+        EXPECT_EQ(toQColor(c.color, Qt::blue), c.ok ? qColorOf(c.expected) : QColor(Qt::blue))
+            << std::hex << c.color;
     }
+    EXPECT_EQ(qColorOf(RGB(1, 2, 3)), QColor(1, 2, 3));
+    EXPECT_FALSE(qColorOf(kInvalid).isValid());
     EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), paletteColor(QPalette::Shadow));
     EXPECT_EQ(GetSysColor(99), 0u);
 }

@@ -2,13 +2,14 @@
 #include "foundation/gdi/Gdi.h"
 
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
 
 #include <QRegion>
 #include <gtest/gtest.h>
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using TestKit::LiveObjectsSnapshot;
+using KestControls::TestKit::LiveObjectsSnapshot;
 
 namespace {
 

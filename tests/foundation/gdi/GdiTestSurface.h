@@ -3,6 +3,7 @@
 
 #include "foundation/gdi/Gdi.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/PixelProbe.h"
 
 #include <QImage>
 #include <set>

@@ -1,6 +1,8 @@
 // Text in a rectangle: alignment, measuring, prefixes, clipping, background modes and the
 // selected font. Positions come from the font's metrics, never from fixed sizes.
 #include "GdiTestSurface.h"
+#include "testkit/GoogleTest.h"
+#include "testkit/PixelProbe.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -68,10 +70,40 @@ TEST_F(GdiText, SelectedFontSetsTheExtent)
     for (QChar c : QStringLiteral("Progress"))
         sum += metrics.horizontalAdvance(c);
     EXPECT_EQ(size.width(), sum);
-    EXPECT_EQ(extent(QStringLiteral(" Progress")).width(), size.width() + metrics.horizontalAdvance(QLatin1Char(' ')));
+    EXPECT_EQ(extent(QStringLiteral(" Progress")).width(),
+        size.width() + metrics.horizontalAdvance(QLatin1Char(' ')));
     EXPECT_GT(size.height(), QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 8)).height())
         << "not the default font";
     EXPECT_GT(extent(QStringLiteral("Progress ")).width(), size.width()) << "a trailing space counts";
+}
+
+TEST_F(GdiText, ExtentsFollowTheSelectedFontAsItChanges)
+{
+    // Character widths are kept per font between calls: switching fonts back and forth must
+    // measure each with its own widths, the first time and every time after.
+    QFont bold(QStringLiteral("DejaVu Sans"), 12);
+    bold.setBold(true);
+    QFont italic(QStringLiteral("DejaVu Sans"), 20);
+    italic.setItalic(true);
+    const QFont fonts[]
+        = { QFont(QStringLiteral("DejaVu Sans"), 12), bold, italic, QFont(QStringLiteral("DejaVu Sans"), 8) };
+    const QString text = QStringLiteral("Copying files 42%");
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QFont& qfont : fonts) {
+            const HFONT selected = CreateFontFromQFont(qfont);
+            const HGDIOBJ previous = SelectObject(surface.dc(), selected);
+            QFont drawn;
+            ASSERT_TRUE(FontOf(selected, &drawn));
+            const QFontMetrics metrics(drawn, DcImage(surface.dc()));
+            int sum = 0;
+            for (QChar c : text)
+                sum += metrics.horizontalAdvance(c);
+            EXPECT_EQ(extent(text), QSize(sum, metrics.height()))
+                << qfont.toString().toStdString() << ", pass " << pass;
+            SelectObject(surface.dc(), previous);
+            DeleteObject(selected);
+        }
+    }
 }
 
 TEST_F(GdiText, AlignmentFlagsPlaceTheTextCell)
@@ -203,6 +235,113 @@ TEST_F(GdiText, EllipsisShortensLinesThatDoNotFit)
     DrawText(surface.dc(), text, &rect, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
     EXPECT_LE(rect.right, width);
     EXPECT_GT(rect.right, 0);
+}
+
+} // namespace
+
+namespace {
+
+// What drawn text covers: with an opaque background, exactly its measured box (the extent at
+// the point it was drawn), and in either mode no ink outside that box, so whoever clips or
+// clears by the measured width neither cuts a letter nor leaves one behind.
+TEST(GdiTextCover, TheOpaqueBoxIsTheMeasuredExtentAndHoldsAllTheInk)
+{
+    const struct {
+        const char* name;
+        int pixels;
+        bool bold;
+        bool italic;
+    } fonts[] = {
+        { "DejaVu Sans", 11, false, false }, { "DejaVu Sans", 13, false, false },
+        { "DejaVu Sans", 16, true, false }, { "DejaVu Sans", 12, false, true },
+        { "DejaVu Sans", 19, true, true }, { "DejaVu Serif", 15, false, false },
+        { "DejaVu Serif", 27, false, true }, { "DejaVu Sans Mono", 14, false, true },
+        { "Tahoma", 11, false, false }, // not installed: the same fallback for both
+    };
+    const char* texts[] = { "DEF", "KestControls", "Wj, iff.", "AVAVA", "fff", "jump", "0123456789 %",
+        "Sel\xc3\xa9"
+        "ction \xc3\x84g",
+        "f", "T.", "(/)" };
+    constexpr COLORREF kPaper = RGB(255, 255, 255);
+    constexpr COLORREF kBox = RGB(255, 255, 0);
+    constexpr COLORREF kInkColour = RGB(0, 0, 160);
+    TestSurface surface(420, 80);
+    const HDC dc = surface.dc();
+    SetTextColor(dc, kInkColour);
+    SetBkColor(dc, kBox);
+    // Every pixel of one colour, and every pixel that is not the paper.
+    const auto boundsOf = [&](COLORREF colour, bool notPaper) {
+        QRect bounds;
+        const QImage image = surface.image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const COLORREF pixel = TestKit::pixelAt(image, x, y);
+                if (notPaper ? pixel != kPaper : pixel == colour)
+                    bounds |= QRect(x, y, 1, 1);
+            }
+        return bounds;
+    };
+    for (const auto& f : fonts) {
+        QFont qfont(QString::fromLatin1(f.name));
+        qfont.setPixelSize(f.pixels);
+        qfont.setBold(f.bold);
+        qfont.setItalic(f.italic);
+        const HFONT font = CreateFontFromQFont(qfont);
+        const HGDIOBJ previous = SelectObject(dc, font);
+        for (const char* t : texts) {
+            const QString text = QString::fromUtf8(t);
+            SCOPED_TRACE(
+                QStringLiteral("%1 %2px%3%4: \"%5\"")
+                    .arg(QLatin1String(f.name))
+                    .arg(f.pixels)
+                    .arg(QLatin1String(f.bold ? " bold" : ""), QLatin1String(f.italic ? " italic" : ""), text)
+                    .toStdString());
+            int width = 0;
+            int height = 0;
+            ASSERT_TRUE(GetTextExtentPoint32(dc, text, &width, &height));
+            // TextOut at a point, and DrawText placing the box left, centred and right.
+            const QRect at(30, 10, width, height);
+            const Rect box { 20, 10, 400, 10 + height };
+            const struct {
+                const char* how;
+                uint32_t flags;
+                QRect expected;
+            } draws[] = {
+                { "TextOut", 0, at },
+                { "DrawText left", DT_LEFT | DT_SINGLELINE, QRect(20, 10, width, height) },
+                { "DrawText centred", DT_CENTER | DT_SINGLELINE,
+                    QRect(20 + (380 - width) / 2, 10, width, height) },
+                { "DrawText right", DT_RIGHT | DT_SINGLELINE, QRect(400 - width, 10, width, height) },
+            };
+            for (const auto& draw : draws) {
+                for (int mode : { OPAQUE, TRANSPARENT }) {
+                    surface.Fill(kPaper);
+                    SetBkMode(dc, mode);
+                    if (draw.flags == 0) {
+                        ASSERT_TRUE(TextOut(dc, at.x(), at.y(), text));
+                    } else {
+                        Rect rect = box;
+                        DrawText(dc, text, &rect, draw.flags);
+                    }
+                    const QRect ink = boundsOf(kInkColour, false);
+                    EXPECT_FALSE(ink.isEmpty()) << draw.how;
+                    EXPECT_TRUE(draw.expected.contains(ink))
+                        << draw.how << (mode == OPAQUE ? " opaque" : " transparent") << ": ink at " << ink.x()
+                        << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height() << ", box at "
+                        << draw.expected.x() << ',' << draw.expected.y() << ' ' << width << 'x' << height;
+                    if (mode == OPAQUE) {
+                        EXPECT_EQ(boundsOf(0, true), draw.expected) << draw.how << ": the opaque box";
+                    }
+                }
+            }
+            // DT_CALCRECT measures the same box.
+            Rect calc { 0, 0, 400, 80 };
+            DrawText(dc, text, &calc, DT_SINGLELINE | DT_CALCRECT);
+            EXPECT_EQ(calc, (Rect { 0, 0, width, height }));
+        }
+        SelectObject(dc, previous);
+        DeleteObject(font);
+    }
 }
 
 } // namespace

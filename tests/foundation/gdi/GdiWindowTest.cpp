@@ -4,6 +4,7 @@
 #include "foundation/gdi/WindowTarget.h"
 
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
 
 #include <QImage>
 #include <QWidget>
@@ -12,7 +13,7 @@
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using TestKit::LiveObjectsSnapshot;
+using KestControls::TestKit::LiveObjectsSnapshot;
 
 namespace {
 

@@ -1,8 +1,11 @@
 // Handles: stale and wrong-type handles fail like the platform's calls, stock objects are
-// neither counted nor deleted, selected objects stay alive, and counts return to zero.
+// neither counted nor deleted, selected objects stay alive, counts return to zero, and the scoped holder puts
+// back and deletes what it holds.
 #include "GdiTestSurface.h"
 
+#include "foundation/gdi/ScopedObject.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,7 +16,7 @@
 using namespace KestControls;
 using namespace KestControls::gdi;
 using KestTest::TestSurface;
-using TestKit::LiveObjectsSnapshot;
+using KestControls::TestKit::LiveObjectsSnapshot;
 
 namespace {
 
@@ -223,6 +226,73 @@ TEST(HandleTable, BridgesHandOutTheLiveObjects)
     DeleteObject(hfont);
     DeleteObject(region);
     EXPECT_TRUE(TestKit::unchanged(snapshot));
+}
+
+} // namespace
+
+namespace {
+
+// The scoped holder puts the previous object back before it deletes the one it owns, so an
+// owned pen selected into a DC is really gone afterwards; a borrowed object stays alive, and a
+// selection that failed restores nothing.
+TEST(ScopedObjectTest, RestoresThePreviousObjectThenDeletesWhatItOwns)
+{
+    const LiveObjectsSnapshot before;
+    const HDC dc = CreateCompatibleDC(0);
+    const HGDIOBJ defaultPen = GetCurrentObject(dc, ObjectType::Pen);
+    HPEN ownedPen = 0;
+    {
+        const ScopedObject pen(dc, CreatePen(PS_SOLID, 1, RGB(255, 0, 0)), Ownership::Owned);
+        ownedPen = pen.get();
+        EXPECT_TRUE(pen.isSelected());
+        EXPECT_EQ(GetCurrentObject(dc, ObjectType::Pen), ownedPen);
+    }
+    EXPECT_EQ(GetCurrentObject(dc, ObjectType::Pen), defaultPen);
+    EXPECT_FALSE(DeleteObject(ownedPen)) << "already deleted";
+
+    const HBRUSH borrowed = CreateSolidBrush(RGB(0, 0, 255));
+    {
+        const ScopedObject brush(dc, borrowed, Ownership::Borrowed);
+        EXPECT_EQ(GetCurrentObject(dc, ObjectType::Brush), borrowed);
+    }
+    EXPECT_NE(GetCurrentObject(dc, ObjectType::Brush), borrowed);
+    EXPECT_TRUE(DeleteObject(borrowed)) << "still alive, and no longer selected";
+
+    // A bitmap held by another DC cannot be selected: nothing is put back, the owned one still goes.
+    const HDC other = CreateCompatibleDC(0);
+    const HBITMAP held = CreateBitmap(2, 2, 32);
+    const HGDIOBJ stockBitmap = SelectObject(other, held);
+    const HGDIOBJ dcBitmap = GetCurrentObject(dc, ObjectType::Bitmap);
+    {
+        const ScopedObject bitmap(dc, held, Ownership::Borrowed);
+        EXPECT_FALSE(bitmap.isSelected());
+    }
+    EXPECT_EQ(GetCurrentObject(dc, ObjectType::Bitmap), dcBitmap);
+    EXPECT_EQ(GetCurrentObject(other, ObjectType::Bitmap), held);
+    SelectObject(other, stockBitmap);
+    {
+        const ScopedObject stale(dc, 12345, Ownership::Owned);
+        EXPECT_FALSE(stale.isSelected());
+    }
+
+    // Moving hands the restore and the deletion on; the moved-from holder does neither.
+    {
+        ScopedObject outer(CreateSolidBrush(0), Ownership::Owned);
+        {
+            ScopedObject inner(dc, CreatePen(PS_DOT, 1, 0), Ownership::Owned);
+            const HPEN pen = inner.get();
+            outer = std::move(inner);
+            EXPECT_EQ(outer.get(), pen);
+            EXPECT_EQ(GetCurrentObject(dc, ObjectType::Pen), pen);
+        }
+        EXPECT_TRUE(outer.isSelected());
+    }
+    EXPECT_EQ(GetCurrentObject(dc, ObjectType::Pen), defaultPen);
+
+    DeleteObject(held);
+    DeleteDC(other);
+    DeleteDC(dc);
+    EXPECT_TRUE(TestKit::unchanged(before));
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 #include "foundation/gdi/pcDibSection.h"
 
 #include "GdiTestSurface.h"
+#include "support/ExpectError.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
 
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "testkit/PixelProbe.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,7 +19,7 @@
 using namespace KestControls;
 using namespace KestControls::gdi;
 using KestTest::TestSurface;
-using TestKit::LiveObjectsSnapshot;
+using KestControls::TestKit::LiveObjectsSnapshot;
 
 namespace {
 
@@ -205,6 +208,67 @@ std::optional<Bgr> referenceHLS(Bgr in, double fHue, double fLuminance, double f
     return out;
 }
 
+// Runs `check` once with each pixel loop the processor offers (all must give the same pixels),
+// then goes back to the default one.
+template <class F> void withEachPixelKernel(F&& check)
+{
+    const auto kernels = pcDibSection::pixelKernels();
+    for (const pcDibSection::PixelKernel kernel : kernels) {
+        SCOPED_TRACE(testing::Message() << "pixel kernel " << int(kernel));
+        pcDibSection::usePixelKernel(kernel);
+        check();
+    }
+    pcDibSection::usePixelKernel(kernels.back());
+}
+
+// Fills the picture with `pixels`, row by row from the bottom.
+void fill(pcDibSection& dib, const std::vector<Bgr>& pixels)
+{
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        uint8_t* p = dib.ScanLine(int(i) / dib.Width()) + 4 * (int(i) % dib.Width());
+        p[0] = uint8_t(pixels[i].b);
+        p[1] = uint8_t(pixels[i].g);
+        p[2] = uint8_t(pixels[i].r);
+    }
+}
+
+struct Factors {
+    double hue, luminance, saturation;
+};
+
+// ModifyHLS on `picture` (width x height, rows from the bottom) against the plain steps, pixel
+// for pixel in the same order, up to the first pixel that overflows.
+void expectPlainSteps(const std::vector<Bgr>& picture, int width, int height, const Factors& f)
+{
+    SCOPED_TRACE(testing::Message() << "factors " << f.hue << ", " << f.luminance << ", " << f.saturation);
+    pcDibSection dib;
+    ASSERT_TRUE(dib.Create(width, height));
+    fill(dib, picture);
+    std::vector<Bgr> expected = picture;
+    bool overflows = false;
+    for (Bgr& pixel : expected) {
+        const auto out = referenceHLS(pixel, f.hue, f.luminance, f.saturation);
+        if (!out) {
+            overflows = true;
+            break;
+        }
+        pixel = *out;
+    }
+    if (overflows)
+        EXPECT_THROW(dib.ModifyHLS(f.hue, f.luminance, f.saturation), KestError);
+    else
+        EXPECT_NO_THROW(dib.ModifyHLS(f.hue, f.luminance, f.saturation));
+    for (int i = 0; i < width * height; ++i)
+        ASSERT_EQ(pixelAt(dib, i % width, i / width), expected[size_t(i)])
+            << "pixel " << i << ", was " << picture[size_t(i)];
+}
+
+// Factors that keep every pixel within a byte, and some that overflow or go beyond any range
+// (a hue factor that overflows, no luminance, not a number).
+const Factors kFactors[] = { { 1, 1, 1 }, { 1, 2, 1 }, { 1, 1, 0 }, { 1, 1.2, 0.7 }, { 0.5, 1.3, 0.6 },
+    { 3.7, 0.8, 1.9 }, { 1.1, 0.35, 7 }, { -0.4, 1, 1 }, { 1, 0, 1 }, { 1e300, 1, 1 }, { 1, 1, 1e-300 },
+    { std::nan(""), 1, 1 }, { 1, 1.5, -2 }, { 1, -1, 1 } };
+
 TEST(pcDibSection, ModifyHLSMatchesThePlainStepsPixelForPixel)
 {
     // Random colours with greys, primaries and extremes mixed in, on rows whose width is no
@@ -225,41 +289,44 @@ TEST(pcDibSection, ModifyHLSMatchesThePlainStepsPixelForPixel)
             picture.push_back({ int(random() % 256), int(random() % 256), int(random() % 256) });
         }
     }
-    struct Factors {
-        double hue, luminance, saturation;
-    };
-    const Factors factors[] = { { 1, 1, 1 }, { 1, 2, 1 }, { 1, 1, 0 }, { 0.5, 1.3, 0.6 }, { 3.7, 0.8, 1.9 },
-        { 1.1, 0.35, 7 }, { -0.4, 1, 1 }, { 1, 1.5, -2 }, { 1, -1, 1 } };
-    for (const Factors& f : factors) {
-        SCOPED_TRACE(
-            testing::Message() << "factors " << f.hue << ", " << f.luminance << ", " << f.saturation);
-        pcDibSection dib;
-        ASSERT_TRUE(dib.Create(kWidth, kHeight));
-        for (int i = 0; i < kWidth * kHeight; ++i) {
-            uint8_t* p = dib.ScanLine(i / kWidth) + 4 * (i % kWidth);
-            p[0] = uint8_t(picture[size_t(i)].b);
-            p[1] = uint8_t(picture[size_t(i)].g);
-            p[2] = uint8_t(picture[size_t(i)].r);
-        }
-        // What the plain steps give, in the same order, up to the first pixel that overflows.
-        std::vector<Bgr> expected = picture;
-        bool overflows = false;
-        for (Bgr& pixel : expected) {
-            const auto out = referenceHLS(pixel, f.hue, f.luminance, f.saturation);
-            if (!out) {
-                overflows = true;
-                break;
-            }
-            pixel = *out;
-        }
-        if (overflows)
-            EXPECT_THROW(dib.ModifyHLS(f.hue, f.luminance, f.saturation), KestError);
-        else
-            EXPECT_NO_THROW(dib.ModifyHLS(f.hue, f.luminance, f.saturation));
-        for (int i = 0; i < kWidth * kHeight; ++i)
-            ASSERT_EQ(pixelAt(dib, i % kWidth, i / kWidth), expected[size_t(i)])
-                << "pixel " << i << ", was " << picture[size_t(i)];
-    }
+    withEachPixelKernel([&] {
+        for (const Factors& f : kFactors)
+            expectPlainSteps(picture, kWidth, kHeight, f);
+    });
+}
+
+TEST(pcDibSection, ModifyHLSMatchesThePlainStepsOverTheColourCube)
+{
+    // Every colour whose channels are among 26 levels (the extremes, their neighbours, the
+    // middle and steps between), in rows of 199.
+    std::vector<int> levels { 0, 1, 2, 126, 127, 128, 129, 253, 254, 255 };
+    for (int v = 13; v < 250; v += 15)
+        levels.push_back(v);
+    std::vector<Bgr> picture;
+    for (int r : levels)
+        for (int g : levels)
+            for (int b : levels)
+                picture.push_back({ r, g, b });
+    constexpr int kWidth = 199;
+    const int height = int(picture.size() + kWidth - 1) / kWidth;
+    picture.resize(size_t(kWidth * height), Bgr { 40, 200, 90 });
+    withEachPixelKernel([&] {
+        for (const Factors& f : kFactors)
+            expectPlainSteps(picture, kWidth, height, f);
+    });
+}
+
+TEST(pcDibSection, ModifyHLSOverflowInAWidePictureStopsAtThatPixel)
+{
+    // Greys never overflow (their saturation stays 0); the first coloured pixel does with a
+    // negative saturation factor. It lies inside a block of any width, on the middle row.
+    constexpr int kWidth = 150, kHeight = 3, kBad = kWidth + 77;
+    const Factors factors { 1, 1.5, -2 };
+    std::vector<Bgr> picture;
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        picture.push_back(i == kBad || i == kBad + 5 ? Bgr { 0, 200, 0 } : Bgr { i % 256, i % 256, i % 256 });
+    ASSERT_FALSE(referenceHLS(picture[kBad], factors.hue, factors.luminance, factors.saturation));
+    withEachPixelKernel([&] { expectPlainSteps(picture, kWidth, kHeight, factors); });
 }
 
 TEST(pcDibSection, ModifyHLSWithUnitFactorsChangesNothing)
@@ -326,12 +393,7 @@ TEST(pcDibSection, ModifyHLSOverflowStopsAtTheFirstBadPixel)
         top[0] = top[1] = top[2] = 60;
     }
     // A negative saturation factor: the grey pixel only gets lighter, the green one overflows.
-    try {
-        dib.ModifyHLS(1.0, 1.5, -2.0);
-        FAIL() << "no error";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), ErrorNumber::Overflow);
-    }
+    ASSERT_RAISES(ErrorNumber::Overflow, dib.ModifyHLS(1.0, 1.5, -2.0));
     EXPECT_EQ(pixelAt(dib, 0), (Bgr { 150, 150, 150 })) << "changed before the error";
     EXPECT_EQ(pixelAt(dib, 1), bottom[1]) << "the failing pixel is left as it was";
     EXPECT_EQ(pixelAt(dib, 2), bottom[2]);
@@ -340,7 +402,7 @@ TEST(pcDibSection, ModifyHLSOverflowStopsAtTheFirstBadPixel)
     // A negative luminance factor fails at the first pixel that is not black.
     pcDibSection dark;
     fillRow(dark, { { 0, 0, 0 }, { 10, 10, 10 } });
-    EXPECT_THROW(dark.ModifyHLS(1.0, -1.0, 1.0), KestError);
+    EXPECT_RAISES(ErrorNumber::Overflow, dark.ModifyHLS(1.0, -1.0, 1.0));
 }
 
 TEST(pcDibSection, ModifyHLSLeavesTheFourthByteAlone)

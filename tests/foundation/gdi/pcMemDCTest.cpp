@@ -3,13 +3,14 @@
 
 #include "GdiTestSurface.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
 
 #include <gtest/gtest.h>
 
 using namespace KestControls;
 using namespace KestControls::gdi;
 using KestTest::TestSurface;
-using TestKit::LiveObjectsSnapshot;
+using KestControls::TestKit::LiveObjectsSnapshot;
 
 namespace {
 

@@ -38,6 +38,9 @@ public:
     }
     static void note(const QString& entry) { journal().append(entry); }
 
+    // As a control that shows no focus does in its constructor.
+    void takeNoFocus() { setCanGetFocus(false); }
+
     // Runs inside the next Paint, Click or KeyPress, when set.
     std::function<void()> onPaint;
     std::function<void()> onClick;

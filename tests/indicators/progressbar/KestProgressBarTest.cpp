@@ -1,6 +1,9 @@
 #include "indicators/progressbar/KestProgressBar.h"
 
+#include "support/ExpectError.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/ControlSurface.h"
@@ -17,13 +20,15 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using TestKit::imageOf;
-using TestKit::pixelAt;
+using KestControls::TestKit::imageOf;
+using KestControls::TestKit::pixelAt;
 
 namespace {
 
@@ -301,6 +306,82 @@ TEST(KestProgressBar, DrawHandlerReplacesTheDrawing)
     EXPECT_NE(surfaces.front(), bar.control.Surface().hDC());
 }
 
+TEST(KestProgressBar, ADrawHandlerThatSetsTheBarIsFollowedByOneMoreFrameNotANestedOne)
+{
+    struct Case {
+        const char* name;
+        std::function<void(KestProgressBar&, int frame)> handler;
+        int framesPerRequest;
+        QString text; // what the bar holds and shows afterwards
+    };
+    const Case cases[] = {
+        { "a handler that sets nothing", [](KestProgressBar&, int) {}, 1, QStringLiteral("Ready") },
+        { "the percentage on every frame",
+            [](KestProgressBar& bar, int) { bar.Text(QString::number(bar.Percent()) + QLatin1Char('%')); }, 2,
+            QStringLiteral("37%") },
+        // A new text on every frame still settles, on the text of the last frame.
+        { "a new text on every frame",
+            [](KestProgressBar& bar, int frame) { bar.Text(QString::number(frame)); }, 2,
+            QStringLiteral("2") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bar bar(200, 24);
+        bar.control.BorderStyle(B::epbsNone);
+        bar.control.ForeColor(kFore);
+        bar.control.BarForeColor(kBarFore);
+        bar.control.ShowText(true);
+        bar.control.Text(QStringLiteral("Ready"));
+        int frames = 0;
+        int depth = 0;
+        bool nested = false;
+        QObject::connect(
+            &bar.control, &KestProgressBar::Draw, [&](int32_t, int32_t, int32_t, int32_t, int32_t, bool&) {
+                ++frames;
+                nested = nested || depth > 0;
+                // Without the rule a nested frame would nest again without end: stop at the first.
+                if (depth == 0) {
+                    ++depth;
+                    c.handler(bar.control, frames);
+                    --depth;
+                }
+            });
+        bar.control.Value(37);
+        EXPECT_FALSE(nested);
+        EXPECT_EQ(frames, c.framesPerRequest);
+        EXPECT_EQ(bar.control.Text(), c.text);
+
+        // The surface shows the bar as it now stands: as a bar given that text directly.
+        Bar same(200, 24);
+        same.control.BorderStyle(B::epbsNone);
+        same.control.ForeColor(kFore);
+        same.control.BarForeColor(kBarFore);
+        same.control.ShowText(true);
+        same.control.Text(c.text);
+        same.control.Value(37);
+        EXPECT_TRUE(bar.image() == same.image());
+        EXPECT_GE(columnsOf(bar.image(), kFore).first, 0);
+    }
+
+    // A handler that fails ends its repaint; the next one paints as usual.
+    Bar bar(100, 20);
+    bool fail = true;
+    int frames = 0;
+    QObject::connect(
+        &bar.control, &KestProgressBar::Draw, [&](int32_t, int32_t, int32_t, int32_t, int32_t, bool&) {
+            ++frames;
+            if (std::exchange(fail, false)) {
+                bar.control.Text(QStringLiteral("x"));
+                throw KestError(ErrorNumber::Overflow);
+            }
+        });
+    EXPECT_THROW(bar.control.Value(10), KestError);
+    frames = 0;
+    bar.control.Value(20);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(pixelAt(bar.image(), 19, 10), kBar);
+}
+
 TEST(KestProgressBar, PercentAndEmptyRange)
 {
     KestProgressBar bar;
@@ -314,18 +395,10 @@ TEST(KestProgressBar, PercentAndEmptyRange)
 
     // An empty range fails only when asked for the percentage, never while painting.
     bar.Max(0);
-    const auto errorOf = [&]() -> int32_t {
-        try {
-            (void)bar.Percent();
-        } catch (const KestError& e) {
-            return e.Number();
-        }
-        return 0;
-    };
     bar.Value(5);
-    EXPECT_EQ(errorOf(), ErrorNumber::DivisionByZero);
+    EXPECT_RAISES(ErrorNumber::DivisionByZero, (void)bar.Percent());
     bar.Value(0);
-    EXPECT_EQ(errorOf(), ErrorNumber::Overflow);
+    EXPECT_RAISES(ErrorNumber::Overflow, (void)bar.Percent());
 }
 
 TEST(KestProgressBar, SettersRepaintThenNotify)

@@ -4,15 +4,18 @@
 #include "input/textbox/KestTextBox.h"
 
 #include "foundation/core/KestError.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/TextBox.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
+#include "foundation/host/contract/Form.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "input/textbox/FilterNumericKey.h"
+#include "support/ExpectError.h"
 #include "testkit/Doubles.h"
 
 #include <QAction>
@@ -27,6 +30,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace KestControls;
 
@@ -131,10 +135,14 @@ TEST(FilterNumericKey, KeepsDigitsBackspaceAndAllowedCharacters)
         { u'.', "-,", false },
         { 13, "", false },
         { 0, "", false },
+        { u'\u20AC', "\u20AC", true }, // a 16-bit code beyond Latin-1
+        // A character beyond 16 bits has no code: neither half of its pair is allowed.
+        { 0xD83D, "-\U0001F538", false },
+        { 0xDD38, "-\U0001F538", false },
     };
     for (const auto& c : cases) {
         int16_t key = int16_t(c.key);
-        FilterNumericKey(key, QString::fromLatin1(c.allowed));
+        FilterNumericKey(key, QString::fromUtf8(c.allowed));
         EXPECT_EQ(key, c.kept ? int16_t(c.key) : 0) << int(c.key) << " with \"" << c.allowed << '"';
     }
 }
@@ -258,27 +266,59 @@ TEST(KestTextBox, ClipboardCommandsWorkInANumericField)
 
 TEST(KestTextBox, FirstCharacterRulesKeepAWholeCharacter)
 {
-    // A decimal symbol beyond 16 bits: both halves of its surrogate pair, or nothing.
-    const QString symbol = QString::fromUcs4(U"\U0001F538", 1);
+    const QString symbol = QString::fromUcs4(U"\U0001F538", 1); // beyond 16 bits
+    const QString high = symbol.left(1), low = symbol.mid(1); // halves of a pair: no character
+    const QString replacement(QChar::ReplacementCharacter);
+    const struct {
+        const char* name;
+        QString given;
+        QString kept;
+    } rows[] = {
+        { "empty", "", "" },
+        { "comma", ",", "," },
+        { "comma and more", ",x", "," },
+        { "beyond 16 bits", symbol + "x", symbol },
+        { "first half of a pair", high, replacement },
+        { "first half and more", high + "x", replacement },
+        { "second half", low + symbol, replacement },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        KestTextBox box;
+        box.DecimalSymbol(row.given);
+        EXPECT_EQ(box.DecimalSymbol(), row.kept);
+
+        // The fixing step gives the caller's variable its symbol ("." for none).
+        const QString used = row.kept.isEmpty() ? QStringLiteral(".") : row.kept;
+        double value = 3.14159;
+        int16_t places = 2;
+        QString passed = row.given;
+        const QString shown = box.FixDecimalPlace(value, places, passed);
+        EXPECT_EQ(shown, "3" + used + "14");
+        EXPECT_EQ(passed, used);
+
+        // The formatted text of a numeric field.
+        box.Numeric(true);
+        box.DecimalPlaces(2);
+        box.Text("1" + used + "5");
+        EXPECT_EQ(box.Text(), "1" + used + "50");
+        EXPECT_TRUE(box.Text().isValidUtf16());
+
+        // Read from a form, and the password character of the text box.
+        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("DecimalSymbol"), row.given, QStringLiteral("."));
+        bag.WriteProperty(QStringLiteral("PasswordChar"), row.given, QString());
+        KestTextBox read(nullptr, Creation::Deferred);
+        read.readProperties(bag);
+        EXPECT_EQ(read.DecimalSymbol(), row.kept);
+        EXPECT_EQ(read.PasswordChar(), row.kept);
+        box.PasswordChar(row.given);
+        EXPECT_EQ(box.PasswordChar(), row.kept);
+    }
+
+    // Typed in a numeric field, a symbol beyond 16 bits follows the decimal symbol's rules.
     KestTextBox box;
-    box.DecimalSymbol(symbol + QStringLiteral("x"));
-    EXPECT_EQ(box.DecimalSymbol(), symbol);
-
-    double value = 3.14159;
-    int16_t places = 2;
-    QString passed = symbol + QStringLiteral("x");
-    const QString shown = box.FixDecimalPlace(value, places, passed);
-    EXPECT_EQ(shown, QStringLiteral("3") + symbol + QStringLiteral("14"));
-    EXPECT_EQ(passed, symbol);
-    EXPECT_TRUE(shown.isValidUtf16());
-
-    PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("DecimalSymbol"), symbol + QStringLiteral("x"), QStringLiteral("."));
-    KestTextBox read(nullptr, Creation::Deferred);
-    read.readProperties(bag);
-    EXPECT_EQ(read.DecimalSymbol(), symbol);
-
-    // Typed in a numeric field, it follows the decimal symbol's rules.
+    box.DecimalSymbol(symbol);
     box.Numeric(true);
     box.DecimalPlaces(2);
     box.txtTextBox().Text(QString());
@@ -487,14 +527,11 @@ TEST(KestTextBox, InvalidPlacesAndLengthsAreRefused)
     KestTextBox box;
     box.DecimalPlaces(2);
     box.RequiredLength(4);
-    try {
-        box.DecimalPlaces(-2);
-        FAIL() << "no error";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 380);
-        EXPECT_EQ(error.Description(), QStringLiteral("Invalid Property Value"));
-    }
-    EXPECT_THROW(box.RequiredLength(-2), KestError);
+    const auto refused = KestTest::raisedError([&] { box.DecimalPlaces(-2); });
+    ASSERT_TRUE(refused) << "no error";
+    EXPECT_EQ(refused->Number(), 380);
+    EXPECT_EQ(refused->Description(), QStringLiteral("Invalid Property Value"));
+    EXPECT_RAISES(380, box.RequiredLength(-2));
     EXPECT_EQ(box.DecimalPlaces(), 2);
     EXPECT_EQ(box.RequiredLength(), 4);
     box.DecimalPlaces(-1);
@@ -583,6 +620,27 @@ TEST_F(FocusedField, EnteringSelectsAndLeavingFormats)
     EXPECT_EQ(errors, std::vector<QString> { QStringLiteral("Mandatory") });
 }
 
+// A run-time error raised by a handler ends only the step it was raised in; any other exception
+// is a fault, and it reaches the host's error report instead of vanishing inside the field.
+TEST_F(FocusedField, AHandlersRunTimeErrorSkipsTheStepButAFaultIsReported)
+{
+    messages().clear();
+    box->AutoTab(true);
+    enter();
+    type(*box, QStringLiteral("a"));
+    const auto raising = QObject::connect(
+        box, &KestTextBox::CarrageReturn, [] { throw KestError(ErrorNumber::InvalidProcedureCall); });
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    EXPECT_TRUE(edit(*box).hasFocus()) << "the rest of the step, the Tab, is skipped";
+    EXPECT_TRUE(messages().calls().empty());
+
+    QObject::disconnect(raising);
+    QObject::connect(box, &KestTextBox::CarrageReturn, [] { throw std::logic_error("handler fault"); });
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    ASSERT_EQ(messages().calls().size(), 1u);
+    EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("handler fault"));
+}
+
 TEST_F(FocusedField, EscRestoresTheTextOfEntry)
 {
     box->txtTextBox().Text(QStringLiteral("abc"));
@@ -638,6 +696,53 @@ TEST_F(FocusedField, EnterMovesOnOnlyWithAutoTabAndAPassingCheck)
     EXPECT_EQ(returns, 1);
     EXPECT_TRUE(next->hasFocus());
     EXPECT_EQ(box->Text(), QStringLiteral("a"));
+}
+
+// On a form, Enter and Escape are the field's while the form has no Default or Cancel button;
+// with them, the form's buttons answer first.
+TEST(KestTextBoxOnAForm, EnterAndEscapeAreTheFieldsUnlessTheFormHasDefaultAndCancelButtons)
+{
+    Form form;
+    auto* box = new KestTextBox(&form);
+    auto* next = new QLineEdit(&form);
+    next->move(0, 40);
+    auto* ok = new CommandButton(&form);
+    auto* cancel = new CommandButton(&form);
+    ok->Move(0, 1200, 1200, 375);
+    cancel->Move(0, 1650, 1200, 375);
+    int returns = 0, oks = 0, cancels = 0;
+    QObject::connect(box, &KestTextBox::CarrageReturn, [&] { ++returns; });
+    QObject::connect(ok, &CommandButton::Click, [&] { ++oks; });
+    QObject::connect(cancel, &CommandButton::Click, [&] { ++cancels; });
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    if (!form.isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+    const auto enter = [&] {
+        next->setFocus(Qt::OtherFocusReason);
+        box->setFocus(Qt::TabFocusReason);
+    };
+
+    box->txtTextBox().Text(QStringLiteral("abc"));
+    enter();
+    type(*box, QStringLiteral("xyz"));
+    QTest::keyClick(&edit(*box), Qt::Key_Escape);
+    EXPECT_EQ(box->Text(), QStringLiteral("abc"));
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+    EXPECT_TRUE(next->hasFocus());
+
+    ok->Default(true);
+    cancel->Cancel(true);
+    enter();
+    type(*box, QStringLiteral("xyz"));
+    QTest::keyClick(&edit(*box), Qt::Key_Escape);
+    EXPECT_EQ(box->Text(), QStringLiteral("xyz"));
+    QTest::keyClick(&edit(*box), Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(form.Unload());
 }
 
 TEST_F(FocusedField, AFailedCheckWhenLeavingTakesTheFocusBack)

@@ -3,6 +3,7 @@
 #include "foundation/host/children/CheckBox.h"
 #include "foundation/core/KestError.h"
 
+#include "support/ExpectError.h"
 #include "testkit/TestWorld.h"
 
 #include <QTest>
@@ -47,8 +48,8 @@ TEST(CheckBoxTest, ClicksAndSpaceToggleAndClickFollowsEveryChange)
     box.Value(box.Value()); // no change, no Click
     box.Value(CheckBox::vbGrayed);
     EXPECT_EQ(clicks, 1);
-    EXPECT_THROW(box.Value(3), KestError);
-    EXPECT_THROW(box.Value(-1), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.Value(3));
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.Value(-1));
     EXPECT_EQ(box.Value(), CheckBox::vbGrayed);
 }
 

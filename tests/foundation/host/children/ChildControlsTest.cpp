@@ -1,20 +1,25 @@
 // Option groups, images and frames; fonts followed; children of a bordered container are placed inside its
-// border and move with it when the border changes.
+// border and move with it when the border changes; the tab order of children that pass their focus on.
 #include "foundation/host/children/CheckBox.h"
 #include "foundation/host/children/ComboBox.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/Frame.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/OptionButton.h"
 #include "foundation/host/children/PictureBox.h"
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/children/TextBox.h"
 
+#include "support/ExpectError.h"
 #include "testkit/TestWorld.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -64,6 +69,27 @@ TEST(ImageTest, TakesThePicturesSizeUnlessStretched)
     EXPECT_EQ(shot.pixelColor(39, 29), QColor(Qt::red));
 }
 
+// A system colour with no entry in the table cannot be translated; the children paint it black
+// rather than leave their surface unpainted.
+TEST(ChildColorTest, AnUntranslatableBackColorPaintsBlack)
+{
+    constexpr OLE_COLOR kNoSuchSystemColor = 0x80000019; // index 25 has no colour
+    QWidget form;
+    Label label(&form);
+    Frame frame(&form);
+    CheckBox check(&form);
+    OptionButton option(&form);
+    label.BackColor(kNoSuchSystemColor);
+    frame.BackColor(kNoSuchSystemColor);
+    check.BackColor(kNoSuchSystemColor);
+    option.BackColor(kNoSuchSystemColor);
+    for (QWidget* child : std::initializer_list<QWidget*> { &label, &frame, &check, &option }) {
+        child->setGeometry(0, 0, 120, 40);
+        const QImage shot = child->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(100, 30), QColor(Qt::black)) << child->metaObject()->className();
+    }
+}
+
 TEST(FrameTest, ClickOnReleaseInside)
 {
     QWidget form;
@@ -99,6 +125,39 @@ TEST(ContainerBorderTest, ChildrenSitInsideTheBorderAndMoveWithIt)
     EXPECT_EQ(child.pos(), QPoint(0, 20));
 }
 
+TEST(ChildFocusTest, ATabOrderSetBetweenChildrenMovesEachWithTheWidgetThatTakesItsFocus)
+{
+    QWidget window;
+    CommandButton button(&window);
+    TextBox text(&window);
+    ComboBox combo(&window);
+    float top = 0;
+    for (IntrinsicControl* child : std::initializer_list<IntrinsicControl*> { &button, &text, &combo }) {
+        child->Move(0, top, 1200, 315);
+        top += 400;
+    }
+    // The reverse of the order they were made in.
+    QWidget::setTabOrder(&combo, &text);
+    QWidget::setTabOrder(&text, &button);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    combo.setFocus();
+
+    // Each child is one stop, at the widget inside it; the last wraps to the first.
+    const std::vector<QWidget*> cycle { combo.focusProxy(), text.focusProxy(),
+        button.pushButton() };
+    ASSERT_EQ(QApplication::focusWidget(), cycle[0]);
+    const size_t n = cycle.size();
+    for (size_t i = 1; i <= 2 * n; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), cycle[i % n]) << "Tab " << i;
+    }
+    for (size_t i = 1; i <= 2 * n; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), cycle[(2 * n - i) % n]) << "Shift+Tab " << i;
+    }
+}
+
 } // namespace
 
 // The font object a child starts with is followed like one set later: a caller that changes it
@@ -119,6 +178,6 @@ TEST(ChildFontTest, TheFirstFontObjectIsFollowedToo)
         font->Bold(true);
         EXPECT_TRUE(widget->font().bold()) << widget->metaObject()->className();
     }
-    EXPECT_THROW(label.Font(nullptr), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.Font(nullptr));
     EXPECT_TRUE(label.font().bold());
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/core/KestError.h"
 
+#include "support/ExpectError.h"
 #include "testkit/TestWorld.h"
 
 #include <QComboBox>
@@ -54,19 +55,11 @@ TEST(ComboBoxTest, BadIndicesRaise)
 {
     ComboBox box;
     box.AddItem(QStringLiteral("x"));
-    const auto errorOf = [](auto&& body) {
-        try {
-            body();
-        } catch (const KestError& error) {
-            return error.Number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(errorOf([&] { box.ListIndex(1); }), 380);
-    EXPECT_EQ(errorOf([&] { box.ListIndex(-2); }), 380);
-    EXPECT_EQ(errorOf([&] { box.AddItem(QStringLiteral("y"), 3); }), 5);
-    EXPECT_EQ(errorOf([&] { box.RemoveItem(1); }), 5);
-    EXPECT_EQ(errorOf([&] { box.ItemData(-1); }), 381);
+    EXPECT_RAISES(380, box.ListIndex(1));
+    EXPECT_RAISES(380, box.ListIndex(-2));
+    EXPECT_RAISES(5, box.AddItem(QStringLiteral("y"), 3));
+    EXPECT_RAISES(5, box.RemoveItem(1));
+    EXPECT_RAISES(381, box.ItemData(-1));
 }
 
 TEST(ComboBoxTest, KeysArriveAsKeyDownAndKeyPress)

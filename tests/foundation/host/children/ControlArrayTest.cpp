@@ -6,6 +6,7 @@
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/OptionButton.h"
 
+#include "support/ExpectError.h"
 #include "testkit/TestWorld.h"
 
 #include <QTest>
@@ -70,21 +71,13 @@ TEST(ControlArrayTest, MisuseRaisesTheHostsErrors)
     QWidget container;
     ControlArray<Label> labels(&container, QStringLiteral("lbl"));
     labels.Load(2);
-    const auto errorOf = [](auto&& body) {
-        try {
-            body();
-        } catch (const KestError& error) {
-            return error.Number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(errorOf([&] { labels.Load(2); }), 360);
-    EXPECT_EQ(errorOf([&] { labels(3); }), 340);
-    EXPECT_EQ(errorOf([&] { labels.Load(-1); }), 340);
-    EXPECT_EQ(errorOf([&] { labels.Unload(0); }), 362);
+    EXPECT_RAISES(360, labels.Load(2));
+    EXPECT_RAISES(340, labels(3));
+    EXPECT_RAISES(340, labels.Load(-1));
+    EXPECT_RAISES(362, labels.Unload(0));
     labels.Unload(2);
     EXPECT_FALSE(labels.exists(2));
-    EXPECT_EQ(errorOf([&] { labels.Unload(2); }), 340);
+    EXPECT_RAISES(340, labels.Unload(2));
 }
 
 } // namespace

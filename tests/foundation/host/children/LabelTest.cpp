@@ -6,6 +6,7 @@
 #include "foundation/host/children/Line.h"
 #include "foundation/host/contract/Screen.h"
 
+#include "support/ExpectError.h"
 #include "testkit/TestWorld.h"
 
 #include <QFontMetrics>
@@ -35,8 +36,8 @@ TEST(LabelTest, BackStyleDecidesWhatShows)
         EXPECT_EQ(image.pixelColor(5, 5), style == Label::Opaque ? QColor(255, 0, 0) : QColor(0, 0, 255))
             << style;
     }
-    EXPECT_THROW(label.BackStyle(2), KestError);
-    EXPECT_THROW(label.Alignment(3), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.BackStyle(2));
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.Alignment(3));
 }
 
 TEST(LabelTest, AutoSizeFitsTheCaption)
@@ -72,6 +73,38 @@ TEST(LabelTest, ClickThenDoubleClick)
     EXPECT_EQ(events, (std::vector<std::string> { "Click", "DblClick" }));
 }
 
+// A label used as a step button counts every quick click: the press that arrives as a double
+// click is a press, so its release is one more Click, and there is no DblClick.
+TEST(LabelTest, AStepLabelCountsEveryQuickClick)
+{
+    QWidget container;
+    container.resize(100, 50);
+    for (const bool everyClick : { false, true }) {
+        SCOPED_TRACE(everyClick ? "every click counts" : "host's rule");
+        Label label(&container);
+        label.Move(0, 0, 600, 300);
+        label.setEveryClickCounts(everyClick);
+        container.show();
+        std::vector<std::string> events;
+        QObject::connect(&label, &Label::Click, [&] { events.push_back("Click"); });
+        QObject::connect(&label, &Label::DblClick, [&] { events.push_back("DblClick"); });
+        // Four quick clicks as they arrive: the second and the fourth press as double clicks.
+        for (int pair = 0; pair < 2; ++pair) {
+            QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseDClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(2, 2));
+        }
+        // A double click whose button is released outside is no click.
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseDClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(300, 2));
+        const std::vector<std::string> expected = everyClick
+            ? std::vector<std::string>(5, "Click")
+            : std::vector<std::string> { "Click", "DblClick", "Click", "DblClick", "Click", "DblClick" };
+        EXPECT_EQ(events, expected);
+    }
+}
+
 TEST(LabelTest, LineCoversItsEndPoints)
 {
     QWidget container;
@@ -83,7 +116,7 @@ TEST(LabelTest, LineCoversItsEndPoints)
     EXPECT_TRUE(line.geometry().contains(QPoint(3, 42)));
     EXPECT_TRUE(line.geometry().contains(QPoint(193, 42)));
     EXPECT_TRUE(line.testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_THROW(line.BorderWidth(0), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, line.BorderWidth(0));
 }
 
 } // namespace

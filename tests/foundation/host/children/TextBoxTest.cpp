@@ -2,10 +2,11 @@
 // character, KeyDown cancelling a key that types nothing, every way text enters the field typed
 // through KeyPress, the caret staying where typing leaves it, the typing limit that never cuts a
 // text already there, the selection members, Click, and "{TAB}" moving the focus.
-#include "foundation/host/children/TextBox.h"
-#include "foundation/host/children/CommandButton.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/host/children/TextBox.h"
 #include "foundation/host/contract/SendKeys.h"
+#include "support/ExpectError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -152,30 +154,40 @@ TEST(TextBox, EveryWayInTypesEachCharacterThroughKeyPress)
 
 TEST(TextBox, TypingAndCuttingLeaveTheCaretWhereTheyPutIt)
 {
-    TextBox box;
-    QLineEdit* edit = box.lineEdit();
-    box.Text(QStringLiteral("12345"));
-    box.SelStart(1);
-    QTest::keyClicks(edit, QStringLiteral("ab"));
-    EXPECT_EQ(box.Text(), QStringLiteral("1ab2345"));
-    EXPECT_EQ(box.SelStart(), 3);
+    // With or without a limit: applying one must not reset the caret on every change.
+    for (const int32_t limit : { 0, 20 }) {
+        SCOPED_TRACE(limit);
+        TextBox box;
+        QLineEdit* edit = box.lineEdit();
+        box.MaxLength(limit);
+        box.Text(QStringLiteral("12345"));
+        box.SelStart(1);
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        EXPECT_EQ(box.Text(), QStringLiteral("1ab2345"));
+        EXPECT_EQ(box.SelStart(), 3);
 
-    // Cut, then type where the cut text was; the field's undo history is kept.
-    box.SelStart(3);
-    box.SelLength(2);
-    std::vector<int16_t> pressed;
-    QObject::connect(&box, &TextBox::KeyPress, [&](int16_t& keyAscii) { pressed.push_back(keyAscii); });
-    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(box.Text(), QStringLiteral("1ab45"));
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("23"));
-    EXPECT_EQ(box.SelStart(), 3);
-    QTest::keyClicks(edit, QStringLiteral("c"));
-    EXPECT_EQ(box.Text(), QStringLiteral("1abc45"));
-    EXPECT_TRUE(edit->isUndoAvailable());
-    // The editing commands type nothing.
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(box.SelLength(), 6);
-    EXPECT_EQ(pressed, std::vector<int16_t> { 'c' });
+        // Cut, then type where the cut text was; the field's undo history is kept.
+        box.SelStart(3);
+        box.SelLength(2);
+        std::vector<int16_t> pressed;
+        QObject::connect(&box, &TextBox::KeyPress, [&](int16_t& keyAscii) { pressed.push_back(keyAscii); });
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box.Text(), QStringLiteral("1ab45"));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("23"));
+        EXPECT_EQ(box.SelStart(), 3);
+        QTest::keyClicks(edit, QStringLiteral("c"));
+        EXPECT_EQ(box.Text(), QStringLiteral("1abc45"));
+        EXPECT_TRUE(edit->isUndoAvailable());
+        // A selection made by the user survives the keys that move nothing.
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        EXPECT_EQ(box.SelStart(), 2);
+        EXPECT_EQ(box.SelLength(), 2);
+        // The editing commands type nothing.
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box.SelLength(), 6);
+        EXPECT_EQ(pressed, std::vector<int16_t> { 'c' });
+    }
 }
 
 TEST(TextBox, MaxLengthLimitsTypingOnly)
@@ -203,7 +215,7 @@ TEST(TextBox, MaxLengthLimitsTypingOnly)
     QTest::keyClick(box.lineEdit(), Qt::Key_End);
     QTest::keyClicks(box.lineEdit(), QStringLiteral("de"));
     EXPECT_EQ(box.Text(), QStringLiteral("abcde"));
-    EXPECT_THROW(box.MaxLength(-1), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.MaxLength(-1));
 }
 
 TEST(TextBox, SelectionMembers)
@@ -218,14 +230,64 @@ TEST(TextBox, SelectionMembers)
     box.SelStart(99);
     EXPECT_EQ(box.SelStart(), 11);
     EXPECT_EQ(box.SelLength(), 0);
-    EXPECT_THROW(box.SelStart(-1), KestError);
-    EXPECT_THROW(box.SelLength(-1), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.SelStart(-1));
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.SelLength(-1));
+}
 
-    box.PasswordChar(QStringLiteral("*x"));
-    EXPECT_EQ(box.PasswordChar(), QStringLiteral("*"));
-    EXPECT_EQ(box.lineEdit()->echoMode(), QLineEdit::Password);
-    box.PasswordChar(QString());
-    EXPECT_EQ(box.lineEdit()->echoMode(), QLineEdit::Normal);
+TEST(TextBox, TheSelectionNeverSplitsACharacter)
+{
+    const QString wide = QString::fromUcs4(U"\U0001F538", 1);
+    const QString text = "a" + wide + "b"; // the pair at 1 and 2
+    const struct {
+        int32_t start, length;
+        int32_t selStart, selLength;
+    } rows[] = {
+        { 2, 0, 1, 0 }, // the caret goes before the character
+        { 0, 2, 0, 3 }, // the selection takes it whole
+        { 2, 1, 1, 2 },
+        { 1, 2, 1, 2 },
+        { 3, 1, 3, 1 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.start << ", " << row.length);
+        TextBox box;
+        box.Text(text);
+        box.SelStart(row.start);
+        box.SelLength(row.length);
+        EXPECT_EQ(box.SelStart(), row.selStart);
+        EXPECT_EQ(box.SelLength(), row.selLength);
+        EXPECT_TRUE(box.SelText().isValidUtf16());
+        QTest::keyClicks(box.lineEdit(), QStringLiteral("x"));
+        EXPECT_TRUE(box.Text().isValidUtf16());
+    }
+}
+
+TEST(TextBox, PasswordCharKeepsAWholeCharacterAndHidesTheText)
+{
+    const QString wide = QString::fromUcs4(U"\U0001F512", 1);
+    const QChar styleMask(QApplication::style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter));
+    const struct {
+        const char* name;
+        QString given;
+        QString kept;
+        QChar mask; // shown for each character
+    } rows[] = {
+        { "the first of several", "*x", "*", u'*' },
+        { "beyond 16 bits", wide + "x", wide, styleMask }, // the edit masks with 16 bits only
+        { "half of a pair", wide.left(1), QString(QChar::ReplacementCharacter), QChar::ReplacementCharacter },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextBox box;
+        box.Text(QStringLiteral("ab"));
+        box.PasswordChar(row.given);
+        EXPECT_EQ(box.PasswordChar(), row.kept);
+        EXPECT_EQ(box.lineEdit()->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(box.lineEdit()->displayText(), QString(2, row.mask));
+        box.PasswordChar(QString());
+        EXPECT_EQ(box.lineEdit()->echoMode(), QLineEdit::Normal);
+        EXPECT_EQ(box.lineEdit()->displayText(), QStringLiteral("ab"));
+    }
 }
 
 TEST(CommandButton, ClickAndFlags)
@@ -271,13 +333,7 @@ TEST(SendKeys, TabMovesTheFocusAndTextIsTyped)
     EXPECT_EQ(second->SelLength(), 0); // entering by Tab selects nothing by itself
 
     // A bad sequence is refused before anything is typed.
-    for (const char* bad : { "x{NOPE}", "x{TAB" }) {
-        try {
-            SendKeys(QString::fromLatin1(bad));
-            ADD_FAILURE() << bad;
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), 5) << bad;
-        }
-    }
+    for (const char* bad : { "x{NOPE}", "x{TAB" })
+        EXPECT_RAISES(ErrorNumber::InvalidProcedureCall, SendKeys(QString::fromLatin1(bad))) << bad;
     EXPECT_EQ(second->Text(), QStringLiteral("c{"));
 }

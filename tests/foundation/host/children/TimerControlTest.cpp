@@ -7,6 +7,7 @@
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/services/Services.h"
 
+#include "support/ExpectError.h"
 #include "testkit/Doubles.h"
 #include "testkit/TestWorld.h"
 #include "testkit/VirtualTime.h"
@@ -84,12 +85,7 @@ TEST(TimerControl, AnIntervalOutsideTheHostsRangeIsRefused)
     TimerControl timer;
     timer.Interval(65535);
     for (int32_t bad : { -1, 65536 }) {
-        try {
-            timer.Interval(bad);
-            ADD_FAILURE() << bad << " accepted";
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), ErrorNumber::InvalidPropertyValue);
-        }
+        EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, timer.Interval(bad)) << bad;
         EXPECT_EQ(timer.Interval(), 65535);
     }
 }

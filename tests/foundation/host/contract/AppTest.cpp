@@ -1,4 +1,5 @@
-// What the component knows about itself, the screen in twips, and the error object.
+// What the component knows about itself, the screen in twips, the error object, and the step
+// runner that skips a failing step.
 #include "foundation/host/contract/App.h"
 
 #include "foundation/host/contract/ErrObject.h"
@@ -6,6 +7,7 @@
 #include "foundation/host/contract/Screen.h"
 
 #include "ProductInfo.h"
+#include "support/ExpectError.h"
 
 #include <QCursor>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
 
 using namespace KestControls;
 
@@ -53,7 +57,7 @@ TEST(Screen, TheMousePointerOverridesTheWholeApplicationUntilReset)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     Screen::MousePointer(2);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
-    EXPECT_THROW(Screen::MousePointer(42), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, Screen::MousePointer(42));
     Screen::MousePointer(0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Screen::MousePointer(), 0);
@@ -61,14 +65,12 @@ TEST(Screen, TheMousePointerOverridesTheWholeApplicationUntilReset)
 
 TEST(ErrObject, RaiseRecordsAndThrowsClearForgets)
 {
-    try {
-        Err().Raise(ErrorNumber::DivisionByZero, QStringLiteral("Percent"));
-        ADD_FAILURE() << "not raised";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 11);
-        EXPECT_EQ(error.Description(), QStringLiteral("Division by zero"));
-        EXPECT_EQ(error.Source(), QStringLiteral("Percent"));
-    }
+    const auto error
+        = KestTest::raisedError([] { Err().Raise(ErrorNumber::DivisionByZero, QStringLiteral("Percent")); });
+    ASSERT_TRUE(error) << "not raised";
+    EXPECT_EQ(error->Number(), 11);
+    EXPECT_EQ(error->Description(), QStringLiteral("Division by zero"));
+    EXPECT_EQ(error->Source(), QStringLiteral("Percent"));
     EXPECT_EQ(Err().Number(), 11);
     EXPECT_EQ(Err().Description(), QStringLiteral("Division by zero"));
     Err().LastDllError(5);
@@ -76,4 +78,19 @@ TEST(ErrObject, RaiseRecordsAndThrowsClearForgets)
     EXPECT_EQ(Err().Number(), 0);
     EXPECT_TRUE(Err().Description().isEmpty());
     EXPECT_EQ(Err().LastDllError(), 0);
+}
+
+TEST(SkipOnError, ARunTimeErrorEndsOnlyItsStepAndAFaultGoesOn)
+{
+    std::vector<int> ran;
+    SkipOnError([&] { ran.push_back(1); });
+    SkipOnError([&] {
+        ran.push_back(2);
+        throw KestError(ErrorNumber::InvalidPropertyValue);
+        ran.push_back(-2);
+    });
+    SkipOnError([&] { ran.push_back(3); });
+    EXPECT_EQ(ran, (std::vector<int> { 1, 2, 3 }));
+
+    EXPECT_THROW(SkipOnError([] { throw std::logic_error("fault"); }), std::logic_error);
 }

@@ -6,10 +6,13 @@
 
 #include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/ScopedObject.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-
+#include "support/ExpectError.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -138,7 +141,7 @@ TEST(ControlSurface, SizesAndScalesAreInTwipsUntilAnotherModeIsChosen)
     EXPECT_FLOAT_EQ(surface.ScaleX(1500, ControlSurface::vbTwips, ControlSurface::vbPixels), 100);
     EXPECT_FLOAT_EQ(surface.ScaleY(40, ControlSurface::vbPixels, ControlSurface::vbTwips), 600);
     EXPECT_FLOAT_EQ(surface.ScaleX(2540), 2.54f); // from HiMetric to the mode in force (cm)
-    EXPECT_THROW(surface.ScaleX(1, 11, 1), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidProcedureCall, (void)surface.ScaleX(1, 11, 1));
 
     // A user scale: the client area is as wide as the program says.
     surface.ScaleWidth(10);
@@ -161,14 +164,8 @@ TEST(ControlSurface, RejectedValuesRaise380AndChangeNothing)
         [&] { surface.MousePointer(16); },
         [&] { surface.MousePointer(-1); },
     };
-    for (const auto& attempt : attempts) {
-        try {
-            attempt();
-            ADD_FAILURE() << "accepted";
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), ErrorNumber::InvalidPropertyValue);
-        }
-    }
+    for (const auto& attempt : attempts)
+        EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, attempt());
     EXPECT_EQ(surface.ScaleMode(), ControlSurface::vbTwips);
     EXPECT_EQ(surface.BorderStyle(), 0);
     EXPECT_EQ(surface.Appearance(), 1);
@@ -211,12 +208,12 @@ TEST(ControlSurface, TextExtentsComeFromTheFontInTheScaleMode)
     EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
 
     // The surface's own font, whatever a drawing routine left selected in hDC.
-    const HFONT other = gdi::CreateFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 30));
-    const HGDIOBJ previous = gdi::SelectObject(surface.hDC(), other);
-    EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
-    EXPECT_EQ(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font), other);
-    gdi::SelectObject(surface.hDC(), previous);
-    gdi::DeleteObject(other);
+    {
+        const gdi::ScopedObject other(surface.hDC(),
+            gdi::CreateFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 30)), gdi::Ownership::Owned);
+        EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
+        EXPECT_EQ(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font), other.get());
+    }
 
     // A change of the font object reaches hDC: text drawn there uses the new font.
     font->Size(24);
@@ -290,15 +287,9 @@ TEST(ControlSurface, TextWidthIsTheWidthThatDrawnTextCovers)
             EXPECT_EQ(cellFrom, 10);
             EXPECT_EQ(float(cellTo - cellFrom), measured);
             EXPECT_EQ(float(drawn.height()), surface.TextHeight(text));
-            // The letters stay inside the cell, unless the first or the last one reaches out of
-            // its own place by design (italics, a serif "f"), as on the platform.
-            QFont drawnFont;
-            ASSERT_TRUE(gdi::FontOf(HFONT(gdi::GetCurrentObject(hdc, gdi::ObjectType::Font)), &drawnFont));
-            const QFontMetrics metrics(drawnFont, &image);
-            if (metrics.leftBearing(text.front()) >= 0 && metrics.rightBearing(text.back()) >= 0) {
-                EXPECT_EQ(drawn.left(), 10);
-                EXPECT_EQ(float(drawn.width()), measured);
-            }
+            // The letters stay inside the cell, italics and a serif "f" too.
+            EXPECT_EQ(drawn.left(), 10);
+            EXPECT_EQ(float(drawn.width()), measured);
         }
     }
 }

@@ -1,19 +1,29 @@
 // Forms: modal showing in a nested event loop driven by the test hook, a form left open by its
 // hook, QueryUnload and Unload that may cancel, controls added by type name with the form's
-// ambient properties, and the outer and inner size.
+// ambient properties, the outer and inner size, and the keys the form answers.
 #include "foundation/host/contract/Form.h"
 
 #include "RecordingControl.h"
 
-#include "foundation/core/KestError.h"
 #include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/children/ComboBox.h"
+#include "foundation/host/children/CommandButton.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
+#include "foundation/host/children/TextBox.h"
+#include "support/ExpectError.h"
 #include "foundation/host/persistence/TypeRegistry.h"
 #include "testkit/VirtualTime.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
+#include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -115,7 +125,7 @@ TEST_F(FormTest, AModalFormMayOpenAnotherInsideItsHook)
     outer.Show(Form::vbModal);
     EXPECT_EQ(order, (QStringList { "outer hook", "inner hook", "inner closed" }));
     EXPECT_TRUE(inner.isLoaded()); // hidden, not unloaded
-    EXPECT_THROW(outer.Show(7), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidProcedureCall, outer.Show(7));
 }
 
 namespace {
@@ -171,12 +181,8 @@ TEST_F(FormTest, AddMakesAControlByTypeNameWithTheFormsAmbient)
     EXPECT_EQ(RecordingControl::journal(), (QStringList { "AmbientChanged UserMode" }));
 
     EXPECT_EQ(form.Add(QStringLiteral("NoSuchControl"), QStringLiteral("X")), nullptr);
-    try {
-        form.Add(QStringLiteral("RecordingControl"), QStringLiteral("REC1"));
-        ADD_FAILURE() << "a second Rec1";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 727);
-    }
+    EXPECT_RAISES(727, form.Add(QStringLiteral("RecordingControl"), QStringLiteral("REC1")))
+        << "a second Rec1";
 }
 
 TEST_F(FormTest, WidthAndHeightAreTheOuterSizeScaleWidthAndScaleHeightTheInside)
@@ -220,4 +226,127 @@ TEST_F(FormTest, WidthAndHeightAreTheOuterSizeScaleWidthAndScaleHeightTheInside)
         EXPECT_EQ(form.Height(), 3000.0f);
         EXPECT_TRUE(form.Unload());
     }
+}
+
+TEST_F(FormTest, EscapeClicksTheCancelButtonAndWithoutOneLeavesTheFormOpen)
+{
+    RecordingForm form;
+    auto* plain = new CommandButton(&form);
+    auto* field = new TextBox(&form);
+    auto* cancel = new CommandButton(&form);
+    plain->Move(0, 0, 1200, 375);
+    field->Move(0, 450, 1200, 315);
+    cancel->Move(0, 900, 1200, 375);
+    int cancels = 0;
+    QObject::connect(cancel, &CommandButton::Click, [&] { ++cancels; });
+    std::vector<int16_t> typed;
+    QObject::connect(field, &TextBox::KeyPress, [&](int16_t& keyAscii) { typed.push_back(keyAscii); });
+    form.Show();
+    QWidget* const places[] = { plain->pushButton(), field->lineEdit(), &form };
+
+    // No Cancel button: the form stays; the text box still gets the key.
+    for (QWidget* place : places)
+        QTest::keyClick(place, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(typed, std::vector<int16_t> { 27 });
+
+    // A Cancel button is clicked from anywhere on the form, and the form stays unless its
+    // handler closes it; a Cancel button that cannot be clicked answers nothing.
+    cancel->Cancel(true);
+    for (QWidget* place : places)
+        QTest::keyClick(place, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 3);
+    EXPECT_TRUE(form.isVisible());
+    cancel->Enabled(false);
+    QTest::keyClick(plain->pushButton(), Qt::Key_Escape);
+    cancel->Enabled(true);
+    cancel->Visible(false);
+    QTest::keyClick(plain->pushButton(), Qt::Key_Escape);
+    EXPECT_EQ(cancels, 3);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.journal, (QStringList { "Load", "Activate" }));
+    EXPECT_TRUE(form.Unload());
+}
+
+TEST_F(FormTest, EnterAndEscapeReachTheFormsButtonsBeforeTheFocusedControl)
+{
+    RecordingForm form;
+    auto* field = new TextBox(&form);
+    auto* notes = new QTextEdit(&form);
+    auto* other = new CommandButton(&form);
+    auto* ok = new CommandButton(&form);
+    auto* cancel = new CommandButton(&form);
+    field->Move(0, 0, 1200, 315);
+    notes->setGeometry(0, 30, 100, 60);
+    other->Move(0, 1500, 1200, 375);
+    ok->Move(0, 1950, 1200, 375);
+    cancel->Move(0, 2400, 1200, 375);
+    ok->Default(true);
+    cancel->Cancel(true);
+    QStringList clicks;
+    for (auto [button, name] : { std::pair { other, "other" }, { ok, "ok" }, { cancel, "cancel" } })
+        QObject::connect(button, &CommandButton::Click, [&clicks, name = name] { clicks << name; });
+    // The field's filter drops every key it is given, as a numeric field drops Enter and Escape.
+    QStringList seen;
+    QObject::connect(field, &TextBox::KeyDown,
+        [&](int16_t& keyCode, int16_t) { seen << QString("down %1").arg(keyCode); });
+    QObject::connect(field, &TextBox::KeyPress, [&](int16_t& keyAscii) {
+        seen << QString("press %1").arg(keyAscii);
+        keyAscii = 0;
+    });
+    QObject::connect(
+        field, &TextBox::KeyUp, [&](int16_t& keyCode, int16_t) { seen << QString("up %1").arg(keyCode); });
+    form.Show();
+
+    // The field sees neither the press nor the release of a key the form answers.
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(clicks, (QStringList { "ok", "ok", "cancel" }));
+    EXPECT_EQ(seen, QStringList());
+
+    // Enter on a command button clicks that button.
+    clicks.clear();
+    QTest::keyClick(other->pushButton(), Qt::Key_Return);
+    QTest::keyClick(cancel->pushButton(), Qt::Key_Return);
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(clicks, (QStringList { "other", "cancel", "ok" }));
+
+    // A multi-line editor keeps Enter for its new lines; Escape still cancels from it.
+    clicks.clear();
+    QTest::keyClicks(notes, QStringLiteral("a"));
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("b"));
+    QTest::keyClick(notes, Qt::Key_Escape);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_EQ(clicks, (QStringList { "cancel" }));
+
+    // An open drop-down list is a window of its own: Escape closes the list only.
+    auto* list = new ComboBox(&form);
+    list->AddItem(QStringLiteral("a"));
+    list->Move(0, 2850, 1200, 315);
+    auto* combo = qobject_cast<QComboBox*>(list->listWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(clicks, (QStringList { "cancel" }));
+
+    // Ctrl+Enter, a form without a usable Default button, and a form being designed leave the
+    // key to the field.
+    clicks.clear();
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return, Qt::ControlModifier);
+    ok->Enabled(false);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    ok->Enabled(true);
+    form.UserMode(false);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(clicks, QStringList());
+    EXPECT_EQ(seen,
+        (QStringList { "down 17", "down 13", "press 13", "up 13", "up 17", "down 13", "press 13", "up 13",
+            "down 13", "press 13", "up 13", "down 27", "press 27", "up 27" }));
+    EXPECT_TRUE(form.Unload());
 }

@@ -7,7 +7,9 @@
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdPicture.h"
 
+#include "support/ExpectError.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,16 +39,6 @@ protected:
         QImageWriter writer(path, format);
         EXPECT_TRUE(writer.write(image)) << format << ": " << writer.errorString().toStdString();
         return path;
-    }
-
-    static int32_t errorOf(const QString& path)
-    {
-        try {
-            LoadPicture(path);
-        } catch (const KestError& error) {
-            return error.Number();
-        }
-        return 0;
     }
 
     QTemporaryDir dir;
@@ -109,19 +101,19 @@ TEST_F(LoadPictureTest, RefusesWhatIsNoPictureOfTheHosts)
 {
     ASSERT_TRUE(dir.isValid());
     EXPECT_EQ(LoadPicture(QString()), nullptr);
-    EXPECT_EQ(errorOf(dir.filePath("missing.bmp")), ErrorNumber::FileNotFound);
-    EXPECT_EQ(errorOf(dir.path()), ErrorNumber::PathFileAccessError);
-    EXPECT_EQ(errorOf(write("text.png", "not a picture at all")), ErrorNumber::InvalidPicture);
-    EXPECT_EQ(errorOf(write("empty.bmp", QByteArray())), ErrorNumber::InvalidPicture);
+    EXPECT_RAISES(ErrorNumber::FileNotFound, LoadPicture(dir.filePath("missing.bmp")));
+    EXPECT_RAISES(ErrorNumber::PathFileAccessError, LoadPicture(dir.path()));
+    EXPECT_RAISES(ErrorNumber::InvalidPicture, LoadPicture(write("text.png", "not a picture at all")));
+    EXPECT_RAISES(ErrorNumber::InvalidPicture, LoadPicture(write("empty.bmp", QByteArray())));
     QByteArray png;
     {
         QFile file(writeImage("whole.png", "png", sample()));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         png = file.readAll();
     }
-    EXPECT_EQ(errorOf(write("cut.png", png.left(png.size() / 2))), ErrorNumber::InvalidPicture);
+    EXPECT_RAISES(ErrorNumber::InvalidPicture, LoadPicture(write("cut.png", png.left(png.size() / 2))));
     // Qt reads XPM, but the host does not take it for a picture.
-    EXPECT_EQ(errorOf(writeImage("a.xpm", "xpm", sample())), ErrorNumber::InvalidPicture);
+    EXPECT_RAISES(ErrorNumber::InvalidPicture, LoadPicture(writeImage("a.xpm", "xpm", sample())));
 }
 
 TEST(LoadResPicture, ReadsTheComponentsOwnPicturesByName)
@@ -136,14 +128,8 @@ TEST(LoadResPicture, ReadsTheComponentsOwnPicturesByName)
     for (const auto& attempt :
         std::initializer_list<std::function<void()>> { [] { LoadResPicture(QStringLiteral("NOSUCH")); },
             [] { LoadResPicture(101); }, [] { LoadResPicture(QStringLiteral("KESTICON"), vbResIcon); },
-            [] { LoadResPicture(QStringLiteral("../pictures/KESTICON")); } }) {
-        try {
-            attempt();
-            ADD_FAILURE() << "found";
-        } catch (const KestError& error) {
-            EXPECT_EQ(error.Number(), ErrorNumber::ResourceNotFound);
-        }
-    }
+            [] { LoadResPicture(QStringLiteral("../pictures/KESTICON")); } })
+        EXPECT_RAISES(ErrorNumber::ResourceNotFound, attempt());
 }
 
 TEST(StdPicture, TheHandleLivesAsLongAsThePicture)

@@ -7,7 +7,9 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
 
+#include "support/ExpectError.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -105,7 +107,7 @@ TEST(StdFont, ASizeThatIsNoSizeIsRefused)
     font.Size(9);
     for (float bad :
         { 0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() }) {
-        EXPECT_THROW(font.Size(bad), KestError) << bad;
+        EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, font.Size(bad)) << bad;
         EXPECT_FLOAT_EQ(font.Size(), 9.0f);
     }
 }

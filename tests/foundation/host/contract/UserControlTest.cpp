@@ -17,12 +17,16 @@
 #include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 
+#include "support/ExpectError.h"
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -336,13 +340,10 @@ public:
 TEST(UserControlErrors, ARejectedValueIsThrownAtRunTimeAndShownInTheDesigner)
 {
     ValidatingControl control;
-    try {
-        control.Orientation(7);
-        ADD_FAILURE() << "no error at run time";
-    } catch (const KestError& error) {
-        EXPECT_EQ(error.Number(), 380);
-        EXPECT_EQ(error.Source(), QStringLiteral("KestControls"));
-    }
+    const auto error = KestTest::raisedError([&] { control.Orientation(7); });
+    ASSERT_TRUE(error) << "no error at run time";
+    EXPECT_EQ(error->Number(), 380);
+    EXPECT_EQ(error->Source(), QStringLiteral("KestControls"));
     EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
 
     control.Ambient().UserMode(false);
@@ -412,7 +413,7 @@ TEST_F(UserControlTest, TheExtenderNamesAndMovesTheSiblingsInTwips)
     ExtenderObject(siblings[1]).Move(300);
     EXPECT_EQ(other->geometry(), QRect(20, 20, 120, 40));
     EXPECT_EQ(journal(), (QStringList { "Resize" }));
-    EXPECT_THROW(ExtenderObject(siblings[1]).Move(0, 0, -15), KestError);
+    EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, ExtenderObject(siblings[1]).Move(0, 0, -15));
 }
 
 TEST_F(UserControlTest, FocusEntersAndLeavesInTheHostsOrder)
@@ -437,4 +438,34 @@ TEST_F(UserControlTest, FocusEntersAndLeavesInTheHostsOrder)
     QApplication::setActiveWindow(&window);
     EXPECT_TRUE(second->hasFocus());
     EXPECT_EQ(journal(), QStringList());
+}
+
+// A control that shows no focus takes none: Tab passes it by and a click on it leaves the focus
+// where it was; the others take it both ways.
+TEST_F(UserControlTest, AControlThatCannotGetFocusTakesItNeitherByTabNorByClick)
+{
+    QWidget window;
+    auto* first = new RecordingControl(&window);
+    auto* indicator = new RecordingControl(&window);
+    auto* last = new RecordingControl(&window);
+    indicator->takeNoFocus();
+    for (auto* control : { first, indicator, last })
+        control->resize(40, 20);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!window.isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+    EXPECT_TRUE(first->canGetFocus());
+    EXPECT_FALSE(indicator->canGetFocus());
+
+    first->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(last->hasFocus());
+    QTest::keyClick(last, Qt::Key_Backtab);
+    EXPECT_TRUE(first->hasFocus());
+
+    QTest::mouseClick(indicator, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(first->hasFocus());
+    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(last->hasFocus());
 }

@@ -106,6 +106,40 @@ TEST(StandardColorPageTest, ListsTheWritableColourPropertiesAndShowsTheChosenVal
     EXPECT_FALSE(page.Changed()); // showing is not editing
 }
 
+// Each swatch shows the colour it sets, and nothing else: every pixel inside its frame (the two
+// outermost rings are left to the frame and the focus mark).
+TEST(StandardColorPageTest, EverySwatchShowsExactlyTheColourItSets)
+{
+    PaintTarget target;
+    StandardColorPage page;
+    page.SelectedControls({ &target });
+    page.resize(page.sizeHint());
+    page.show();
+    ASSERT_EQ(page.paletteCount(), 16);
+    for (int i = 0; i < page.paletteCount(); ++i) {
+        QAbstractButton* swatch = page.paletteButton(i);
+        ASSERT_NE(swatch, nullptr);
+        swatch->click();
+        const std::optional<OLE_COLOR> set = page.value(QStringLiteral("BackColor"));
+        ASSERT_TRUE(set.has_value());
+        const QColor expected(int(*set & 0xFF), int((*set >> 8) & 0xFF), int((*set >> 16) & 0xFF));
+        const QImage image = swatch->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_GT(image.width(), 6);
+        ASSERT_GT(image.height(), 6);
+        int wrong = 0;
+        QRgb sample = 0;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x) {
+                if (image.pixel(x, y) != expected.rgb() && wrong++ == 0)
+                    sample = image.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "swatch " << i << " sets " << expected.name().toStdString() << " but shows "
+                            << QColor(sample).name().toStdString();
+        EXPECT_EQ(swatch->toolTip(), QStringLiteral("&H%1&").arg(*set, 8, 16, QLatin1Char('0')).toUpper());
+    }
+}
+
 TEST(StandardColorPageTest, SystemNamesFollowTheSystemColourIndices)
 {
     const struct {

@@ -29,8 +29,7 @@ namespace KestTest {
 
 // A control with a few persisted properties of each kind; it remembers what its container told
 // it when its properties were read, and counts the live instances.
-class FormProbe final : public UserControl
-{
+class FormProbe final : public UserControl {
     Q_OBJECT
 
 public:
@@ -100,8 +99,7 @@ namespace {
 
 using KestTest::FormProbe;
 
-class FormFileTest : public ::testing::Test
-{
+class FormFileTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { TypeRegistry::instance().add<FormProbe>(QStringLiteral("FormProbe")); }
 
@@ -228,6 +226,63 @@ TEST_F(FormFileTest, SavedFormLoadsAgainWithEverything)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("saved.kfm") });
 }
 
+TEST_F(FormFileTest, ReadingDescribesTheFileWithoutMakingAnything)
+{
+    const qsizetype widgets = QApplication::allWidgets().size();
+    const FormFileDescription description = FormFile::read(sampleForm(), QStringLiteral("sample.kfm"));
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+    EXPECT_EQ(FormProbe::alive(), 0);
+
+    EXPECT_EQ(description.form.caption, QStringLiteral("Sample"));
+    EXPECT_EQ(description.form.width, 9600);
+    EXPECT_EQ(description.form.height, 7200);
+    EXPECT_EQ(description.form.backColor, 0xFFFFFFu);
+    EXPECT_EQ(description.form.foreColor, 0xFFu);
+    ASSERT_NE(description.form.font, nullptr);
+    EXPECT_EQ(description.form.font->Name(), QStringLiteral("DejaVu Serif"));
+    const struct {
+        const char* place;
+        const char* name;
+        std::optional<int32_t> index;
+        QRect twips;
+    } expected[] = {
+        { R"x(controls[0] "Bar1")x", "Bar1", std::nullopt, QRect(150, 300, 3000, 450) },
+        { R"x(controls[1] "Bars(0)")x", "Bars", 0, QRect(150, 900, 1500, 300) },
+        { R"x(controls[2] "Bars(3)")x", "Bars", 3, QRect(1800, 900, 1500, 300) },
+    };
+    ASSERT_EQ(description.controls.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const FormFileDescription::Control& control = description.controls[i];
+        SCOPED_TRACE(expected[i].place);
+        EXPECT_EQ(control.place, QLatin1String(expected[i].place));
+        EXPECT_EQ(control.type, QStringLiteral("FormProbe"));
+        EXPECT_EQ(control.name, QLatin1String(expected[i].name));
+        EXPECT_EQ(control.index, expected[i].index);
+        EXPECT_EQ(QRect(control.left, control.top, control.width, control.height), expected[i].twips);
+    }
+    EXPECT_EQ(description.controls[0].properties.ReadProperty(QStringLiteral("Max"), int32_t(0)), 250);
+
+    // One description builds any number of forms, which share nothing.
+    const std::unique_ptr<Form> first = FormFile::build(description, QStringLiteral("sample.kfm"));
+    const std::unique_ptr<Form> second = FormFile::build(description, QStringLiteral("sample.kfm"));
+    expectSampleForm(*first, "first build");
+    expectSampleForm(*second, "second build");
+    EXPECT_NE(first->Font(), second->Font());
+
+    // A value is checked for its type when the control reads it: the reader takes it, building
+    // refuses it with the place.
+    const QByteArray wrongValue = R"({"format": "kfm", "version": 1, "form": {}, "controls": [
+        {"type": "FormProbe", "name": "Bar2", "properties": [["Max", "ten"]]}]})";
+    const FormFileDescription wrong = FormFile::read(wrongValue, QStringLiteral("wrong.kfm"));
+    try {
+        FormFile::build(wrong, QStringLiteral("wrong.kfm"));
+        ADD_FAILURE() << "not refused";
+    } catch (const FormFileError& error) {
+        EXPECT_EQ(error.Place(), QStringLiteral(R"(controls[0] "Bar2" property "Max")"));
+    }
+    EXPECT_EQ(FormProbe::alive(), 6) << "the two built forms' controls, nothing of the refused one";
+}
+
 TEST_F(FormFileTest, SavingToAnUnwritablePlaceIsRefused)
 {
     const std::unique_ptr<Form> form = FormFile::LoadFromData(sampleForm(), QStringLiteral("sample.kfm"));
@@ -244,8 +299,7 @@ TEST_F(FormFileTest, SavingToAnUnwritablePlaceIsRefused)
 TEST_F(FormFileTest, SavingRefusesWhatCouldNotBeReadBackAndKeepsTheOldFile)
 {
     const auto wide = StdPicture::FromImage(QImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
-    const struct
-    {
+    const struct {
         const char* name;
         std::function<void(Form&, QList<FormProbe*>&)> change;
         const char* place;
@@ -315,8 +369,7 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
                     .arg(i);
     const QByteArray valid = withSecond(QStringLiteral("{%1}").arg(bar2));
 
-    const struct
-    {
+    const struct {
         const char* name;
         QByteArray text;
         QString place; // a trailing '*' matches any rest
@@ -446,3 +499,4 @@ TEST_F(FormFileTest, AFileThatCannotBeOpenedIsRefused)
 }
 
 #include "FormFileTest.moc"
+#include "testkit/LiveObjects.h"

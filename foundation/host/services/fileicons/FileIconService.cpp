@@ -1,0 +1,7 @@
+#include "foundation/host/services/fileicons/FileIconService.h"
+
+namespace KestControls {
+
+FileIconService::~FileIconService() = default;
+
+} // namespace KestControls

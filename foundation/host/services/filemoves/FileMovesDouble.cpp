@@ -1,0 +1,36 @@
+#include "foundation/host/services/filemoves/FileMovesDouble.h"
+
+
+namespace KestControls {
+
+FileMovesDouble::FileMovesDouble()
+    : m_real(FileMovesService::makeDefault())
+{
+}
+
+FileMovesDouble::~FileMovesDouble() = default;
+
+FileMovesService::Outcome FileMovesDouble::Rename(const QByteArray& source, const QByteArray& destination)
+{
+    m_calls.push_back({ false, source, destination });
+    if (!m_outcomes.empty()) {
+        Outcome outcome = m_outcomes.front();
+        m_outcomes.pop_front();
+        return outcome;
+    }
+    return m_real->Rename(source, destination);
+}
+
+FileMovesService::Outcome FileMovesDouble::Move(
+    const QByteArray& source, const QByteArray& destination, const Progress& progress)
+{
+    m_calls.push_back({ true, source, destination });
+    if (!m_outcomes.empty()) {
+        Outcome outcome = m_outcomes.front();
+        m_outcomes.pop_front();
+        return outcome;
+    }
+    return m_real->Move(source, destination, progress);
+}
+
+} // namespace KestControls

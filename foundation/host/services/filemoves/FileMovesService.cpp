@@ -1,0 +1,7 @@
+#include "foundation/host/services/filemoves/FileMovesService.h"
+
+namespace KestControls {
+
+FileMovesService::~FileMovesService() = default;
+
+} // namespace KestControls

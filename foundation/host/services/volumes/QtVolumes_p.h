@@ -1,0 +1,14 @@
+// The volumes on Qt: QStandardPaths for the personal folder, QStorageInfo for the volumes.
+#pragma once
+
+#include "foundation/host/services/volumes/VolumesService.h"
+
+namespace KestControls {
+
+class QtVolumes final : public VolumesService {
+public:
+    QString PersonalFolder() override;
+    std::vector<Volume> Volumes() override;
+};
+
+} // namespace KestControls

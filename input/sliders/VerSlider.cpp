@@ -1,0 +1,16 @@
+#include "input/sliders/VerSlider.h"
+
+namespace KestControls {
+
+VerSlider::VerSlider(QWidget* parent, Creation how)
+    : SliderControl(Axis::Vertical, parent)
+{
+    initialize(how);
+}
+
+VerSlider::~VerSlider()
+{
+    terminate();
+}
+
+} // namespace KestControls
