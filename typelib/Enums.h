@@ -34,6 +34,10 @@ Q_ENUM_NS(EVPRGHorizontalTextAlignConstants)
 enum class EVPRGVerticalTextAlignConstants : int32_t { epbtvTop = 0, epbtvVCenter = 1, epbtvBottom = 2 };
 Q_ENUM_NS(EVPRGVerticalTextAlignConstants)
 
+// ---- CpuUsageControl -------------------------------------------------------------------------
+enum class CPUBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(CPUBorderStyle)
+
 // ---- KestTextBox ----------------------------------------------------------------------------
 enum class KestTextBoxAppearance : int32_t { Flat = 0, KestTextBoxAppearance3D = 1 };
 Q_ENUM_NS(KestTextBoxAppearance)

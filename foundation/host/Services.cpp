@@ -8,6 +8,8 @@
 #include "foundation/host/QtFileDialog_p.h"
 #include "foundation/host/QtMessageBox_p.h"
 #include "foundation/host/StayOnTopDouble.h"
+#include "foundation/services/processorcounters/ProcStatCounters.h"
+#include "foundation/services/processorcounters/ProcessorCountersDouble.h"
 
 namespace KestControls {
 
@@ -26,6 +28,7 @@ struct Registry
     std::shared_ptr<HelpService> help;
     std::shared_ptr<StayOnTopService> stayOnTop;
     std::shared_ptr<FileDialogService> fileDialog;
+    std::shared_ptr<ProcessorCountersService> processorCounters;
 };
 
 Registry& registry()
@@ -70,6 +73,11 @@ FileDialogService& Services::fileDialog()
     return orReal<FileDialogService, QtFileDialog>(registry().fileDialog);
 }
 
+ProcessorCountersService& Services::processorCounters()
+{
+    return orReal<ProcessorCountersService, ProcStatCounters>(registry().processorCounters);
+}
+
 void Services::setMessageBox(std::shared_ptr<MessageBoxService> service)
 {
     registry().messageBox = std::move(service);
@@ -96,6 +104,11 @@ void Services::setFileDialog(std::shared_ptr<FileDialogService> service)
     registry().fileDialog = std::move(service);
 }
 
+void Services::setProcessorCounters(std::shared_ptr<ProcessorCountersService> service)
+{
+    registry().processorCounters = std::move(service);
+}
+
 void Services::InstallTestDoubles()
 {
     registry().messageBox = std::make_shared<MessageBoxDouble>();
@@ -104,6 +117,7 @@ void Services::InstallTestDoubles()
     registry().help = std::make_shared<HelpDouble>();
     registry().stayOnTop = std::make_shared<StayOnTopDouble>();
     registry().fileDialog = std::make_shared<FileDialogDouble>();
+    registry().processorCounters = std::make_shared<ProcessorCountersDouble>();
 }
 
 void Services::InstallReal()
@@ -114,6 +128,7 @@ void Services::InstallReal()
     registry().help = std::make_shared<QtHelp>();
     registry().stayOnTop = std::make_shared<QtStayOnTop>();
     registry().fileDialog = std::make_shared<QtFileDialog>();
+    registry().processorCounters = std::make_shared<ProcStatCounters>();
 }
 
 MessageBoxDouble* Services::messageBoxDouble()
@@ -136,6 +151,11 @@ StayOnTopDouble* Services::stayOnTopDouble()
 FileDialogDouble* Services::fileDialogDouble()
 {
     return dynamic_cast<FileDialogDouble*>(registry().fileDialog.get());
+}
+
+ProcessorCountersDouble* Services::processorCountersDouble()
+{
+    return dynamic_cast<ProcessorCountersDouble*>(registry().processorCounters.get());
 }
 
 } // namespace KestControls

@@ -16,6 +16,8 @@ class HelpDouble;
 class HelpService;
 class MessageBoxDouble;
 class MessageBoxService;
+class ProcessorCountersDouble;
+class ProcessorCountersService;
 class StayOnTopDouble;
 class StayOnTopService;
 class VisualStylesService;
@@ -29,6 +31,7 @@ public:
     static HelpService& help();
     static StayOnTopService& stayOnTop();
     static FileDialogService& fileDialog();
+    static ProcessorCountersService& processorCounters();
 
     // Replace one service (a test's own scripted version, say).
     static void setMessageBox(std::shared_ptr<MessageBoxService> service);
@@ -37,6 +40,7 @@ public:
     static void setHelp(std::shared_ptr<HelpService> service);
     static void setStayOnTop(std::shared_ptr<StayOnTopService> service);
     static void setFileDialog(std::shared_ptr<FileDialogService> service);
+    static void setProcessorCounters(std::shared_ptr<ProcessorCountersService> service);
 
     // Fresh doubles for every service (visual styles stay on the running QStyle, which the test
     // world pins).
@@ -49,6 +53,7 @@ public:
     static HelpDouble* helpDouble();
     static StayOnTopDouble* stayOnTopDouble();
     static FileDialogDouble* fileDialogDouble();
+    static ProcessorCountersDouble* processorCountersDouble();
 
     Services() = delete;
 };

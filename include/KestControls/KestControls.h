@@ -16,6 +16,7 @@
 #include "foundation/gdi/Gdi.h"
 
 // The controls.
+#include "indicators/cpuusage/CpuUsageControl.h"
 #include "indicators/progressbar/KestProgressBar.h"
 #include "input/bigtimer/BigTimer.h"
 #include "input/datepicker/DatePicker.h"
