@@ -38,6 +38,10 @@ Q_ENUM_NS(EVPRGVerticalTextAlignConstants)
 enum class CPUBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
 Q_ENUM_NS(CPUBorderStyle)
 
+// ---- Ticker ----------------------------------------------------------------------------------
+enum class TickerBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(TickerBorderStyle)
+
 // ---- KestTextBox ----------------------------------------------------------------------------
 enum class KestTextBoxAppearance : int32_t { Flat = 0, KestTextBoxAppearance3D = 1 };
 Q_ENUM_NS(KestTextBoxAppearance)

@@ -2,6 +2,7 @@
 
 #include "apps/kestform/DemoDialogs.h"
 #include "apps/kestform/FormDesigner.h"
+#include "apps/kestform/GalleryLife.h"
 
 #include "foundation/host/Form.h"
 #include "foundation/host/FormFile.h"
@@ -101,10 +102,12 @@ void KestFormProgram::ChoosePlatform()
 namespace {
 
 // The gallery (built in, or the file it is made from) gets the buttons that open the dialogs.
-void addDemoButtons(const QString& file, Form& form)
+void addDemoButtons(const QString& file, Form& form, bool live)
 {
-    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm"))
-        DemoDialogs::AddButtons(form);
+    if (QFileInfo(file).fileName() != QLatin1String("gallery.kfm"))
+        return;
+    DemoDialogs::AddButtons(form);
+    GalleryLife::Start(form, live);
 }
 
 // A load error goes to a message box too, unless nobody could see one (off-screen, where it would
@@ -122,7 +125,7 @@ int KestFormProgram::Render(const QString& file, const QString& png, QTextStream
     QImage image;
     try {
         const std::unique_ptr<Form> form = FormFile::Load(file);
-        addDemoButtons(file, *form);
+        addDemoButtons(file, *form, false);
         // Rendered, never shown on a real screen.
         form->setAttribute(Qt::WA_DontShowOnScreen);
         form->Show(Form::vbModeless);
@@ -165,7 +168,7 @@ int KestFormProgram::Show(const QString& file, QTextStream& err)
         reportLoadError(error.Message());
         return int(ExitCode::LoadFailed);
     }
-    addDemoButtons(file, *form);
+    addDemoButtons(file, *form, true);
     form->Show(Form::vbModeless);
     return QApplication::exec();
 }

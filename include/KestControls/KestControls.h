@@ -18,6 +18,7 @@
 // The controls.
 #include "indicators/cpuusage/CpuUsageControl.h"
 #include "indicators/progressbar/KestProgressBar.h"
+#include "indicators/ticker/Ticker.h"
 #include "input/bigtimer/BigTimer.h"
 #include "input/datepicker/DatePicker.h"
 #include "input/textbox/KestTextBox.h"
