@@ -67,6 +67,11 @@ public:
     void layout();
     void paint();
     void paintFrame(HDC hdc, int width, int height);
+    // The scrolling line drawn once, one turn wide, for scroll steps to copy from; false when
+    // it would be too wide to keep.
+    bool ensureStrip(int height);
+    // Anything that changes how the line looks makes the strip be drawn again.
+    void changed() { ++version; }
     void clearSurface();
     void stopTimer() { tmrScroll->Enabled(false); }
 
@@ -94,6 +99,11 @@ public:
     Ticker* const q;
     TimerControl* const tmrScroll;
     std::unique_ptr<pcMemDC> memDC = std::make_unique<pcMemDC>();
+    std::unique_ptr<pcMemDC> stripDC = std::make_unique<pcMemDC>();
+    uint64_t version = 1;
+    uint64_t stripVersion = 0;
+    int stripHeight = 0;
+    int32_t stripWidth = 0;
 
     Collection<TickerData> messages;
     int16_t speed = kDefaultSpeed;
@@ -114,6 +124,7 @@ public:
     int32_t bandBottom = 0;
     int32_t hotItem = -1;
     bool enabled = false;
+    QMetaObject::Connection fontConnection;
 };
 
 int32_t Ticker::Private::textWidth(const QString& text) const
@@ -146,6 +157,7 @@ QString Ticker::SeparatorText(const QString& separator)
 
 void Ticker::Private::layout()
 {
+    changed();
     // 1. Measure.
     separatorText = SeparatorText(separator);
     separatorWidth = textWidth(separatorText);
@@ -294,27 +306,80 @@ void Ticker::Private::paintFrame(HDC hdc, int width, int height)
         }
     }
 
+    // A scrolling line repeats the same turn, drawn once into the strip: a step copies the
+    // turns in view from it, and only the hot spots are worked out again.
+    const bool fromStrip = scrolling && ensureStrip(height);
+    if (fromStrip) {
+        for (int at = -offset; at < width; at += wrap)
+            BitBlt(hdc, at, 0, wrap, height, stripDC->hdc(stripWidth, stripHeight), 0, 0, SRCCOPY);
+    }
+
     // 8. Messages and separators until the right edge.
     while (x < width) {
         const TickerData& message = messages.Item(i);
-        const OLE_COLOR colour
-            = message.Colour == TickerData::ForeColour ? q->Surface().ForeColor() : OLE_COLOR(message.Colour);
         if (hotSpots.size() < size_t(MaxHotSpots))
             hotSpots.push_back({ i, x, x + message.Width });
-        const COLORREF before = SetTextColor(hdc, translated(colour));
-        drawPiece(message.Text, x, x + message.Width);
-        SetTextColor(hdc, before);
+        else if (fromStrip)
+            break;
+        if (!fromStrip) {
+            const OLE_COLOR colour = message.Colour == TickerData::ForeColour ? q->Surface().ForeColor()
+                                                                              : OLE_COLOR(message.Colour);
+            const COLORREF before = SetTextColor(hdc, translated(colour));
+            drawPiece(message.Text, x, x + message.Width);
+            SetTextColor(hdc, before);
+        }
         x += message.Width;
         if (!scrolling && !panning && i == count) {
             fill(hdc, Rect { x, 0, width, height }, back);
             break;
         }
-        drawPiece(separatorText, x, x + separatorWidth);
+        if (!fromStrip)
+            drawPiece(separatorText, x, x + separatorWidth);
         x += separatorWidth;
         i = i % count + 1;
     }
     // 9. The table holds only the rows used (its storage is kept for the next step).
     done();
+}
+
+bool Ticker::Private::ensureStrip(int height)
+{
+    constexpr int32_t kWidestStrip = 16384;
+    const int32_t wrap = lineWidth + separatorWidth;
+    if (wrap <= 0 || wrap > kWidestStrip)
+        return false;
+    if (stripVersion == version && stripWidth == wrap && stripHeight == height)
+        return true;
+    const HDC hdc = stripDC->hdc(wrap, height);
+    if (hdc == 0)
+        return false;
+    stripWidth = wrap;
+    stripHeight = height;
+    stripVersion = version;
+
+    const COLORREF back = translated(q->Surface().BackColor());
+    const COLORREF fore = translated(q->Surface().ForeColor());
+    fill(hdc, Rect { 0, 0, wrap, height }, back);
+    const auto font = q->Surface().Font();
+    const HGDIOBJ previousFont = SelectObject(hdc, font ? font->hFont() : GetStockObject(SYSTEM_FONT));
+    SetBkMode(hdc, OPAQUE);
+    SetBkColor(hdc, back);
+    const COLORREF previousColor = SetTextColor(hdc, fore);
+    for (int32_t i = 1; i <= messages.Count(); ++i) {
+        const TickerData& message = messages.Item(i);
+        const OLE_COLOR colour
+            = message.Colour == TickerData::ForeColour ? q->Surface().ForeColor() : OLE_COLOR(message.Colour);
+        SetTextColor(hdc, translated(colour));
+        Rect r { message.Left, 0, message.Left + message.Width, height };
+        DrawText(hdc, message.Text, &r, kTextFlags);
+        SetTextColor(hdc, fore);
+        const int32_t x = message.Left + message.Width;
+        Rect separator { x, 0, x + separatorWidth, height };
+        DrawText(hdc, separatorText, &separator, kTextFlags);
+    }
+    SetTextColor(hdc, previousColor);
+    SelectObject(hdc, previousFont);
+    return true;
 }
 
 int32_t Ticker::hitTest(float x, float y) const
@@ -405,8 +470,10 @@ void Ticker::UserControl_Paint()
 
 void Ticker::UserControl_Terminate()
 {
+    QObject::disconnect(d->fontConnection);
     d->stopTimer();
     d->memDC.reset();
+    d->stripDC.reset();
 }
 
 void Ticker::tmrScroll_Timer()
@@ -486,6 +553,7 @@ OLE_COLOR Ticker::BackColor() const
 void Ticker::BackColor(OLE_COLOR value)
 {
     Surface().BackColor(value);
+    d->changed();
     emit PropertyChanged(QStringLiteral("BackColor"));
 }
 
@@ -496,6 +564,7 @@ OLE_COLOR Ticker::ForeColor() const
 void Ticker::ForeColor(OLE_COLOR value)
 {
     Surface().ForeColor(value);
+    d->changed();
     emit PropertyChanged(QStringLiteral("ForeColor"));
     if (d->designTime())
         d->paint();
@@ -518,6 +587,10 @@ std::shared_ptr<StdFont> Ticker::Font() const
 void Ticker::Font(const std::shared_ptr<StdFont>& value)
 {
     Surface().Font(value);
+    // A change made through the shared font object measures the line again too.
+    QObject::disconnect(d->fontConnection);
+    if (const auto font = Surface().Font())
+        d->fontConnection = connect(font.get(), &StdFont::FontChanged, this, [this] { d->layout(); });
     emit PropertyChanged(QStringLiteral("Font"));
     d->layout();
     if (d->designTime())
@@ -600,7 +673,10 @@ int32_t Ticker::ItemColor(const QVariant& Index) const
 }
 void Ticker::ItemColor(const QVariant& Index, int32_t value)
 {
-    if (d->withItem(Index, [&](TickerData& m) { m.Colour = value; }) && d->panning)
+    if (!d->withItem(Index, [&](TickerData& m) { m.Colour = value; }))
+        return;
+    d->changed();
+    if (d->panning)
         d->paint();
 }
 

@@ -329,3 +329,30 @@ TEST(Ticker, TheDesignerShowsTheProductName)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ticker, AScrollStepShowsWhatDrawingTheLineWouldAndFollowsChanges)
+{
+    Strip s(200);
+    s.add({ "A first message that is long", "and a second one" });
+    ASSERT_GT(s.control.lineWidth(), 200);
+    const QImage still = s.image();
+    // One whole turn: the same place as the still line, but copied from the drawn turn.
+    const int16_t wrap = int16_t(s.control.lineWidth() + s.control.separatorWidth());
+    s.control.Speed(wrap);
+    s.control.Scroll(true);
+    s.tick();
+    EXPECT_EQ(s.image(), still);
+
+    s.control.ItemColor(1, 0x0000FF);
+    s.tick();
+    const QImage red = s.image();
+    bool found = false;
+    for (int y = 0; y < red.height() && !found; ++y)
+        for (int x = 0; x < red.width() && !found; ++x)
+            found = PixelAt(red, x, y) == 0x0000FF;
+    EXPECT_TRUE(found) << "the new colour shows at the next step";
+}
+
+} // namespace
