@@ -15,6 +15,7 @@
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "foundation/host/services/volumes/VolumesDouble.h"
+#include "foundation/host/services/processorcounters/ProcessorCountersDouble.h"
 #include "kestcontrols_testkit_export.h"
 
 #include <stdexcept>

@@ -4,6 +4,7 @@
 #include "apps/kestform/DemoFolders.h"
 #include "apps/kestform/FormDesigner.h"
 #include "apps/kestform/GalleryFolder.h"
+#include "apps/kestform/GalleryLife.h"
 
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/persistence/FormFile.h"
@@ -102,15 +103,16 @@ void KestFormProgram::ChoosePlatform()
 
 namespace {
 
-// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs,
-// and its folder lists a folder of known contents.
-void addDemoButtons(const QString& file, Form& form)
+// The gallery (built in, or the file it is made from) gets the buttons that open the dialogs, its
+// folder views show folders of known contents, and its moving controls start when it is shown.
+void addDemoButtons(const QString& file, Form& form, bool live)
 {
-    if (QFileInfo(file).fileName() == QLatin1String("gallery.kfm")) {
-        DemoDialogs::AddButtons(form);
-        DemoFolders::Root(form);
-        GalleryFolder::Fill(form);
-    }
+    if (QFileInfo(file).fileName() != QLatin1String("gallery.kfm"))
+        return;
+    DemoDialogs::AddButtons(form);
+    DemoFolders::Root(form);
+    GalleryFolder::Fill(form);
+    GalleryLife::Start(form, live);
 }
 
 // A load error goes to a message box too, unless nobody could see one (off-screen, where it would
@@ -128,7 +130,7 @@ int KestFormProgram::Render(const QString& file, const QString& png, QTextStream
     QImage image;
     try {
         const std::unique_ptr<Form> form = FormFile::Load(file);
-        addDemoButtons(file, *form);
+        addDemoButtons(file, *form, false);
         // Rendered, never shown on a real screen.
         form->setAttribute(Qt::WA_DontShowOnScreen);
         form->Show(Form::vbModeless);
@@ -171,7 +173,7 @@ int KestFormProgram::Show(const QString& file, QTextStream& err)
         reportLoadError(error.Message());
         return int(ExitCode::LoadFailed);
     }
-    addDemoButtons(file, *form);
+    addDemoButtons(file, *form, true);
     form->Show(Form::vbModeless);
     return QApplication::exec();
 }

@@ -51,6 +51,14 @@ Q_ENUM_NS(OLEDragConstants)
 enum class AnimGifBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
 Q_ENUM_NS(AnimGifBorderStyle)
 
+// ---- CpuUsageControl -------------------------------------------------------------------------
+enum class CPUBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(CPUBorderStyle)
+
+// ---- Ticker ----------------------------------------------------------------------------------
+enum class TickerBorderStyle : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(TickerBorderStyle)
+
 // ---- KestTextBox ----------------------------------------------------------------------------
 enum class KestTextBoxAppearance : int32_t { Flat = 0, KestTextBoxAppearance3D = 1 };
 Q_ENUM_NS(KestTextBoxAppearance)

@@ -19,7 +19,9 @@
 // The controls.
 #include "browse/folderlist/FolderList.h"
 #include "indicators/animgif/AnimGif.h"
+#include "indicators/cpuusage/CpuUsageControl.h"
 #include "indicators/progressbar/KestProgressBar.h"
+#include "indicators/ticker/Ticker.h"
 #include "input/bigtimer/BigTimer.h"
 #include "input/bigscroll/BigHScroll.h"
 #include "input/bigscroll/BigVScroll.h"

@@ -1,0 +1,7 @@
+#include "foundation/host/services/processorcounters/ProcessorCountersService.h"
+
+namespace KestControls {
+
+ProcessorCountersService::~ProcessorCountersService() = default;
+
+} // namespace KestControls
