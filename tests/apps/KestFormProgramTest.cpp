@@ -153,7 +153,8 @@ TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadIn
 }
 
 // Tab stops only where the user sees the focus: on the gallery, the text boxes, the date
-// pickers (their day grid and year list) and the demo buttons; never a progress bar.
+// pickers (their day grid and year list) and the demo buttons; never a progress bar, nor a
+// control invisible at run time.
 TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
 {
     const std::unique_ptr<KestControls::Form> form
@@ -185,7 +186,7 @@ TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
             break;
     }
     EXPECT_EQ(visited.join(QLatin1String(", ")).toStdString(),
-        "txtAmount/txtTextBox, txtAmount/cmdButton, txtName/txtTextBox, dtpEnglish, "
+        "cmdDemoBalloon, txtAmount/txtTextBox, txtAmount/cmdButton, txtName/txtTextBox, dtpEnglish, "
         "dtpEnglish/fraDatePicker/cboYear, dtpGerman, dtpGerman/fraDatePicker/cboYear, hsTicks/Slider, "
         "hsButtons/Slider, hsLocked/Slider, vsButtons/Slider, vsLocked/Slider, bhsWide/Slider, "
         "bvsSmall/Slider, ftGallery/TV, cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals");
