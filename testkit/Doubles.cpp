@@ -15,6 +15,7 @@ void installDoubles()
     Services::install(std::make_unique<FileMovesDouble>());
     Services::install(std::make_unique<FileIconDouble>());
     Services::install(std::make_unique<ProcessorCountersDouble>());
+    Services::install(std::make_unique<NotificationAreaDouble>());
 }
 
 } // namespace KestControls::TestKit

@@ -16,6 +16,7 @@
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "foundation/host/services/volumes/VolumesDouble.h"
 #include "foundation/host/services/processorcounters/ProcessorCountersDouble.h"
+#include "foundation/host/services/notificationarea/NotificationAreaDouble.h"
 #include "kestcontrols_testkit_export.h"
 
 #include <stdexcept>

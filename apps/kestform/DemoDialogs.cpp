@@ -1,5 +1,6 @@
 #include "apps/kestform/DemoDialogs.h"
 
+#include "dialogs/balloon/Balloon.h"
 #include "dialogs/inputbox/InputBoxPreview.h"
 #include "dialogs/inputbox/UIInputBox.h"
 #include "dialogs/kestmsgbox/UIGlobals.h"
@@ -76,6 +77,22 @@ void DemoDialogs::AddButtons(Form& gallery)
         QObject::connect(button, &CommandButton::Click, button, [run = entry.run] { run(); });
         left += 1920;
     }
+
+    // The balloon pops up just above its button, and closes when clicked or after a while.
+    auto* button = new CommandButton(&gallery);
+    button->setObjectName(QStringLiteral("cmdDemoBalloon"));
+    button->Caption(QStringLiteral("Balloon..."));
+    button->Move(left, gallery.ScaleHeight() - 600, 1800, 375);
+    auto* balloon = new Balloon(&gallery, Creation::Deferred);
+    balloon->setObjectName(QStringLiteral("blnDemo"));
+    gallery.applyAmbient(*balloon);
+    balloon->initProperties();
+    balloon->Caption(QStringLiteral("KestControls"));
+    balloon->BodyText(QStringLiteral("A balloon: click it to close it, or wait eight seconds."));
+    balloon->WhichIcon(BalloonIcon::Information);
+    balloon->AutoCloseAfterSecs(8);
+    balloon->move(button->x(), button->y() - (balloon->BalloonHeight() + 60) / 15);
+    QObject::connect(button, &CommandButton::Click, balloon, [balloon] { balloon->Show(); });
 }
 
 int DemoDialogs::RenderPictures(const QString& folder, QTextStream& err)

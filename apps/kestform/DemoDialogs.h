@@ -23,7 +23,8 @@ public:
     // The global functions: an input box, then a message box with what was typed.
     static int ShowGlobals();
 
-    // A row of buttons along the gallery's bottom edge that open the three.
+    // A row of buttons along the gallery's bottom edge that open the three, and one that pops
+    // a balloon.
     static void AddButtons(KestControls::Form& gallery);
 
     // msgbox.png and inputbox.png in `folder`; 0 when both were written.

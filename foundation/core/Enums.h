@@ -110,6 +110,9 @@ enum class KestInputBoxIcon : int32_t {
 Q_ENUM_NS(KestInputBoxIcon)
 enum class KestInputBoxResponse : int32_t { InputCancelled = 0, InputOK = 1 };
 Q_ENUM_NS(KestInputBoxResponse)
+// The icon of a pop-up balloon.
+enum class BalloonIcon : int32_t { NONE = 0, Information = 1, Critical = 2, Exclamation = 3 };
+Q_ENUM_NS(BalloonIcon)
 
 // ---- Message box ---------------------------------------------------------------------------
 // A style value adds one of each group: button set, icon, default button, and the two flags.

@@ -39,3 +39,5 @@
 #include "dialogs/msgbox/UIMsgBox.h"
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 #include "dialogs/kestmsgbox/UIGlobals.h"
+#include "dialogs/balloon/Balloon.h"
+#include "dialogs/trayicon/TrayIcon.h"
