@@ -60,6 +60,13 @@ Q_ENUM_NS(VerSliderAppearance)
 enum class SymbolType : int32_t { Minus = 0, Plus = 1 };
 Q_ENUM_NS(SymbolType)
 
+// ---- KestCheckBox ----------------------------------------------------------------------------
+// A check box's state; any other number is kept and reads as checked.
+enum class Value : int32_t { Unchecked = 0, Checked = 1 };
+Q_ENUM_NS(Value)
+enum class KestCheckBoxStyles : int32_t { kcbDefault = 0, kcbDiamond = 1, kcbRound = 2 };
+Q_ENUM_NS(KestCheckBoxStyles)
+
 // ---- FolderTree (the tree view's own constants) -------------------------------------------
 enum class AppearanceConstants : int32_t { ccFlat = 0, cc3D = 1 };
 Q_ENUM_NS(AppearanceConstants)

@@ -8,6 +8,8 @@
 #include "foundation/host/QtFileDialog_p.h"
 #include "foundation/host/QtMessageBox_p.h"
 #include "foundation/host/StayOnTopDouble.h"
+#include "foundation/services/cursor/CursorDouble.h"
+#include "foundation/services/cursor/QtCursor_p.h"
 #include "foundation/services/filemoves/FileMovesDouble.h"
 #include "foundation/services/filemoves/QtFileMoves_p.h"
 #include "foundation/services/volumes/QtVolumes_p.h"
@@ -32,6 +34,7 @@ struct Registry
     std::shared_ptr<FileDialogService> fileDialog;
     std::shared_ptr<VolumesService> volumes;
     std::shared_ptr<FileMovesService> fileMoves;
+    std::shared_ptr<CursorService> cursor;
 };
 
 Registry& registry()
@@ -84,6 +87,10 @@ FileMovesService& Services::fileMoves()
 {
     return orReal<FileMovesService, QtFileMoves>(registry().fileMoves);
 }
+CursorService& Services::cursor()
+{
+    return orReal<CursorService, QtCursor>(registry().cursor);
+}
 
 void Services::setMessageBox(std::shared_ptr<MessageBoxService> service)
 {
@@ -119,6 +126,10 @@ void Services::setFileMoves(std::shared_ptr<FileMovesService> service)
 {
     registry().fileMoves = std::move(service);
 }
+void Services::setCursor(std::shared_ptr<CursorService> service)
+{
+    registry().cursor = std::move(service);
+}
 
 void Services::InstallTestDoubles()
 {
@@ -130,6 +141,7 @@ void Services::InstallTestDoubles()
     registry().fileDialog = std::make_shared<FileDialogDouble>();
     registry().volumes = std::make_shared<VolumesDouble>();
     registry().fileMoves = std::make_shared<FileMovesDouble>();
+    registry().cursor = std::make_shared<CursorDouble>();
 }
 
 void Services::InstallReal()
@@ -142,6 +154,7 @@ void Services::InstallReal()
     registry().fileDialog = std::make_shared<QtFileDialog>();
     registry().volumes = std::make_shared<QtVolumes>();
     registry().fileMoves = std::make_shared<QtFileMoves>();
+    registry().cursor = std::make_shared<QtCursor>();
 }
 
 MessageBoxDouble* Services::messageBoxDouble()
@@ -173,6 +186,10 @@ VolumesDouble* Services::volumesDouble()
 FileMovesDouble* Services::fileMovesDouble()
 {
     return dynamic_cast<FileMovesDouble*>(registry().fileMoves.get());
+}
+CursorDouble* Services::cursorDouble()
+{
+    return dynamic_cast<CursorDouble*>(registry().cursor.get());
 }
 
 } // namespace KestControls

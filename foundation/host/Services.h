@@ -23,6 +23,8 @@ class VolumesDouble;
 class VolumesService;
 class FileMovesDouble;
 class FileMovesService;
+class CursorDouble;
+class CursorService;
 
 class KESTCONTROLS_EXPORT Services
 {
@@ -35,6 +37,7 @@ public:
     static FileDialogService& fileDialog();
     static VolumesService& volumes();
     static FileMovesService& fileMoves();
+    static CursorService& cursor();
 
     // Replace one service (a test's own scripted version, say).
     static void setMessageBox(std::shared_ptr<MessageBoxService> service);
@@ -45,6 +48,7 @@ public:
     static void setFileDialog(std::shared_ptr<FileDialogService> service);
     static void setVolumes(std::shared_ptr<VolumesService> service);
     static void setFileMoves(std::shared_ptr<FileMovesService> service);
+    static void setCursor(std::shared_ptr<CursorService> service);
 
     // Fresh doubles for every service (visual styles stay on the running QStyle, which the test
     // world pins).
@@ -59,6 +63,7 @@ public:
     static FileDialogDouble* fileDialogDouble();
     static VolumesDouble* volumesDouble();
     static FileMovesDouble* fileMovesDouble();
+    static CursorDouble* cursorDouble();
 
     Services() = delete;
 };

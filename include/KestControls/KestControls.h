@@ -25,6 +25,8 @@
 #include "input/sliders/Button.h"
 #include "input/sliders/KestHorSlider.h"
 #include "input/sliders/KestVerSlider.h"
+#include "input/checkbox/KestCheckBox.h"
+#include "input/checkbox/Switch.h"
 #include "input/textbox/KestTextBox.h"
 #include "browse/foldertree/FolderTree.h"
 #include "browse/treeview/TreeView.h"

@@ -1,0 +1,7 @@
+#include "foundation/services/cursor/CursorService.h"
+
+namespace KestControls {
+
+CursorService::~CursorService() = default;
+
+} // namespace KestControls
