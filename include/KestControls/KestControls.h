@@ -27,6 +27,7 @@
 #include "input/sliders/KestVerSlider.h"
 #include "input/checkbox/KestCheckBox.h"
 #include "input/checkbox/Switch.h"
+#include "input/splitter/Splitter.h"
 #include "input/textbox/KestTextBox.h"
 #include "browse/foldertree/FolderTree.h"
 #include "browse/treeview/TreeView.h"

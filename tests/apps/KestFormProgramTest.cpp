@@ -189,5 +189,5 @@ TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
         "dtpEnglish/fraDatePicker/cboYear, dtpGerman, dtpGerman/fraDatePicker/cboYear, hsTicks/Slider, "
         "hsButtons/Slider, hsLocked/Slider, vsButtons/Slider, vsLocked/Slider, bhsWide/Slider, "
         "bvsSmall/Slider, ftGallery/TV, chkSquare, chkDiamond, chkRound, swUnlocked, swLocked, swDisabled, "
-        "cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals");
+        "txtUpper/txtTextBox, txtLower/txtTextBox, cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals");
 }
