@@ -16,6 +16,7 @@ void installDoubles()
     Services::install(std::make_unique<FileIconDouble>());
     Services::install(std::make_unique<ProcessorCountersDouble>());
     Services::install(std::make_unique<NotificationAreaDouble>());
+    Services::install(std::make_unique<CursorDouble>());
 }
 
 } // namespace KestControls::TestKit

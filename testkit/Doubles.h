@@ -17,6 +17,7 @@
 #include "foundation/host/services/volumes/VolumesDouble.h"
 #include "foundation/host/services/processorcounters/ProcessorCountersDouble.h"
 #include "foundation/host/services/notificationarea/NotificationAreaDouble.h"
+#include "foundation/host/services/cursor/CursorDouble.h"
 #include "kestcontrols_testkit_export.h"
 
 #include <stdexcept>

@@ -85,6 +85,21 @@ Q_ENUM_NS(VerSliderAppearance)
 enum class SymbolType : int32_t { Minus = 0, Plus = 1 };
 Q_ENUM_NS(SymbolType)
 
+// ---- Splitter --------------------------------------------------------------------------------
+enum class SplitterAppearanceConstants : int32_t { vbFlat = 0, vb3D = 1 };
+Q_ENUM_NS(SplitterAppearanceConstants)
+enum class SplitterBorderConstants : int32_t { vbBSNone = 0, vbFixedSingle = 1 };
+Q_ENUM_NS(SplitterBorderConstants)
+enum class SplitterOrientationConstants : int32_t { vbHorizontal = 0, vbVertical = 1 };
+Q_ENUM_NS(SplitterOrientationConstants)
+
+// ---- KestCheckBox ----------------------------------------------------------------------------
+// A check box's state; any other number is kept and reads as checked.
+enum class Value : int32_t { Unchecked = 0, Checked = 1 };
+Q_ENUM_NS(Value)
+enum class KestCheckBoxStyles : int32_t { kcbDefault = 0, kcbDiamond = 1, kcbRound = 2 };
+Q_ENUM_NS(KestCheckBoxStyles)
+
 // ---- FolderTree (the tree view's own constants) -------------------------------------------
 enum class AppearanceConstants : int32_t { ccFlat = 0, cc3D = 1 };
 Q_ENUM_NS(AppearanceConstants)

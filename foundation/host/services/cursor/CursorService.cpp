@@ -1,0 +1,7 @@
+#include "foundation/host/services/cursor/CursorService.h"
+
+namespace KestControls {
+
+CursorService::~CursorService() = default;
+
+} // namespace KestControls
