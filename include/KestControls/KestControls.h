@@ -17,7 +17,11 @@
 #include "foundation/gdi/ScopedObject.h"
 
 // The controls.
+#include "indicators/logobar/LogoBar.h"
 #include "indicators/progressbar/KestProgressBar.h"
+#include "indicators/threedline/ThreeDLine.h"
+#include "indicators/titlebar/Banner.h"
+#include "indicators/titlebar/TitleBar.h"
 #include "input/bigtimer/BigTimer.h"
 #include "input/bigscroll/BigHScroll.h"
 #include "input/bigscroll/BigVScroll.h"
