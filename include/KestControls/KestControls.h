@@ -17,6 +17,7 @@
 #include "foundation/gdi/ScopedObject.h"
 
 // The controls.
+#include "indicators/frame/KestFrame.h"
 #include "indicators/logobar/LogoBar.h"
 #include "indicators/progressbar/KestProgressBar.h"
 #include "indicators/threedline/ThreeDLine.h"

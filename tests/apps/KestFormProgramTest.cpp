@@ -188,5 +188,5 @@ TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
         "txtAmount/txtTextBox, txtAmount/cmdButton, txtName/txtTextBox, dtpEnglish, "
         "dtpEnglish/fraDatePicker/cboYear, dtpGerman, dtpGerman/fraDatePicker/cboYear, hsTicks/Slider, "
         "hsButtons/Slider, hsLocked/Slider, vsButtons/Slider, vsLocked/Slider, bhsWide/Slider, "
-        "bvsSmall/Slider, ftGallery/TV, cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals");
+        "bvsSmall/Slider, ftGallery/TV, frExpandable, cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals");
 }
