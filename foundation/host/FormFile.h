@@ -5,7 +5,8 @@
 //             "foreColor": colour, "font": font},
 //    "controls": [{"type": ..., "name": ..., "index": n (control arrays only),
 //                  "left": twips, "top": twips, "width": twips, "height": twips,
-//                  "properties": [[key, value], ...]}, ...]}
+//                  "properties": [[key, value], ...],
+//                  "controls": [...] (a container's own, positions in its client area)}, ...]}
 //
 // Loading checks the whole shape before it makes anything, then creates the form and its
 // controls through the TypeRegistry (deferred creation: name and place first, then
@@ -62,6 +63,8 @@ public:
     static constexpr int MaxExtentTwips = 4096 * 15;
     static constexpr int MaxIndex = 32767;
     static constexpr int MaxNameLength = 40;
+    // How deep containers may hold containers.
+    static constexpr int MaxNestingDepth = 8;
 
     // Throw FormFileError.
     static std::unique_ptr<Form> Load(const QString& path, const FormLoadOptions& options = {});

@@ -18,6 +18,8 @@ struct FramePalette;
 
 class KESTCONTROLS_EXPORT KestFrame final : public UserControl {
     Q_OBJECT
+    // Form files keep the controls placed in the frame inside its entry.
+    Q_CLASSINFO("KestContainer", "true")
     Q_PROPERTY(QString HeaderText READ HeaderText WRITE HeaderText)
     Q_PROPERTY(std::shared_ptr<KestControls::StdFont> HeaderTextFont READ HeaderTextFont WRITE HeaderTextFont)
     Q_PROPERTY(KestControls::TextAlign HeaderTextAlign READ HeaderTextAlign WRITE HeaderTextAlign)

@@ -1,14 +1,22 @@
 #include "indicators/frame/KestFrame.h"
 #include "indicators/frame/KestFramePalette_p.h"
 
+#include "indicators/logobar/LogoBar.h"
+#include "indicators/threedline/ThreeDLine.h"
+
 #include "support/PixelProbe.h"
 
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/ControlSurface.h"
+#include "foundation/host/Form.h"
+#include "foundation/host/FormFile.h"
 #include "foundation/host/StdPicture.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -219,4 +227,104 @@ TEST(KestFrameTest, AHeaderBitmapIsTransparentWhereItHasItsTopLeftColour)
     EXPECT_EQ(PixelAt(image, 19, 19), kHeader);
     EXPECT_EQ(PixelAt(image, 4 + 6, 4 + 6), RGB(0, 0, 0));
     EXPECT_EQ(PixelAt(image, 4 + 5, 4 + 6), kHeader);
+}
+
+// ---- The frame as a container in form files ----------------------------------------------------
+
+namespace {
+
+QByteArray formWith(const QString& controls)
+{
+    return QStringLiteral(
+        R"({"format": "kfm", "version": 1, "form": {"caption": "F", "width": 6000, "height": 4000},
+        "controls": [%1]})")
+        .arg(controls)
+        .toUtf8();
+}
+
+QString frameHolding(const QString& name, const QString& inner)
+{
+    return QStringLiteral(R"({"type": "KestFrame", "name": "%1", "left": 120, "top": 240, "width": 3000,
+        "height": 2000, "properties": [["State", 1]], "controls": [%2]})")
+        .arg(name, inner);
+}
+
+} // namespace
+
+TEST(KestFrameFormFileTest, AFrameKeepsTwoControlsInsideAcrossSaveAndLoad)
+{
+    const QString inner = QStringLiteral(
+        R"({"type": "ThreeDLine", "name": "lnA", "left": 150, "top": 600, "width": 1500, "height": 30},
+           {"type": "LogoBar", "name": "logoB", "left": 1800, "top": 450, "width": 300, "height": 1200,
+            "properties": [["Caption", "In"]]})");
+    const auto form
+        = FormFile::LoadFromData(formWith(frameHolding(QStringLiteral("fr"), inner)), QStringLiteral("t"));
+    auto* frame = form->findChild<KestFrame*>(QStringLiteral("fr"));
+    ASSERT_NE(frame, nullptr);
+    auto* line = form->findChild<UserControl*>(QStringLiteral("lnA"));
+    auto* logo = form->findChild<UserControl*>(QStringLiteral("logoB"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(line->parentWidget(), frame);
+    EXPECT_EQ(logo->parentWidget(), frame);
+    EXPECT_EQ(line->pos(), QPoint(10, 40)); // in the frame's client pixels
+    EXPECT_EQ(logo->pos(), QPoint(120, 30));
+
+    const QByteArray saved = FormFile::SaveToData(*form);
+    const auto again = FormFile::LoadFromData(saved, QStringLiteral("saved"));
+    EXPECT_EQ(QString::fromUtf8(FormFile::SaveToData(*again)), QString::fromUtf8(saved));
+    const QJsonArray top
+        = QJsonDocument::fromJson(saved).object().value(QStringLiteral("controls")).toArray();
+    ASSERT_EQ(top.size(), 1);
+    const QJsonArray held = top.at(0).toObject().value(QStringLiteral("controls")).toArray();
+    ASSERT_EQ(held.size(), 2);
+    EXPECT_EQ(held.at(0).toObject().value(QStringLiteral("name")).toString(), "lnA");
+    EXPECT_EQ(held.at(1).toObject().value(QStringLiteral("left")).toInt(), 1800);
+}
+
+TEST(KestFrameFormFileTest, NestingIsRefusedWhereItCannotBe)
+{
+    struct Case {
+        QByteArray data;
+        const char* place;
+        const char* reason;
+    };
+    QString deep = QStringLiteral(
+        R"({"type": "ThreeDLine", "name": "ln", "left": 0, "top": 0, "width": 300, "height": 30})");
+    for (int level = FormFile::MaxNestingDepth; level >= 0; --level)
+        deep = frameHolding(QStringLiteral("fr%1").arg(level), deep);
+    const QString line = QStringLiteral(
+        R"({"type": "ThreeDLine", "name": "ln", "left": 0, "top": 0, "width": 300, "height": 30)");
+    const Case cases[] = {
+        { formWith(deep), "controls[0] \"fr0\"", "containers nested too deep (limit 8)" },
+        { formWith(line + QStringLiteral(R"(, "controls": [{"type": "ThreeDLine", "name": "x"}]})")),
+            "controls[0] \"ln\" field \"controls\"", "a \"ThreeDLine\" holds no controls" },
+        { formWith(frameHolding(QStringLiteral("fr"), QStringLiteral("1"))), "controls[0] \"fr\" controls[0]",
+            "expected an object" },
+        { formWith(
+              frameHolding(QStringLiteral("fr"), line + QStringLiteral("}, ") + line + QStringLiteral("}"))),
+            "controls[0] \"fr\" controls[1] \"ln\"", "" }, // one name book for all levels
+    };
+    for (const Case& c : cases) {
+        try {
+            FormFile::LoadFromData(c.data, QStringLiteral("hostile.kfm"));
+            ADD_FAILURE() << "loaded: " << c.data.toStdString();
+        } catch (const FormFileError& error) {
+            EXPECT_TRUE(error.Place().startsWith(QLatin1String(c.place))) << error.Message().toStdString();
+            EXPECT_TRUE(error.Reason().contains(QLatin1String(c.reason))) << error.Message().toStdString();
+        }
+    }
+}
+
+TEST(KestFrameFormFileTest, DisablingTheFrameDisablesWhatItHoldsButNotItself)
+{
+    KestFrame frame;
+    auto* logo = new LogoBar(&frame);
+    auto* line = new ThreeDLine(&frame);
+    frame.Enabled(false);
+    EXPECT_FALSE(logo->Enabled());
+    EXPECT_TRUE(line->isEnabled()); // no Enabled of its own: left alone
+    EXPECT_TRUE(frame.isEnabled());
+    frame.Enabled(true);
+    EXPECT_TRUE(logo->Enabled());
 }
