@@ -159,4 +159,63 @@ constexpr MsgBoxStyle operator|(MsgBoxStyle a, MsgBoxStyle b)
 enum class MsgBoxResult : int32_t { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 Q_ENUM_NS(MsgBoxResult)
 
+// ---- KestFrame and its palettes -------------------------------------------------------------
+enum class TextAlign : int32_t {
+    xAlignLefttop = 0,
+    xAlignLeftMiddle = 1,
+    xAlignLeftBottom = 2,
+    xAlignRightTop = 3,
+    xAlignRightMiddle = 4,
+    xAlignRightBottom = 5,
+    xAlignCenterTop = 6,
+    xAlignCenterMiddle = 7,
+    xAlignCenterBottom = 8,
+};
+Q_ENUM_NS(TextAlign)
+enum class FillStyle : int32_t { HorizontalFading = 0, VerticalFading = 1 };
+Q_ENUM_NS(FillStyle)
+enum class HeaderFooterStyleSize : int32_t { Small = 0, Medium = 1, Large = 2 };
+Q_ENUM_NS(HeaderFooterStyleSize)
+enum class TraceBorderStyle : int32_t { SOLID = 0, DASH = 1, Dot = 2, DASHDOT = 3, DASHDOTDOT = 4, NONE = 5 };
+Q_ENUM_NS(TraceBorderStyle)
+enum class ShapeStyle : int32_t { Squared = 0, Rounded = 1 };
+Q_ENUM_NS(ShapeStyle)
+enum class HeaderBarStates : int32_t { eBarcollapsed = 0, eBarExpanded = 1 };
+Q_ENUM_NS(HeaderBarStates)
+enum class Theme : int32_t {
+    xThemeDarkBlue = 0,
+    xThemeMoney = 1,
+    xThemeMediaPlayer = 2,
+    xThemeMediaPlayer2 = 3,
+    xThemeGreen = 4,
+    xThemeMetallic = 5,
+    xThemeOffice2003 = 6,
+    xThemeOrange = 7,
+    xThemeTurquoise = 8,
+    xThemeGray = 9,
+    xThemeDarkBlue2 = 10,
+    xThemeLightBlue = 11,
+};
+Q_ENUM_NS(Theme)
+enum class GradientFillRectType : int32_t { GRADIENT_FILL_RECT_H = 0, GRADIENT_FILL_RECT_V = 1 };
+Q_ENUM_NS(GradientFillRectType)
+enum class BorderLineStyle : int32_t { ccNone = 0, ccFixedSingle = 1 };
+Q_ENUM_NS(BorderLineStyle)
+
+// ---- TitleBar and Banner ----------------------------------------------------------------------
+enum class CaptionAlignENUM : int32_t { AlignTop = 0, AlignMiddle = 1, AlignBottom = 2 };
+Q_ENUM_NS(CaptionAlignENUM)
+enum class AlignIconENUM : int32_t { AlignLeft = 0, AlignRight = 1 };
+Q_ENUM_NS(AlignIconENUM)
+enum class TitleBarBorderStyleENUM : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(TitleBarBorderStyleENUM)
+enum class BorderStyleENUM : int32_t { NoBorder = 0, FixedSingle = 1, BaseLine = 2 };
+Q_ENUM_NS(BorderStyleENUM)
+
+// ---- LogoBar and ThreeDLine -------------------------------------------------------------------
+enum class LogoBarBorderStyleENUM : int32_t { NoBorder = 0, FixedSingle = 1 };
+Q_ENUM_NS(LogoBarBorderStyleENUM)
+enum class LineOrient : int32_t { LineHorizontal = 0, LineVertical = 1 };
+Q_ENUM_NS(LineOrient)
+
 } // namespace KestControls

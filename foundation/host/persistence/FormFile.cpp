@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -120,6 +121,12 @@ private:
 using FormDescription = FormFileDescription::FormLook;
 using ControlDescription = FormFileDescription::Control;
 
+// A control that keeps the controls placed inside it in the form file says so in its class.
+bool isContainer(const QObject& control)
+{
+    return control.metaObject()->indexOfClassInfo("KestContainer") >= 0;
+}
+
 class Reader {
 public:
     explicit Reader(const QString& fileName)
@@ -196,15 +203,9 @@ public:
                 QStringLiteral("too many controls (%1, limit %2)")
                     .arg(controls.size())
                     .arg(FormFile::MaxControls));
-        std::vector<ControlDescription> descriptions;
         NameBook names;
-        for (qsizetype i = 0; i < controls.size(); ++i) {
-            ControlDescription control = parseControl(i, controls.at(i));
-            if (const QString taken = names.take(control.name, control.index); !taken.isEmpty())
-                refuse(control.place, taken);
-            descriptions.push_back(std::move(control));
-        }
-        return descriptions;
+        qsizetype count = 0;
+        return parseLevel(controls, QString(), 0, names, count);
     }
 
     // Runs `step`, turning what a property read or a setter raises into the file's refusal.
@@ -226,10 +227,38 @@ public:
     }
 
 private:
-    ControlDescription parseControl(qsizetype i, const QJsonValue& value) const
+    // One `controls` array: the form's (depth 0) or a container's, inside `outer`. Names are
+    // one book for the whole file, and the limit on controls counts every level.
+    std::vector<ControlDescription> parseLevel(const QJsonArray& controls, const QString& outer, int depth,
+        NameBook& names, qsizetype& count) const
+    {
+        std::vector<ControlDescription> descriptions;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            if (++count > FormFile::MaxControls)
+                refuse(outer.isEmpty() ? field(kControls) : outer + QLatin1Char(' ') + field(kControls),
+                    QStringLiteral("too many controls (limit %1)").arg(FormFile::MaxControls));
+            ControlDescription control = parseControl(i, controls.at(i), outer);
+            if (const QString taken = names.take(control.name, control.index); !taken.isEmpty())
+                refuse(control.place, taken);
+            const QJsonValue inner = controls.at(i).toObject().value(kControls);
+            if (!inner.isUndefined()) {
+                const QString place = control.place + QLatin1Char(' ') + field(kControls);
+                if (!inner.isArray())
+                    refuse(place, QStringLiteral("expected an array"));
+                if (depth + 1 > FormFile::MaxNestingDepth)
+                    refuse(place,
+                        QStringLiteral("containers nested too deep (limit %1)").arg(FormFile::MaxNestingDepth));
+                control.children = parseLevel(inner.toArray(), control.place, depth + 1, names, count);
+            }
+            descriptions.push_back(std::move(control));
+        }
+        return descriptions;
+    }
+
+    ControlDescription parseControl(qsizetype i, const QJsonValue& value, const QString& outer) const
     {
         ControlDescription control;
-        control.place = QStringLiteral("controls[%1]").arg(i);
+        control.place = (outer.isEmpty() ? QString() : outer + QLatin1Char(' ')) + QStringLiteral("controls[%1]").arg(i);
         if (!value.isObject())
             refuse(control.place, QStringLiteral("expected an object"));
         const QJsonObject object = value.toObject();
@@ -241,7 +270,7 @@ private:
         if (!isIdentifier(control.name))
             refuse(control.place + QLatin1Char(' ') + field(kName), notAName(control.name));
 
-        checkKeys(object, { kType, kName, kIndex, kLeft, kTop, kWidth, kHeight, kProperties },
+        checkKeys(object, { kType, kName, kIndex, kLeft, kTop, kWidth, kHeight, kProperties, kControls },
             control.place + QLatin1Char(' ') + quoted(control.name));
         const PropertyBag bag = asBag(object);
         if (object.contains(kIndex))
@@ -440,7 +469,7 @@ private:
     }
 
     // The form's controls in their order as children, no more than the reader takes.
-    std::vector<UserControl*> controlsOf(const Form& form) const
+    std::vector<UserControl*> controlsOf(const QWidget& form) const
     {
         std::vector<UserControl*> controls;
         for (QObject* child : form.children()) {
@@ -457,20 +486,33 @@ private:
 
     void writeControls(const std::vector<UserControl*>& controls)
     {
+        NameBook names;
+        writeLevel(controls, QString(), 0, names);
+    }
+
+    // One `controls` array, the form's or a container's inside `outer`; as the reader, one name
+    // book for the whole file and one limit on the controls of every level.
+    void writeLevel(const std::vector<UserControl*>& controls, const QString& outer, int depth, NameBook& names)
+    {
+        m_count += controls.size();
+        if (m_count > size_t(FormFile::MaxControls))
+            refuse(outer.isEmpty() ? field(kControls) : outer + QLatin1Char(' ') + field(kControls),
+                QStringLiteral("too many controls (limit %1)").arg(FormFile::MaxControls));
         m_out.item(kControls);
         m_out.open("[");
-        NameBook names;
         for (size_t i = 0; i < controls.size(); ++i)
-            writeControl(i, *controls[i], names);
+            writeControl(i, *controls[i], names, outer, depth);
         m_out.close("]");
     }
 
-    void writeControl(size_t i, UserControl& control, NameBook& names)
+    void writeControl(size_t i, UserControl& control, NameBook& names, const QString& outer, int depth)
     {
         const ExtenderObject& extender = control.Extender();
         const QString name = control.objectName();
         const std::optional<int32_t> index = arrayIndexOf(control);
-        const QString place = checkedPlace(i, name, index, extender.TypeName(), names);
+        QString place = checkedPlace(i, name, index, extender.TypeName(), names);
+        if (!outer.isEmpty())
+            place = outer + QLatin1Char(' ') + place;
         const PropertyBag bag = propertiesOf(control, place);
 
         m_out.item();
@@ -493,6 +535,15 @@ private:
         m_out.item(kHeight);
         m_out.value(twips(place, kHeight, extender.Height(), 0, FormFile::MaxExtentTwips));
         writeProperties(bag.ToJson());
+        if (isContainer(control)) {
+            const std::vector<UserControl*> inner = controlsOf(control);
+            if (!inner.empty()) {
+                if (depth + 1 > FormFile::MaxNestingDepth)
+                    refuse(place + QLatin1Char(' ') + field(kControls),
+                        QStringLiteral("containers nested too deep (limit %1)").arg(FormFile::MaxNestingDepth));
+                writeLevel(inner, place, depth + 1, names);
+            }
+        }
         m_out.close("}");
     }
 
@@ -550,6 +601,7 @@ private:
 
     QString m_fileName;
     Writer m_out;
+    size_t m_count = 0;
 };
 
 } // namespace
@@ -624,26 +676,39 @@ std::unique_ptr<Form> FormFile::build(
     if (description.form.font)
         form->Font(description.form.font->Clone());
 
-    for (const ControlDescription& control : description.controls) {
-        reader.readChecked(control.place, [&] {
-            UserControl* made = TypeRegistry::instance().create(control.type, form.get(), Creation::Deferred);
-            if (!made)
-                reader.refuse(
-                    control.place, QStringLiteral("unknown control type %1").arg(quoted(control.type)));
-            made->setObjectName(control.name);
-            if (control.index)
-                made->setProperty(kArrayIndexProperty, *control.index);
-            made->Extender().Move(
-                float(control.left), float(control.top), float(control.width), float(control.height));
-            // The container's side: ambient UserMode, colours and font, and the name it uses
-            // for the control ("Bars(3)" for an element of a control array).
-            form->applyAmbient(*made);
-            if (control.index)
-                made->Ambient().DisplayName(QStringLiteral("%1(%2)").arg(control.name).arg(*control.index));
-            PropertyBag properties = control.properties;
-            made->readProperties(properties);
-        });
-    }
+    // Each level inside its container: a container is read before what it holds.
+    const std::function<void(const std::vector<ControlDescription>&, QWidget*)> make
+        = [&](const std::vector<ControlDescription>& level, QWidget* container) {
+              for (const ControlDescription& control : level) {
+                  UserControl* made = nullptr;
+                  reader.readChecked(control.place, [&] {
+                      made = TypeRegistry::instance().create(control.type, container, Creation::Deferred);
+                      if (!made)
+                          reader.refuse(
+                              control.place, QStringLiteral("unknown control type %1").arg(quoted(control.type)));
+                      made->setObjectName(control.name);
+                      if (control.index)
+                          made->setProperty(kArrayIndexProperty, *control.index);
+                      made->Extender().Move(
+                          float(control.left), float(control.top), float(control.width), float(control.height));
+                      // The container's side: ambient UserMode, colours and font, and the name it
+                      // uses for the control ("Bars(3)" for an element of a control array).
+                      form->applyAmbient(*made);
+                      if (control.index)
+                          made->Ambient().DisplayName(
+                              QStringLiteral("%1(%2)").arg(control.name).arg(*control.index));
+                      PropertyBag properties = control.properties;
+                      made->readProperties(properties);
+                  });
+                  if (!control.children.empty()) {
+                      if (!isContainer(*made))
+                          reader.refuse(control.place + QLatin1Char(' ') + field(kControls),
+                              QStringLiteral("a %1 holds no controls").arg(quoted(control.type)));
+                      make(control.children, made);
+                  }
+              }
+          };
+    make(description.controls, form.get());
     return form;
 }
 

@@ -5,7 +5,8 @@
 //             "foreColor": colour, "font": font},
 //    "controls": [{"type": ..., "name": ..., "index": n (control arrays only),
 //                  "left": twips, "top": twips, "width": twips, "height": twips,
-//                  "properties": [[key, value], ...]}, ...]}
+//                  "properties": [[key, value], ...],
+//                  "controls": [...] (a container's own, positions in its client area)}, ...]}
 //
 // Loading is two steps: reading checks the whole file and turns it into a description held in
 // memory (FormFile::read, which makes no widget), then building creates the form and its
@@ -73,6 +74,8 @@ struct FormFileDescription {
         int32_t width = 0;
         int32_t height = 0;
         PropertyBag properties;
+        // The controls placed inside a container, positions in its client coordinates.
+        std::vector<Control> children;
     };
     FormLook form;
     std::vector<Control> controls;
@@ -94,6 +97,8 @@ public:
     static constexpr int MaxExtentTwips = 4096 * 15;
     static constexpr int MaxIndex = 32767;
     static constexpr int MaxNameLength = 40;
+    // How deep containers may hold containers.
+    static constexpr int MaxNestingDepth = 8;
 
     // Throw FormFileError.
     static std::unique_ptr<Form> Load(const QString& path, const FormLoadOptions& options = {});

@@ -485,6 +485,21 @@ void PropertyBag::WriteProperty(const QString& key, const QString& value, const 
         append(key, value);
 }
 
+void PropertyBag::WriteProperty(const QString& key, const QString& value)
+{
+    append(key, value);
+}
+
+void PropertyBag::WriteProperty(const QString& key, int32_t value)
+{
+    append(key, qint64(value));
+}
+
+void PropertyBag::WriteProperty(const QString& key, OLE_COLOR value)
+{
+    append(key, qint64(value));
+}
+
 void PropertyBag::WriteProperty(
     const QString& key, const std::shared_ptr<StdFont>& value, const std::shared_ptr<StdFont>& defaultValue)
 {

@@ -73,6 +73,10 @@ public:
     void WriteProperty(const QString& key, float value, float defaultValue);
     void WriteProperty(const QString& key, double value, double defaultValue);
     void WriteProperty(const QString& key, const QString& value, const QString& defaultValue);
+    // Without a default the value is always written (a key its control stores unconditionally).
+    void WriteProperty(const QString& key, const QString& value);
+    void WriteProperty(const QString& key, int32_t value);
+    void WriteProperty(const QString& key, OLE_COLOR value);
     // Objects: a null default means "Nothing"; a font or picture equal in content to the
     // default is not written. Without a default the value is always written.
     void WriteProperty(const QString& key, const std::shared_ptr<StdFont>& value,

@@ -1,0 +1,117 @@
+#include "indicators/titlebar/TitleBar.h"
+#include "indicators/titlebar/Banner.h"
+#include "indicators/titlebar/TitleBarLayout_p.h"
+
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/Line.h"
+#include "foundation/host/children/PictureBox.h"
+
+#include <gtest/gtest.h>
+
+using namespace KestControls;
+
+TEST(TitleBarTest, AMiddleAlignedItemKeepsAPositiveGapAndTakesTheInsetOtherwise)
+{
+    struct Case {
+        float bar, item, fallback, top;
+    };
+    const Case cases[]
+        = { { 405, 400, 30, 2.5f }, { 405, 405, 30, 30 }, { 405, 500, 60, 60 }, { 405, 305, 60, 50 } };
+    for (const Case& c : cases)
+        EXPECT_EQ(centredTop(c.bar, c.item, c.fallback), c.top) << c.item;
+    EXPECT_EQ(bottomTop(405, 405, 30), 30);
+    EXPECT_EQ(bottomTop(405, 300, 30), 105);
+}
+
+TEST(TitleBarTest, LaysOutTheCaptionAndIconByTheirAlignments)
+{
+    TitleBar bar;
+    bar.Surface().Width(9000);
+    bar.Surface().Height(405);
+    EXPECT_EQ(bar.imgIcon().Height(), 300);
+    EXPECT_EQ(bar.imgIcon().Width(), 300);
+    EXPECT_EQ(bar.imgIcon().Left(), 60);
+    EXPECT_EQ(bar.lblTitle().Left(), 420);
+    EXPECT_EQ(bar.lblTitle().Top(), 30);
+
+    bar.lblTitle().Height(405);
+    bar.AlignCaption(CaptionAlignENUM::AlignMiddle);
+    EXPECT_EQ(bar.lblTitle().Top(), 30); // no gap left: the inset
+    EXPECT_EQ(bar.imgIcon().Top(), 60); // (405 - 300) / 2 = 52.5 twips, pixel 3.5 rounded to 4
+    bar.AlignIcon(AlignIconENUM::AlignRight);
+    EXPECT_EQ(bar.imgIcon().Left(), 9000 - 300 - 60);
+    EXPECT_EQ(bar.lblTitle().Left(), 60);
+    EXPECT_EQ(bar.lblTitle().Width(), 9000 - 300 - 120);
+}
+
+TEST(TitleBarTest, TheCancelMarkHidesARightIconAndRaisesCancelOnlyWhenEnabled)
+{
+    TitleBar bar;
+    bar.Surface().Width(6000);
+    bar.Surface().Height(405);
+    int cancels = 0;
+    QObject::connect(&bar, &TitleBar::Cancel, [&] { ++cancels; });
+    emit bar.imgCancel().Click();
+    EXPECT_EQ(cancels, 0);
+    EXPECT_FALSE(bar.imgCancel().Visible());
+
+    bar.AlignIcon(AlignIconENUM::AlignRight);
+    bar.CancelButton(true);
+    EXPECT_TRUE(bar.imgCancel().Visible());
+    EXPECT_FALSE(bar.imgIcon().Visible());
+    // 50 twips from the right edge, on the pixel grid.
+    EXPECT_NEAR(bar.imgCancel().Left() + bar.imgCancel().Width(), 6000 - 50, 15);
+    EXPECT_EQ(bar.imgCancel().Top(), 45);
+    emit bar.imgCancel().Click();
+    EXPECT_EQ(cancels, 1);
+
+    // The icon stays hidden even when the mark goes.
+    bar.CancelButton(false);
+    bar.AlignIcon(AlignIconENUM::AlignLeft);
+    EXPECT_FALSE(bar.imgIcon().Visible());
+    EXPECT_FALSE(bar.canGetFocus());
+}
+
+TEST(BannerTest, KeepsThePanelsHeightAndPlacesTheIconByTheWidth)
+{
+    Banner banner;
+    banner.Surface().Height(3000);
+    EXPECT_EQ(banner.Surface().Height(), 975);
+
+    struct Case {
+        float width, iconLeft;
+    };
+    for (const Case c : { Case { 1000, 405 }, Case { 500, 60 }, Case { 4755, 4155 } }) {
+        banner.Surface().Width(c.width);
+        // 1000 - 480 - 120 = 400 twips lands on pixel 27 (405 twips).
+        EXPECT_EQ(banner.picIcon().Left(), c.iconLeft) << c.width;
+        EXPECT_EQ(banner.lblText().Width(), std::max(0.0f, c.iconLeft - 180)) << c.width;
+        EXPECT_EQ(banner.Surface().Height(), 975);
+    }
+}
+
+TEST(BannerTest, TheBorderIsAFrameOrTwoBaseLines)
+{
+    Banner banner;
+    EXPECT_EQ(banner.Border(), BorderStyleENUM::FixedSingle);
+    EXPECT_EQ(banner.picBanner().BorderStyle(), 1);
+    EXPECT_FALSE(banner.lnLower().Visible());
+
+    banner.Border(BorderStyleENUM::BaseLine);
+    EXPECT_EQ(banner.picBanner().BorderStyle(), 0);
+    EXPECT_TRUE(banner.lnLower().Visible());
+    EXPECT_TRUE(banner.lnLower2().Visible());
+    const float h = banner.picBanner().Height();
+    EXPECT_EQ(banner.lnLower().Y1(), h - 30);
+    EXPECT_EQ(banner.lnLower2().Y1(), h - 10);
+
+    banner.Border(BorderStyleENUM::NoBorder);
+    EXPECT_EQ(banner.picBanner().BorderStyle(), 0);
+    EXPECT_FALSE(banner.lnLower2().Visible());
+
+    banner.ForeColour(0x0000FFu);
+    EXPECT_EQ(banner.lblText().ForeColor(), 0x0000FFu);
+    EXPECT_EQ(banner.lblCaption().ForeColor(), 0x0000FFu);
+}
