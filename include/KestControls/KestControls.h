@@ -37,3 +37,5 @@
 #include "dialogs/msgbox/UIMsgBox.h"
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 #include "dialogs/kestmsgbox/UIGlobals.h"
+#include "dialogs/browsefield/BrowseFile.h"
+#include "dialogs/browsefield/BrowseFolder.h"
