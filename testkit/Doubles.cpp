@@ -17,6 +17,7 @@ void installDoubles()
     Services::install(std::make_unique<ProcessorCountersDouble>());
     Services::install(std::make_unique<NotificationAreaDouble>());
     Services::install(std::make_unique<CursorDouble>());
+    Services::install(std::make_unique<FolderBrowsingDouble>());
 }
 
 } // namespace KestControls::TestKit

@@ -11,6 +11,7 @@
 #include "foundation/host/services/filedialog/FileDialogDouble.h"
 #include "foundation/host/services/fileicons/FileIconDouble.h"
 #include "foundation/host/services/filemoves/FileMovesDouble.h"
+#include "foundation/host/services/folderbrowsing/FolderBrowsingDouble.h"
 #include "foundation/host/services/help/HelpDouble.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"

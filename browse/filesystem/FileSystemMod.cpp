@@ -1,6 +1,7 @@
 #include "browse/filesystem/FileSystemMod.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <cmath>
 
 namespace KestControls::FileSystemMod {
@@ -8,6 +9,57 @@ namespace KestControls::FileSystemMod {
 QString AddBackslash(const QString& path)
 {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+QString properPart(const QString& part, const QString& separators)
+{
+    if (part != part.toUpper())
+        return part;
+    QString proper;
+    proper.reserve(part.size());
+    bool wordStart = true;
+    for (const QChar c : part) {
+        if (separators.contains(c)) {
+            wordStart = true;
+            proper += c;
+        } else if (isAsciiLetter(c)) {
+            proper += wordStart ? c.toUpper() : c.toLower();
+            wordStart = false;
+        } else {
+            proper += c;
+        }
+    }
+    return proper;
+}
+
+} // namespace
+
+QString ProperPath(const QString& path, const QString& separators)
+{
+    QStringList parts = path.split(QLatin1Char('/'));
+    for (QString& part : parts)
+        part = properPart(part, separators);
+    return parts.join(QLatin1Char('/'));
+}
+
+QString StripBackslash(const QString& path)
+{
+    if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        return path.left(path.size() - 1);
+    return path;
+}
+
+bool IsLetter(const QString& text)
+{
+    return !text.isEmpty() && isAsciiLetter(text.front());
 }
 
 namespace {

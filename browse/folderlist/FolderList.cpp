@@ -15,12 +15,12 @@
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/services/fileicons/FileIconService.h"
+#include "foundation/host/services/volumes/VolumesService.h"
 
 #include <QAbstractItemView>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QStandardPaths>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -469,40 +469,7 @@ int32_t FolderList::GetSize()
 
 QString FolderList::FolderLocation(int32_t& lFolder)
 {
-    QStandardPaths::StandardLocation location;
-    switch (lFolder) {
-    case 0x00: // desktop
-    case 0x10: // desktop folder
-        location = QStandardPaths::DesktopLocation;
-        break;
-    case 0x05: // documents
-        location = QStandardPaths::DocumentsLocation;
-        break;
-    case 0x0D:
-        location = QStandardPaths::MusicLocation;
-        break;
-    case 0x0E:
-        location = QStandardPaths::MoviesLocation;
-        break;
-    case 0x1A: // application data
-        location = QStandardPaths::GenericConfigLocation;
-        break;
-    case 0x1C: // local application data
-        location = QStandardPaths::GenericDataLocation;
-        break;
-    case 0x20: // internet cache
-        location = QStandardPaths::GenericCacheLocation;
-        break;
-    case 0x27:
-        location = QStandardPaths::PicturesLocation;
-        break;
-    case 0x28: // the user's profile
-        location = QStandardPaths::HomeLocation;
-        break;
-    default:
-        return {};
-    }
-    return QStandardPaths::writableLocation(location).trimmed();
+    return Services::get<VolumesService>().SpecialFolder(lFolder);
 }
 
 void FolderList::SetFolderLocation(int32_t lFolder)

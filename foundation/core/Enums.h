@@ -218,4 +218,21 @@ Q_ENUM_NS(LogoBarBorderStyleENUM)
 enum class LineOrient : int32_t { LineHorizontal = 0, LineVertical = 1 };
 Q_ENUM_NS(LineOrient)
 
+// Which of the platform's file dialogs a BrowseFile field opens.
+enum class DialogType : int32_t { OpenFile = 0, SaveFile = 1 };
+Q_ENUM_NS(DialogType)
+
+// The topmost folder of a BrowseFolder field's dialog; any other value roots it at the desktop.
+enum class SpecialFolders : int32_t {
+    BFCustom = 0,
+    BFDesktop = 1,
+    BFMyComputer = 2,
+    BFMyDocuments = 3,
+    BFNetwork = 4,
+    BFProgramGroups = 5,
+    BFFavorites = 6,
+    BFRecent = 7,
+};
+Q_ENUM_NS(SpecialFolders)
+
 } // namespace KestControls

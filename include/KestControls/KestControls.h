@@ -49,3 +49,5 @@
 #include "dialogs/kestmsgbox/UIGlobals.h"
 #include "dialogs/balloon/Balloon.h"
 #include "dialogs/trayicon/TrayIcon.h"
+#include "dialogs/browsefield/BrowseFile.h"
+#include "dialogs/browsefield/BrowseFolder.h"

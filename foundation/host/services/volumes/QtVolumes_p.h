@@ -1,4 +1,4 @@
-// The volumes on Qt: QStandardPaths for the personal folder, QStorageInfo for the volumes.
+// The volumes on Qt: QStandardPaths for the personal and special folders, QStorageInfo for the volumes.
 #pragma once
 
 #include "foundation/host/services/volumes/VolumesService.h"

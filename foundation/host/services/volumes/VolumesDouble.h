@@ -1,9 +1,11 @@
-// The volumes for tests: answers with the folder and volumes a test scripts (none until set),
+// The volumes for tests: answers with the folders and volumes a test scripts (none until set),
 // and counts the questions.
 #pragma once
 
 #include "foundation/host/services/volumes/VolumesService.h"
 #include "kestcontrols_testkit_export.h"
+
+#include <map>
 
 namespace KestControls {
 
@@ -14,6 +16,12 @@ public:
         ++m_personalCalls;
         return m_personal;
     }
+    QString SpecialFolder(int32_t csidl) override
+    {
+        m_specialAsked.push_back(csidl);
+        const auto found = m_special.find(csidl);
+        return found == m_special.end() ? QString() : found->second;
+    }
     std::vector<Volume> Volumes() override
     {
         ++m_volumeCalls;
@@ -21,6 +29,9 @@ public:
     }
 
     void ScriptPersonalFolder(const QString& path) { m_personal = path; }
+    // The folder a shell folder number answers; numbers not scripted have none.
+    void ScriptSpecialFolder(int32_t csidl, const QString& path) { m_special[csidl] = path; }
+    const std::vector<int32_t>& specialFoldersAsked() const { return m_specialAsked; }
     void ScriptVolumes(std::vector<Volume> volumes) { m_volumes = std::move(volumes); }
     int personalFolderCalls() const { return m_personalCalls; }
     int volumesCalls() const { return m_volumeCalls; }
@@ -28,6 +39,8 @@ public:
 private:
     QString m_personal;
     std::vector<Volume> m_volumes;
+    std::map<int32_t, QString> m_special;
+    std::vector<int32_t> m_specialAsked;
     int m_personalCalls = 0;
     int m_volumeCalls = 0;
 };

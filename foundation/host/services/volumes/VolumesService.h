@@ -1,5 +1,6 @@
-// Where the user's folders and the mounted volumes are: the personal (documents) folder and one
-// entry per mounted volume with its mount point, display name and kind.
+// Where the user's folders and the mounted volumes are: the personal (documents) folder, the other
+// special folders by their shell folder numbers, and one entry per mounted volume with its mount
+// point, display name and kind.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "kestcontrols_export.h"
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace KestControls {
@@ -28,6 +30,15 @@ public:
 
     // The personal folder, without a trailing separator.
     virtual QString PersonalFolder() = 0;
+    // The folder a shell folder number (CSIDL) stands for here, without a trailing separator;
+    // empty for a number this platform has no folder for. The user directories come from the XDG
+    // settings: desktop 0 and 16 the desktop directory, personal 5 PersonalFolder(), music 13,
+    // videos 14, pictures 39, programs 2 the desktop entries' folder (applications), application
+    // data 26, local application data 28, internet cache 32, the profile 40 the home folder,
+    // drives 17 the file-system root "/" (every volume is mounted below it). The network
+    // neighbourhood 18, favourites 6 and recent documents 8 have no folder here.
+    // Implementations that only place the personal folder keep this mapping (on QStandardPaths).
+    virtual QString SpecialFolder(int32_t csidl);
     // The mounted volumes, ordered by mount point.
     virtual std::vector<Volume> Volumes() = 0;
 };
