@@ -18,6 +18,7 @@ void installDoubles()
     Services::install(std::make_unique<NotificationAreaDouble>());
     Services::install(std::make_unique<CursorDouble>());
     Services::install(std::make_unique<FolderBrowsingDouble>());
+    Services::install(std::make_unique<NetworkDouble>());
 }
 
 } // namespace KestControls::TestKit

@@ -1,22 +1,23 @@
 #include "browse/foldertree/FolderTree.h"
 
 #include "browse/foldertree/FolderReading_p.h"
-#include "browse/foldertree/FolderTreeImages_p.h"
 #include "browse/treebackground/cTVBackground.h"
+#include "browse/treecommon/FolderTreeImages.h"
+#include "browse/treecommon/TreeCommon.h"
 #include "browse/treedrag/TreeDragEngine.h"
 #include "browse/treeview/TreeView.h"
 #include "foundation/commoncontrols/ImageList.h"
+#include "foundation/core/KestError.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/filemoves/FileMovesService.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 #include "foundation/host/services/volumes/VolumesService.h"
 
 #include <QApplication>
@@ -38,7 +39,6 @@ namespace {
 constexpr int kNativeNameRole = Qt::UserRole + 1;
 const QString kDesktopKey = QStringLiteral("Desktop");
 const QString kComputerKey = QStringLiteral("MyComputer");
-constexpr int32_t kReportStyle = MsgBoxStyleBits::Critical | 5; // Retry and Cancel
 
 QString imageOfVolume(VolumesService::DriveKind kind)
 {
@@ -121,9 +121,7 @@ public:
     }
     bool reportError(const QString& label, const std::exception& error) override
     {
-        if (const auto* kest = dynamic_cast<const KestError*>(&error))
-            return q->ReportError(label, kest->Number(), kest->Description());
-        return q->ReportError(label, 51, QString::fromLocal8Bit(error.what()));
+        return TreeCommon::reportError(label, error);
     }
     void dropNode(Node& dragged, Node& target) override;
 
@@ -176,8 +174,9 @@ public:
 
     void showError(const FileMovesService::Outcome& outcome)
     {
-        Services::get<MessageBoxService>().Show(QStringLiteral("Error %1: %2").arg(outcome.error).arg(outcome.message),
-            MsgBoxStyleBits::Critical, QString());
+        Services::get<MessageBoxService>().Show(
+            QStringLiteral("Error %1: %2").arg(outcome.error).arg(outcome.message), MsgBoxStyleBits::Critical,
+            QString());
     }
 
     Node* editNode() const { return editing.isValid() ? tv->nodeOfIndex(editing) : nullptr; }
@@ -303,19 +302,7 @@ void FolderTree::UserControl_ReadProperties(PropertyBag& bag)
 {
     nameTheLook(*this, d->enumerated);
     d->storedHwnd = bag.ReadProperty(QStringLiteral("hWnd"), int32_t(0));
-    d->tv->Appearance(int16_t(bag.ReadProperty(QStringLiteral("Appearance"), int32_t(1))));
-    d->tv->BorderStyle(int16_t(bag.ReadProperty(QStringLiteral("BorderStyle"), int32_t(0))));
-    d->tv->Checkboxes(bag.ReadProperty(QStringLiteral("Checkboxes"), false));
-    d->tv->Enabled(bag.ReadProperty(QStringLiteral("Enabled"), true));
-    d->tv->Font(bag.ReadProperty(QStringLiteral("Font"), Ambient().Font()));
-    d->tv->FullRowSelect(bag.ReadProperty(QStringLiteral("FullRowSelect"), false));
-    d->tv->HideSelection(bag.ReadProperty(QStringLiteral("HideSelection"), true));
-    d->tv->HotTracking(bag.ReadProperty(QStringLiteral("HotTracking"), false));
-    d->tv->LabelEdit(int16_t(bag.ReadProperty(QStringLiteral("LabelEdit"), int32_t(1))));
-    d->tv->LineStyle(int16_t(bag.ReadProperty(QStringLiteral("LineStyle"), int32_t(1))));
-    d->tv->MouseIcon(bag.ReadProperty(QStringLiteral("MouseIcon"), std::shared_ptr<StdPicture>()));
-    d->tv->MousePointer(int16_t(bag.ReadProperty(QStringLiteral("MousePointer"), int32_t(0))));
-    d->tv->PathSeparator(bag.ReadProperty(QStringLiteral("PathSeparator"), QStringLiteral("\\")));
+    TreeCommon::readTreeViewProperties(bag, *d->tv, Ambient().Font());
     d->fileFilter = bag.ReadProperty(QStringLiteral("FileFilter"), QString::fromLatin1(DefaultFileFilter));
     Picture(bag.ReadProperty(QStringLiteral("Picture"), std::shared_ptr<StdPicture>()));
     d->dragDropEnable = bag.ReadProperty(QStringLiteral("DragDropEnable"), false);
@@ -326,19 +313,7 @@ void FolderTree::UserControl_ReadProperties(PropertyBag& bag)
 void FolderTree::UserControl_WriteProperties(PropertyBag& bag)
 {
     bag.WriteProperty(QStringLiteral("hWnd"), d->storedHwnd, int32_t(0));
-    bag.WriteProperty(QStringLiteral("Appearance"), int32_t(d->tv->Appearance()), int32_t(1));
-    bag.WriteProperty(QStringLiteral("BorderStyle"), int32_t(d->tv->BorderStyle()), int32_t(0));
-    bag.WriteProperty(QStringLiteral("Checkboxes"), d->tv->Checkboxes(), false);
-    bag.WriteProperty(QStringLiteral("Enabled"), d->tv->Enabled(), true);
-    bag.WriteProperty(QStringLiteral("Font"), d->tv->Font(), Ambient().Font());
-    bag.WriteProperty(QStringLiteral("FullRowSelect"), d->tv->FullRowSelect(), false);
-    bag.WriteProperty(QStringLiteral("HideSelection"), d->tv->HideSelection(), true);
-    bag.WriteProperty(QStringLiteral("HotTracking"), d->tv->HotTracking(), false);
-    bag.WriteProperty(QStringLiteral("LabelEdit"), int32_t(d->tv->LabelEdit()), int32_t(1));
-    bag.WriteProperty(QStringLiteral("LineStyle"), int32_t(d->tv->LineStyle()), int32_t(1));
-    bag.WriteProperty(QStringLiteral("MouseIcon"), d->tv->MouseIcon(), std::shared_ptr<StdPicture>());
-    bag.WriteProperty(QStringLiteral("MousePointer"), int32_t(d->tv->MousePointer()), int32_t(0));
-    bag.WriteProperty(QStringLiteral("PathSeparator"), d->tv->PathSeparator(), QStringLiteral("\\"));
+    TreeCommon::writeTreeViewProperties(bag, *d->tv, Ambient().Font());
     bag.WriteProperty(QStringLiteral("FileFilter"), d->fileFilter, QString::fromLatin1(DefaultFileFilter));
     bag.WriteProperty(QStringLiteral("Picture"), d->picture, std::shared_ptr<StdPicture>());
     bag.WriteProperty(QStringLiteral("DragDropEnable"), d->dragDropEnable, false);
@@ -699,7 +674,8 @@ void FolderTree::TV_AfterLabelEdit(int16_t& cancel, QString& newString)
             source.chop(1);
         const QByteArray parent = source.left(source.lastIndexOf('/') + 1);
         const QByteArray destination = parent + newString.toUtf8();
-        const FileMovesService::Outcome outcome = Services::get<FileMovesService>().Rename(source, destination);
+        const FileMovesService::Outcome outcome
+            = Services::get<FileMovesService>().Rename(source, destination);
         if (outcome.status == FileMovesService::Status::Cancelled) {
             cancel = 1;
             Services::get<MessageBoxService>().Show(
@@ -814,10 +790,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
 
 bool FolderTree::ReportError(const QString& label, int32_t number, const QString& description)
 {
-    const int32_t answer
-        = Services::get<MessageBoxService>().Show(QStringLiteral("Error: %1. %2").arg(number).arg(description),
-            kReportStyle, QStringLiteral("ZidoduZuve.") + label);
-    return answer == MsgBoxResultValue::Retry;
+    return TreeCommon::reportError(label, number, description);
 }
 
 // ---- Properties ---------------------------------------------------------------------------------

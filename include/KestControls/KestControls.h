@@ -39,6 +39,7 @@
 #include "input/splitter/Splitter.h"
 #include "input/textbox/KestTextBox.h"
 #include "browse/foldertree/FolderTree.h"
+#include "browse/networktree/NetworkTree.h"
 #include "browse/treeview/TreeView.h"
 #include "foundation/core/Enums.h"
 

@@ -1,4 +1,4 @@
-#include "browse/foldertree/FolderTreeImages_p.h"
+#include "browse/treecommon/FolderTreeImages.h"
 
 #include "foundation/commoncontrols/ImageList.h"
 #include "foundation/host/contract/StdPicture.h"
@@ -39,6 +39,24 @@ constexpr Look kLooks[] = {
     { "cd rom", Shape::Disc, 0xD0D0D0 },
     { "network disk", Shape::Network, 0xA0A0A0 },
     { "zip", Shape::Archive, 0xC0A000 },
+    { "lt", Shape::Document, 0xFFFFC0 },
+};
+
+// The network tree's own images, in its list's order.
+constexpr Look kNetworkLooks[] = {
+    { "root", Shape::Network, 0x008080 },
+    { "group", Shape::Computer, 0x808000 },
+    { "ndscontainer", Shape::Folder, 0x808080 },
+    { "network", Shape::Network, 0x4080C0 },
+    { "server", Shape::Computer, 0x000080 },
+    { "tree", Shape::Folder, 0x008000 },
+    { "domain", Shape::Network, 0x800080 },
+    { "directory", Shape::Folder, 0xC0A040 },
+    { "share", Shape::Drive, 0x4060C0 },
+    { "printer", Shape::Document, 0xC0C0C0 },
+    { "adminshare", Shape::Drive, 0xC04040 },
+    { "file", Shape::Document, 0xFFFFFF },
+    { "folder", Shape::Folder, 0xE0C040 },
     { "lt", Shape::Document, 0xFFFFC0 },
 };
 
@@ -121,6 +139,21 @@ void fill(ImageList& list)
 {
     list.ListImages().Clear();
     for (const Look& look : kLooks)
+        list.ListImages().Add(QString::fromLatin1(look.key), StdPicture::FromImage(draw(look)));
+}
+
+QStringList networkKeys()
+{
+    QStringList result;
+    for (const Look& look : kNetworkLooks)
+        result << QString::fromLatin1(look.key);
+    return result;
+}
+
+void fillNetwork(ImageList& list)
+{
+    list.ListImages().Clear();
+    for (const Look& look : kNetworkLooks)
         list.ListImages().Add(QString::fromLatin1(look.key), StdPicture::FromImage(draw(look)));
 }
 
