@@ -14,6 +14,7 @@ void installDoubles()
     Services::install(std::make_unique<VolumesDouble>());
     Services::install(std::make_unique<FileMovesDouble>());
     Services::install(std::make_unique<FileIconDouble>());
+    Services::install(std::make_unique<StartProgramDouble>());
 }
 
 } // namespace KestControls::TestKit

@@ -13,6 +13,7 @@
 #include "foundation/host/services/filemoves/FileMovesDouble.h"
 #include "foundation/host/services/help/HelpDouble.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "foundation/host/services/startprogram/StartProgramDouble.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "foundation/host/services/volumes/VolumesDouble.h"
 #include "kestcontrols_testkit_export.h"

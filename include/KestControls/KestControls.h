@@ -37,3 +37,6 @@
 #include "dialogs/msgbox/UIMsgBox.h"
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 #include "dialogs/kestmsgbox/UIGlobals.h"
+#include "dialogs/about/About.h"
+#include "dialogs/about/ISetup.h"
+#include "dialogs/about/PropFileName.h"
