@@ -1,6 +1,7 @@
 #include "dialogs/about/About.h"
 
 #include "dialogs/about/AboutContent_p.h"
+#include "foundation/host/children/CommandButton.h"
 #include "foundation/host/contract/Screen.h"
 
 namespace KestControls {
@@ -22,6 +23,8 @@ About::About(QWidget* parent)
     Caption(QStringLiteral("About"));
     resize(Screen::pixelsX(DesignWidth), Screen::pixelsY(DesignHeight));
     setMinimumSize(size());
+    // The page has no OK button: System Info takes its place beside the warning.
+    d->content.cmdSysInfo->Move(4560, 2400);
 }
 
 About::~About() = default;
