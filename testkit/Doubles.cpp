@@ -19,6 +19,7 @@ void installDoubles()
     Services::install(std::make_unique<CursorDouble>());
     Services::install(std::make_unique<FolderBrowsingDouble>());
     Services::install(std::make_unique<NetworkDouble>());
+    Services::install(std::make_unique<StartProgramDouble>());
 }
 
 } // namespace KestControls::TestKit

@@ -15,6 +15,7 @@
 #include "foundation/host/services/help/HelpDouble.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/network/NetworkDouble.h"
+#include "foundation/host/services/startprogram/StartProgramDouble.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "foundation/host/services/volumes/VolumesDouble.h"
 #include "foundation/host/services/processorcounters/ProcessorCountersDouble.h"

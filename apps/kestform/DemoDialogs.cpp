@@ -1,6 +1,7 @@
 #include "apps/kestform/DemoDialogs.h"
 
 #include "dialogs/balloon/Balloon.h"
+#include "dialogs/about/ISetup.h"
 #include "dialogs/inputbox/InputBoxPreview.h"
 #include "dialogs/inputbox/UIInputBox.h"
 #include "dialogs/kestmsgbox/UIGlobals.h"
@@ -18,11 +19,10 @@ namespace KestForm {
 
 namespace {
 
-const QString kRichPrompt = QStringLiteral(
-    "<B>Warning</B>: the disk is almost <COLOR=255>full</COLOR>.\r\n"
-    "<I>Free some space</I> or choose another disk.");
-constexpr MsgBoxStyle kRichButtons =
-    MsgBoxStyle::vbYesNoCancel | MsgBoxStyle::vbExclamation | MsgBoxStyle::vbMsgBoxHelpButton;
+const QString kRichPrompt = QStringLiteral("<B>Warning</B>: the disk is almost <COLOR=255>full</COLOR>.\r\n"
+                                           "<I>Free some space</I> or choose another disk.");
+constexpr MsgBoxStyle kRichButtons
+    = MsgBoxStyle::vbYesNoCancel | MsgBoxStyle::vbExclamation | MsgBoxStyle::vbMsgBoxHelpButton;
 
 } // namespace
 
@@ -50,23 +50,30 @@ int DemoDialogs::ShowGlobals()
     QString city;
     const int16_t answer = Globals::KestInputBox(QStringLiteral("Where do you live?"),
         QStringLiteral("Global functions"), &city, std::nullopt, std::nullopt, KestInputBoxIcon::GlobeIcon);
-    Globals::KestMsgBox(answer == 1 ? QStringLiteral("Greetings to %1.").arg(city) : QStringLiteral("Cancelled."),
+    Globals::KestMsgBox(
+        answer == 1 ? QStringLiteral("Greetings to %1.").arg(city) : QStringLiteral("Cancelled."),
         MsgBoxStyle::vbInformation, QStringLiteral("Global functions"), nullptr, false, 0, 0, 0, 0, 5);
     return answer;
 }
 
+int DemoDialogs::ShowAbout()
+{
+    ISetup().ShowAbout();
+    return 0;
+}
+
 void DemoDialogs::AddButtons(Form& gallery)
 {
-    struct Entry
-    {
+    struct Entry {
         const char* name;
         QString caption;
         int (*run)();
     };
     const Entry entries[] = {
-        {"cmdDemoMsgBox", QStringLiteral("Message box..."), &ShowMessageBox},
-        {"cmdDemoInputBox", QStringLiteral("Input box..."), &ShowInputBox},
-        {"cmdDemoGlobals", QStringLiteral("Global functions..."), &ShowGlobals},
+        { "cmdDemoMsgBox", QStringLiteral("Message box..."), &ShowMessageBox },
+        { "cmdDemoInputBox", QStringLiteral("Input box..."), &ShowInputBox },
+        { "cmdDemoGlobals", QStringLiteral("Global functions..."), &ShowGlobals },
+        { "cmdDemoAbout", QStringLiteral("About..."), &ShowAbout },
     };
     float left = 240;
     for (const Entry& entry : entries) {
@@ -111,8 +118,8 @@ int DemoDialogs::RenderPictures(const QString& folder, QTextStream& err)
 
     const QDir dir(folder);
     const std::pair<QString, QImage> pictures[] = {
-        {dir.filePath(QStringLiteral("msgbox.png")), RenderMsgBox(message)},
-        {dir.filePath(QStringLiteral("inputbox.png")), RenderInputBox(input)},
+        { dir.filePath(QStringLiteral("msgbox.png")), RenderMsgBox(message) },
+        { dir.filePath(QStringLiteral("inputbox.png")), RenderInputBox(input) },
     };
     int failed = 0;
     for (const auto& [path, image] : pictures) {

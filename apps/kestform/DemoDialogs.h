@@ -1,6 +1,6 @@
-// The dialogs of the library as the demo shows them: one sample message box, one input box and
-// a round through the global functions, each behind a button on the gallery, and pictures of
-// the first two for machines without a display.
+// The dialogs of the library as the demo shows them: one sample message box, one input box,
+// a round through the global functions and the About dialog, each behind a button on the gallery, and
+// pictures of the first two for machines without a display.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,7 @@ class Form;
 
 namespace KestForm {
 
-class DemoDialogs
-{
+class DemoDialogs {
 public:
     // Rich text with markup, an icon, three buttons and Help, in the message box.
     static int ShowMessageBox();
@@ -23,7 +22,10 @@ public:
     // The global functions: an input box, then a message box with what was typed.
     static int ShowGlobals();
 
-    // A row of buttons along the gallery's bottom edge that open the three, and one that pops
+    // ISetup's About dialog.
+    static int ShowAbout();
+
+    // A row of buttons along the gallery's bottom edge that open the four, and one that pops
     // a balloon.
     static void AddButtons(KestControls::Form& gallery);
 

@@ -47,7 +47,7 @@ constexpr TL::Class kKestMsgBox { TL::ClassKind::Control, "KestMsgBox",
 // Its own page first, then the host's colour and font pages and the language it shares with
 // the date picker.
 const ControlRegistration registration { kKestMsgBox, makeControl<KestMsgBox>,
-    { "KestMsgBoxProp", "StandardColor", "StandardFont", "Language" } };
+    { "KestMsgBoxProp", "StandardColor", "StandardFont", "Language", "About" } };
 
 } // namespace
 

@@ -52,3 +52,6 @@
 #include "dialogs/trayicon/TrayIcon.h"
 #include "dialogs/browsefield/BrowseFile.h"
 #include "dialogs/browsefield/BrowseFolder.h"
+#include "dialogs/about/About.h"
+#include "dialogs/about/ISetup.h"
+#include "dialogs/about/PropFileName.h"

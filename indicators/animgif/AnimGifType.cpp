@@ -50,7 +50,7 @@ constexpr TL::Member kMembers[] = {
 constexpr TL::Class kAnimGif { TL::ClassKind::Control, "AnimGif",
     "Plays an animated GIF file, frame by frame with its delays, disposal and transparency.", kMembers,
     &AnimGif::staticMetaObject };
-const ControlRegistration registration { kAnimGif, makeControl<AnimGif>, { "StandardColor" } };
+const ControlRegistration registration { kAnimGif, makeControl<AnimGif>, { "PropFileName", "StandardColor", "About" } };
 
 constexpr TL::EnumValue kBorderStyle[] = { { "No Border", 0 }, { "Fixed Single", 1 } };
 constexpr TL::Enumeration kBorderStyleEnum { "AnimGifBorderStyle", kBorderStyle };

@@ -178,7 +178,7 @@ constexpr TL::Class kKestFrame { TL::ClassKind::Control, "KestFrame",
     "A themed container panel with a header, a body and a footer; it can collapse to its header.", kMembers,
     &KestFrame::staticMetaObject };
 const ControlRegistration registration { kKestFrame, makeControl<KestFrame>,
-    { "StandardFont", "StandardColor" } };
+    { "StandardFont", "StandardColor", "About" } };
 
 } // namespace
 

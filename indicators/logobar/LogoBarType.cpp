@@ -44,7 +44,7 @@ constexpr TL::Member kMembers[] = {
 constexpr TL::Class kLogoBar { TL::ClassKind::Control, "LogoBar",
     "A vertical gradient strip with a caption written upwards.", kMembers, &LogoBar::staticMetaObject };
 const ControlRegistration registration { kLogoBar, makeControl<LogoBar>,
-    { "StandardColor", "StandardFont" } };
+    { "StandardColor", "StandardFont", "About" } };
 
 } // namespace
 

@@ -69,7 +69,7 @@ constexpr TL::Class kKestProgressBar { TL::ClassKind::Control, "KestProgressBar"
     "An owner-drawn progress bar with pictures, segments and two-colour text.", kMembers,
     &KestProgressBar::staticMetaObject };
 const ControlRegistration registration { kKestProgressBar, makeControl<KestProgressBar>,
-    { "StandardColor" } };
+    { "StandardColor", "About" } };
 
 constexpr TL::EnumValue kAppearance[] = { { "epbaFlat", 0 }, { "epba3DThin", 1 }, { "epba3D", 2 } };
 constexpr TL::EnumValue kBorderStyle[] = { { "epbsNone", 0 }, { "epbsInset", 1 }, { "epbsRaised", 2 } };

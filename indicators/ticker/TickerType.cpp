@@ -70,7 +70,7 @@ constexpr TL::Member kMembers[] = {
 constexpr TL::Class kTicker { TL::ClassKind::Control, "Ticker",
     "A line of messages, still or scrolling, each a hot spot, with mouse panning.", kMembers,
     &Ticker::staticMetaObject };
-const ControlRegistration registration { kTicker, makeControl<Ticker>, { "StandardFont", "StandardColor" } };
+const ControlRegistration registration { kTicker, makeControl<Ticker>, { "StandardFont", "StandardColor", "About" } };
 
 constexpr TL::EnumValue kBorderStyle[] = { { "No Border", 0 }, { "Fixed Single", 1 } };
 constexpr TL::Enumeration kBorderStyleEnum { "TickerBorderStyle", kBorderStyle };

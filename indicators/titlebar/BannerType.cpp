@@ -42,7 +42,7 @@ constexpr TL::Member kMembers[] = {
 
 constexpr TL::Class kBanner { TL::ClassKind::Control, "Banner",
     "A header panel with a caption, a text and an icon.", kMembers, &Banner::staticMetaObject };
-const ControlRegistration registration { kBanner, makeControl<Banner>, { "StandardFont", "StandardColor" } };
+const ControlRegistration registration { kBanner, makeControl<Banner>, { "StandardFont", "StandardColor", "About" } };
 
 } // namespace
 

@@ -57,7 +57,7 @@ constexpr TL::Member kMembers[] = {
 constexpr TL::Class kTitleBar { TL::ClassKind::Control, "TitleBar",
     "A caption bar with an icon and an optional cancel mark.", kMembers, &TitleBar::staticMetaObject };
 const ControlRegistration registration { kTitleBar, makeControl<TitleBar>,
-    { "StandardFont", "StandardColor" } };
+    { "StandardFont", "StandardColor", "About" } };
 
 } // namespace
 

@@ -173,7 +173,7 @@ TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
                 names.prepend(w->objectName());
         return names.join(QLatin1Char('/'));
     };
-    form->findChild<QWidget*>(QStringLiteral("cmdDemoGlobals"))->setFocus(Qt::TabFocusReason);
+    form->findChild<QWidget*>(QStringLiteral("cmdDemoAbout"))->setFocus(Qt::TabFocusReason);
     const QString start = stop();
     QStringList visited;
     for (int i = 0; i < 40; ++i) {
@@ -201,6 +201,6 @@ TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
                                              "dtpEnglish, dtpEnglish/fraDatePicker/cboYear, dtpGerman, "
                                              "dtpGerman/fraDatePicker/cboYear, ")))
         << all.toStdString();
-    EXPECT_TRUE(all.contains(QLatin1String("cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QLatin1String("cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals, cmdDemoAbout"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QLatin1String("pb"))) << all.toStdString();
 }

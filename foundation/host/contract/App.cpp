@@ -80,19 +80,19 @@ QString App::FileDescription()
 }
 QString App::CompanyName()
 {
-    return {};
+    return QStringLiteral(KESTCONTROLS_COMPANY_NAME);
 }
 QString App::LegalCopyright()
 {
-    return {};
+    return QStringLiteral(KESTCONTROLS_LEGAL_COPYRIGHT);
 }
 QString App::LegalTrademarks()
 {
-    return {};
+    return QStringLiteral(KESTCONTROLS_LEGAL_TRADEMARKS);
 }
 QString App::Comments()
 {
-    return {};
+    return QStringLiteral(KESTCONTROLS_COMMENTS);
 }
 
 int32_t App::hInstance()

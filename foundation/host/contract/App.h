@@ -22,7 +22,7 @@ public:
     static int16_t Minor();
     static int16_t Revision();
 
-    // Version-resource texts. This build sets only the file description; the others are empty.
+    // Version-resource texts, as the build defines them.
     static QString FileDescription();
     static QString CompanyName();
     static QString LegalCopyright();

@@ -425,7 +425,7 @@ TEST(KestMsgBoxSheetTest, PagesComeGeneralColorFontLanguage)
     QStringList captions;
     for (const PropertyPage* page : sheet.pages())
         captions << page->Caption();
-    EXPECT_EQ(captions, (QStringList { "General", "Color", "Font", "Language" }));
+    EXPECT_EQ(captions, (QStringList { "General", "Color", "Font", "Language", "About" }));
 }
 
 } // namespace

@@ -651,7 +651,8 @@ TEST(KestProgressBar, TheColorPageEditsItsColours)
 {
     Bar bar(100, 20);
     PropertySheet sheet({ &bar.control });
-    ASSERT_EQ(sheet.pages().size(), 1u);
+    ASSERT_EQ(sheet.pages().size(), 2u);
+    EXPECT_EQ(sheet.pages().back()->Caption(), QStringLiteral("About"));
     auto* page = qobject_cast<StandardColorPage*>(sheet.pages().front());
     ASSERT_NE(page, nullptr);
     QStringList names;

@@ -1,6 +1,8 @@
 #include "foundation/host/services/help/QtHelp_p.h"
 
-#include <QDesktopServices>
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/startprogram/StartProgramService.h"
+
 #include <QFileInfo>
 #include <QUrl>
 
@@ -18,7 +20,8 @@ bool QtHelp::ShowHelp(const QString& path, uint32_t /*command*/, uint32_t /*cont
     const QString file = path.section(QLatin1Char('>'), 0, 0).trimmed();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    return Services::get<StartProgramService>().OpenUrl(
+        QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 
 } // namespace KestControls

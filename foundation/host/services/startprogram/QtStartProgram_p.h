@@ -1,0 +1,17 @@
+// The real program starter.
+#pragma once
+
+#include "foundation/host/services/startprogram/StartProgramService.h"
+
+namespace KestControls {
+
+// Programs start detached (they outlive the caller and its dialogs) through QProcess with an
+// argument list; URLs open through QDesktopServices.
+class QtStartProgram final : public StartProgramService {
+public:
+    bool StartProgram(const QString& program, const QStringList& arguments, Failure* failure) override;
+    bool OpenUrl(const QUrl& url) override;
+    QString FindProgram(const QString& name) override;
+};
+
+} // namespace KestControls
