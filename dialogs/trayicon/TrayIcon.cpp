@@ -10,6 +10,7 @@
 #include "foundation/host/children/TimerControl.h"
 #include "foundation/host/services/notificationarea/NotificationAreaService.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace KestControls {
@@ -56,9 +57,16 @@ public:
     void notify(int32_t message)
     {
         NA& area = Services::get<NotificationAreaService>();
+        // Said once the event loop runs, so that a form that adds its icon while it loads shows
+        // first and the notice does not hold up its showing.
         if (message == NA::NIM_ADD && !area.IsAvailable() && area.firstUnavailableNotice())
-            ErrorReport::Show(
-                QStringLiteral("The desktop has no notification area: the tray icon cannot be shown."));
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    ErrorReport::Show(QStringLiteral(
+                        "The desktop has no notification area: the tray icon cannot be shown."));
+                },
+                Qt::QueuedConnection);
         area.Shell_NotifyIcon(message, record); // the flag follows the request either way
     }
 

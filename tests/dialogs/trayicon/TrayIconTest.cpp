@@ -249,6 +249,8 @@ TEST(TrayIconTest, WithoutATrayItSaysSoOnceAndKeepsWorking)
     Running first;
     Running second;
     const auto& reported = TestKit::installed<MessageBoxDouble>().calls();
+    EXPECT_TRUE(reported.empty()) << "said before the event loop runs";
+    Scheduler::instance().ProcessPendingMessages();
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_TRUE(reported[0].prompt.contains(QStringLiteral("notification area")));
     EXPECT_TRUE(tray().icons().empty());
