@@ -2,13 +2,25 @@
 
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/LoadPicture.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 
 #include <QPainter>
 
+#include <new>
+
 namespace KestControls {
+
+namespace {
+
+void showFailure(const QString& description, int number)
+{
+    Services::get<MessageBoxService>().Show(QStringLiteral("Error: %1, %2").arg(description).arg(number),
+        MsgBoxStyleBits::Exclamation, QString());
+}
+
+} // namespace
 
 cTile::cTile() = default;
 cTile::~cTile() = default;
@@ -28,10 +40,14 @@ void cTile::FileName(const QString& fileName)
     try {
         m_picture = LoadPicture(fileName);
     } catch (const KestError& error) {
-        Services::get<MessageBoxService>().Show(
-            QStringLiteral("Error: Load Picture Failed: %1, 0").arg(error.Description()),
-            MsgBoxStyleBits::Exclamation, QString());
+        showFailure(QStringLiteral("Load Picture Failed: ") + error.Description(), 0);
         m_picture.reset();
+        return;
+    } catch (const std::bad_alloc&) {
+        m_picture.reset();
+    }
+    if (!m_picture) {
+        showFailure(QStringLiteral("Unable to allocate memory for picture object."), 3);
         return;
     }
     makeCopy();
@@ -126,12 +142,18 @@ void cTile::release()
 void cTile::makeCopy()
 {
     if (!m_picture || m_picture->image().isNull()) {
-        Services::get<MessageBoxService>().Show(QStringLiteral("Error: Unable to create compatible DC, 1"),
-            MsgBoxStyleBits::Exclamation, QString());
+        showFailure(QStringLiteral("Unable to create compatible DC"), 1);
         m_copy = QImage();
         return;
     }
-    m_copy = m_picture->image().convertToFormat(QImage::Format_RGB32);
+    // Only a bitmap can be copied from: an icon has no bitmap of its own to take the copy from.
+    // A copy that cannot be allocated fails the same way.
+    if (m_picture->Type() == StdPicture::PictureType::Bitmap)
+        m_copy = m_picture->image().convertToFormat(QImage::Format_RGB32);
+    if (m_copy.isNull()) {
+        showFailure(QStringLiteral("Unable to select bitmap into DC"), 2);
+        m_picture.reset();
+    }
 }
 
 } // namespace KestControls

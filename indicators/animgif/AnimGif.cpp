@@ -1,14 +1,14 @@
 #include "indicators/animgif/AnimGif.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/contract/LoadPicture.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "indicators/animgif/FileExists_p.h"
 #include "indicators/animgif/GifSplitter_p.h"
 
@@ -134,9 +134,17 @@ void AnimGif::Private::load()
     SkipOnError(
         [&] { fill(q->Surface().hDC(), int(q->Surface().ScaleWidth()), int(q->Surface().ScaleHeight())); });
     SkipOnError([&] { reset(); });
-    SkipOnError([&] { q->Surface().MousePointer(kHourglass); });
+    // The mouse stays with the control while it reads the file, so no click lands elsewhere
+    // meanwhile; the capture goes back whatever the reading did.
+    SkipOnError([&] {
+        if (q->isVisible())
+            q->grabMouse();
+        q->Surface().MousePointer(kHourglass);
+    });
     SkipOnError([&] { parseAndSplit(); });
     SkipOnError([&] { q->Surface().MousePointer(0); });
+    if (QWidget::mouseGrabber() == q)
+        q->releaseMouse();
     SkipOnError([&] {
         if (!fileName.isEmpty() && animgif::fileExists(fileName))
             q->Surface().Picture(LoadPicture(fileName));

@@ -6,10 +6,10 @@
 #include "foundation/gdi/ScopedObject.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -130,6 +130,7 @@ public:
     ShapeStyle containerShapeStyle = ShapeStyle::Squared;
     int16_t containerCornerRadius = 20;
     bool enabled = true;
+    bool shownOnce = false;
     Theme appearence = Theme::xThemeDarkBlue;
     HeaderFooterStyleSize headerSize = HeaderFooterStyleSize::Medium;
     HeaderFooterStyleSize footerSize = HeaderFooterStyleSize::Medium;
@@ -518,6 +519,13 @@ void KestFrame::UserControl_WriteProperties(PropertyBag& bag)
 
 void KestFrame::UserControl_Show()
 {
+    // A frame read disabled is read before the controls it holds, which then read their own
+    // values: at its first showing they are all there, and follow it.
+    if (!d->shownOnce) {
+        d->shownOnce = true;
+        if (!d->enabled)
+            passEnabledOn();
+    }
     if (d->state == HeaderBarStates::eBarExpanded)
         Surface().Height(float(d->expandHeight));
     else
@@ -733,12 +741,17 @@ bool KestFrame::Enabled() const
 void KestFrame::Enabled(bool value)
 {
     d->enabled = value;
+    passEnabledOn();
+}
+
+void KestFrame::passEnabledOn()
+{
     // The frame itself keeps drawing and raising events; what it holds follows the value.
     for (QObject* child : children()) {
         const QMetaObject* meta = child->metaObject();
         const int index = meta->indexOfProperty("Enabled");
         if (index >= 0 && meta->property(index).isWritable())
-            child->setProperty("Enabled", value);
+            child->setProperty("Enabled", d->enabled);
     }
 }
 

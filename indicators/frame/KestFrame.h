@@ -5,8 +5,8 @@
 // chevron, by Esc or by State; it takes the focus only then, and shows it around the chevron.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 
@@ -191,6 +191,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Gives the frame's Enabled to every held control that has an Enabled of its own.
+    void passEnabledOn();
+
     class Private;
     std::unique_ptr<Private> const d;
 };

@@ -8,11 +8,16 @@
 #include "browse/treeview/TreeView.h"
 #include "foundation/host/contract/StdPicture.h"
 
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "testkit/Doubles.h"
 #include "testkit/PixelProbe.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace KestControls;
@@ -141,6 +146,42 @@ TEST(cTile, TilesFromAShiftedOrigin)
                     << x << "," << y << " origin " << origin.x() << "," << origin.y();
             }
     }
+}
+
+// Every way a picture can fail to load leaves the tile without one and says why, once.
+TEST(cTile, ALoadFailureIsShownAndLeavesNoPicture)
+{
+    auto& box = TestKit::installed<MessageBoxDouble>();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notAPicture = dir.filePath(QStringLiteral("text.png"));
+    {
+        QFile file(notAPicture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    QImage pixels(4, 4, QImage::Format_ARGB32);
+    pixels.fill(Qt::red);
+    const struct {
+        std::function<void(cTile&)> load;
+        QString message;
+    } cases[] = {
+        { [&](cTile& tile) { tile.FileName(notAPicture); },
+            QStringLiteral("Error: Load Picture Failed: Invalid picture, 0") },
+        { [&](cTile& tile) { tile.Picture(StdPicture::FromImage(pixels, StdPicture::PictureType::Icon)); },
+            QStringLiteral("Error: Unable to select bitmap into DC, 2") },
+    };
+    for (const auto& c : cases) {
+        box.clear();
+        cTile tile;
+        c.load(tile);
+        ASSERT_EQ(box.calls().size(), 1u) << c.message.toStdString();
+        EXPECT_EQ(box.calls()[0].prompt, c.message);
+        EXPECT_EQ(box.calls()[0].style, MsgBoxStyleBits::Exclamation);
+        EXPECT_TRUE(tile.FileName().isEmpty());
+        EXPECT_EQ(tile.BitmapWidth(), 0);
+    }
+    box.clear();
 }
 
 } // namespace

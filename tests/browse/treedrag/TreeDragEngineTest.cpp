@@ -6,16 +6,17 @@
 
 #include "browse/foldertree/FolderTree.h"
 #include "browse/treeview/TreeView.h"
-#include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/children/TimerControl.h"
+#include "foundation/host/contract/Scheduler.h"
 
 #include "../foldertree/FolderFixture.h"
-#include "testkit/VirtualTime.h"
 #include "testkit/Doubles.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTest>
 
@@ -186,7 +187,8 @@ TEST_F(TreeDragTest, ADropMovesTheFolderOnDiskAndInTheTree)
     EXPECT_TRUE(moved->Selected());
     EXPECT_TRUE(QFile::exists(volume + "delta/beta/keep.txt"));
     ASSERT_EQ(TestKit::installed<FileMovesDouble>().calls().size(), 2u);
-    EXPECT_EQ(TestKit::installed<FileMovesDouble>().calls()[0].destination, QFile::encodeName(volume + "alpha/beta"));
+    EXPECT_EQ(TestKit::installed<FileMovesDouble>().calls()[0].destination,
+        QFile::encodeName(volume + "alpha/beta"));
 
     // Onto a folder not read yet: it reads what arrived.
     ASSERT_TRUE(QDir().mkpath(volume + "omega/o1"));
@@ -289,3 +291,42 @@ TEST_F(TreeDragTest, TheScrollBandScrollsOneLineEvery100msUntilTheEnd)
 }
 
 } // namespace
+
+// A move to another volume is a copy: while it runs a progress dialog follows it (Qt shows it
+// once the copy has run for its minimum duration), and cancelling it
+// leaves the folder where it was, whole, with nothing half-copied at the target.
+TEST_F(TreeDragTest, ALongMoveShowsProgressAndCancellingItLosesNothing)
+{
+    auto tree = makeDragTree();
+    touch(volume + "beta/keep.txt");
+    Node* alpha = child(disk, "alpha");
+    Node* beta = child(disk, "beta");
+    std::vector<int> values;
+    QString label;
+    TestKit::installed<FileMovesDouble>().ScriptCopy(4000, 4, [&] {
+        auto* dialog = tree->findChild<QProgressDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        label = dialog->labelText();
+        values.push_back(dialog->value());
+        if (values.size() == 2)
+            dialog->cancel();
+    });
+    dragOnto(*tree, beta, alpha);
+    EXPECT_EQ(label, "Moving " + volume + "beta/");
+    ASSERT_EQ(values.size(), 3u); // the report after the cancel stops the copy
+    EXPECT_EQ(values[0], 250);
+    EXPECT_EQ(values[1], 500);
+    EXPECT_EQ(tree->findChild<QProgressDialog*>(), nullptr);
+    EXPECT_TRUE(QFile::exists(volume + "beta/keep.txt"));
+    EXPECT_FALSE(QDir(volume + "alpha/beta").exists());
+    EXPECT_EQ(beta->Parent(), disk);
+    EXPECT_EQ(messages().calls().size(), 1u);
+    EXPECT_FALSE(prompts().join(' ').startsWith("Successful"));
+
+    // Let through, the same move completes and says so.
+    messages().clear();
+    TestKit::installed<FileMovesDouble>().ScriptCopy(4000, 4);
+    dragOnto(*tree, beta, alpha);
+    EXPECT_TRUE(QFile::exists(volume + "alpha/beta/keep.txt"));
+    EXPECT_EQ(texts(alpha), (QStringList { "beta", "inner" }));
+}

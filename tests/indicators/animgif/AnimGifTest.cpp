@@ -4,22 +4,22 @@
 // the persisted keys, no temporary files and no drawing objects left behind.
 #include "indicators/animgif/AnimGif.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 
 #include "support/GifBuilder.h"
+#include "testkit/Doubles.h"
+#include "testkit/GoogleTest.h"
 #include "testkit/LiveObjects.h"
 #include "testkit/PixelProbe.h"
 #include "testkit/VirtualTime.h"
-#include "testkit/Doubles.h"
-#include "testkit/GoogleTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +30,10 @@
 
 using namespace KestControls;
 using namespace KestTest;
+using gdi::RGB;
 using KestControls::TestKit::advance;
 using KestControls::TestKit::imageOf;
 using KestControls::TestKit::LiveObjectsSnapshot;
-using gdi::RGB;
 
 namespace {
 
@@ -378,4 +378,40 @@ TEST_F(AnimGifTest, LoadingWritesNoFileAndTheControlLeavesNoDrawingObject)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes); // the repair works on a copy
+}
+
+namespace {
+
+// Notes which widget holds the mouse whenever a message is shown.
+class GrabberAtMessage final : public MessageBoxService {
+public:
+    int32_t Show(const QString&, int32_t, const QString&) override
+    {
+        grabbers.push_back(QWidget::mouseGrabber());
+        return 1;
+    }
+    std::vector<QWidget*> grabbers;
+};
+
+} // namespace
+
+// The control holds the mouse while it reads a file, and gives it back after a good file and
+// after one it refuses.
+TEST_F(AnimGifTest, TheMouseIsCapturedWhileAFileLoads)
+{
+    host.show();
+    auto gif = make(false);
+    gif->show();
+    auto& watcher = Services::install(std::make_unique<GrabberAtMessage>());
+    gif->FileName(write("note.gif", "GIF7 is not a picture"));
+    const std::vector<QWidget*> grabbers = watcher.grabbers;
+    Services::install(std::make_unique<MessageBoxDouble>());
+    ASSERT_EQ(grabbers.size(), 1u);
+    EXPECT_EQ(grabbers[0], gif.get());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(gif->Surface().MousePointer(), 0);
+
+    gif->FileName(write("two.gif", BuildGif(screen(8, 8, { solid(8, 8, iRed), solid(8, 8, iBlue) }))));
+    EXPECT_EQ(gif->NumberofFrames(), 1);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }

@@ -9,8 +9,8 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/persistence/FormFile.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/FormFile.h"
 
 #include <QApplication>
 #include <QImage>
@@ -326,5 +326,25 @@ TEST(KestFrameFormFileTest, DisablingTheFrameDisablesWhatItHoldsButNotItself)
     EXPECT_TRUE(line->isEnabled()); // no Enabled of its own: left alone
     EXPECT_TRUE(frame.isEnabled());
     frame.Enabled(true);
+    EXPECT_TRUE(logo->Enabled());
+}
+
+TEST(KestFrameFormFileTest, AFrameReadDisabledDisablesWhatItHoldsOnceShown)
+{
+    const QString inner = QStringLiteral(
+        R"({"type": "LogoBar", "name": "logoB", "left": 1800, "top": 450, "width": 300, "height": 1200})");
+    const QString frame = QStringLiteral(R"({"type": "KestFrame", "name": "fr", "left": 120, "top": 240,
+        "width": 3000, "height": 2000, "properties": [["State", 1], ["Enabled", false]], "controls": [%1]})")
+                              .arg(inner);
+    const auto form = FormFile::LoadFromData(formWith(frame), QStringLiteral("t"));
+    auto* logo = form->findChild<LogoBar*>(QStringLiteral("logoB"));
+    ASSERT_NE(logo, nullptr);
+    form->show();
+    EXPECT_FALSE(logo->Enabled());
+    EXPECT_FALSE(form->findChild<KestFrame*>(QStringLiteral("fr"))->Enabled());
+    // Later showings leave a control the program enabled again alone.
+    logo->Enabled(true);
+    form->hide();
+    form->show();
     EXPECT_TRUE(logo->Enabled());
 }

@@ -1,6 +1,5 @@
 #include "foundation/host/services/filemoves/FileMovesDouble.h"
 
-
 namespace KestControls {
 
 FileMovesDouble::FileMovesDouble()
@@ -29,6 +28,17 @@ FileMovesService::Outcome FileMovesDouble::Move(
         Outcome outcome = m_outcomes.front();
         m_outcomes.pop_front();
         return outcome;
+    }
+    if (m_copy) {
+        const CopyScript copy = std::move(*m_copy);
+        m_copy.reset();
+        for (int step = 1; step <= copy.steps; ++step) {
+            const bool goOn = !progress || progress(copy.total * step / copy.steps, copy.total);
+            if (copy.afterReport)
+                copy.afterReport();
+            if (!goOn)
+                return { Status::Cancelled, 0, QStringLiteral("The move was cancelled.") };
+        }
     }
     return m_real->Move(source, destination, progress);
 }

@@ -7,7 +7,9 @@
 #include "kestcontrols_testkit_export.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace KestControls {
@@ -28,11 +30,24 @@ public:
         const QByteArray& source, const QByteArray& destination, const Progress& progress = {}) override;
 
     void ScriptOutcome(Outcome outcome) { m_outcomes.push_back(std::move(outcome)); }
+    // The next move acts as a copy to another volume: before the real move it reports `steps`
+    // even parts of `total` bytes to the progress callback, running `afterReport` after each;
+    // when the callback cancels, nothing moves and the outcome is Cancelled.
+    void ScriptCopy(int64_t total, int steps, std::function<void()> afterReport = {})
+    {
+        m_copy = CopyScript { total, steps, std::move(afterReport) };
+    }
     const std::vector<Call>& calls() const { return m_calls; }
 
 private:
     std::vector<Call> m_calls;
     std::deque<Outcome> m_outcomes;
+    struct CopyScript {
+        int64_t total = 0;
+        int steps = 0;
+        std::function<void()> afterReport;
+    };
+    std::optional<CopyScript> m_copy;
     std::unique_ptr<FileMovesService> m_real;
 };
 
