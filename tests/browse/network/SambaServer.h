@@ -1,13 +1,18 @@
 // A real Samba server for the tests: smbd in the foreground, as the current user, on a free port
 // of 127.0.0.1, with a private configuration and a guest share over a temporary tree. Every
-// folder it writes is inside its temporary folder; it is stopped with its children (its own
-// process group) when the object goes. This is the only place of the tests that waits in real
-// time: for the port to answer, ten seconds at most.
+// folder it writes is inside its temporary folder. Samba 4.16 and later serve the RPC pipes that
+// list shares from samba-dcerpcd: smbd would start it on demand as a daemon of its own session
+// that outlives smbd, so the fixture starts it itself, in the foreground, before smbd. Both stop
+// when the object goes: smbd with its process group, samba-dcerpcd (which ends its workers) by
+// its pid; the test process is their subreaper, so orphaned children are waited for here too.
+// This is the only place of the tests that waits in real time: for the pipes and the port, ten
+// seconds at most each.
 #pragma once
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,7 +22,9 @@
 #include <csignal>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace KestTest {
@@ -86,7 +93,15 @@ public:
         return found;
     }
 
-    SambaServer() = default;
+    // The RPC daemon of Samba 4.16 and later ("" for older versions, whose smbd serves RPC).
+    static QString dcerpcd()
+    {
+        return QStandardPaths::findExecutable(QStringLiteral("samba-dcerpcd"),
+            { QStringLiteral("/usr/libexec/samba"), QStringLiteral("/usr/lib/samba"),
+                QStringLiteral("/usr/local/libexec/samba"), QStringLiteral("/usr/local/samba/libexec") });
+    }
+
+    SambaServer() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
     SambaServer(const SambaServer&) = delete;
     SambaServer& operator=(const SambaServer&) = delete;
     ~SambaServer() { stop(); }
@@ -125,21 +140,51 @@ public:
 
     void stop()
     {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        // smbd -F leads its own process group: its connection children go with it.
-        const pid_t group = pid_t(m_process.processId());
-        ::kill(-group, SIGTERM);
-        if (!m_process.waitForFinished(10000)) {
+        bool started = false;
+        if (m_smbd.state() != QProcess::NotRunning) {
+            started = true;
+            // smbd -F leads its own process group: its connection children go with it.
+            const pid_t group = pid_t(m_smbd.processId());
+            ::kill(-group, SIGTERM);
+            if (!m_smbd.waitForFinished(10000)) {
+                ::kill(-group, SIGKILL);
+                m_smbd.waitForFinished(-1);
+            }
+            // Children that outlived their parent for a moment.
             ::kill(-group, SIGKILL);
-            m_process.waitForFinished(-1);
+            m_log += QString::fromLocal8Bit(m_smbd.readAll());
         }
-        // Children that outlived their parent for a moment.
-        ::kill(-group, SIGKILL);
-        m_log += QString::fromLocal8Bit(m_process.readAll());
+        if (m_rpc.state() != QProcess::NotRunning) {
+            started = true;
+            // In the foreground it stays in this process's group: it alone is signalled, and it
+            // ends its workers.
+            ::kill(pid_t(m_rpc.processId()), SIGTERM);
+            if (!m_rpc.waitForFinished(10000)) {
+                m_rpc.kill();
+                m_rpc.waitForFinished(-1);
+            }
+            m_log += QString::fromLocal8Bit(m_rpc.readAll());
+        }
+        if (started)
+            reapOrphans();
     }
 
 private:
+    // Waits for the children of smbd and samba-dcerpcd that were handed to this process when
+    // their parents ended; every other process the test started is finished by now.
+    static void reapOrphans()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            const pid_t pid = ::waitpid(-1, nullptr, WNOHANG);
+            if (pid < 0)
+                return; // no children left
+            if (pid == 0)
+                QThread::msleep(20);
+        }
+    }
+
     bool fail(const QString& why)
     {
         m_log += why + QLatin1Char('\n');
@@ -193,6 +238,7 @@ private:
   printing = bsd
   printcap name = /dev/null
   disable spoolss = yes
+  rpc start on demand helpers = %5
 [%4]
   path = %3/share
   comment = The test share
@@ -201,38 +247,59 @@ private:
   read only = yes
 )")
                                  .arg(m_port)
-                                 .arg(userName, root, share);
+                                 .arg(userName, root, share,
+                                     dcerpcd().isEmpty() ? QStringLiteral("yes") : QStringLiteral("no"));
         return file.write(text.toUtf8()) > 0;
+    }
+
+    void startDaemon(QProcess& process, const QString& program, QStringList arguments)
+    {
+        arguments << QStringLiteral("-F") << QStringLiteral("--debug-stdout") << QStringLiteral("-d1")
+                  << QStringLiteral("-l") << m_dir.filePath(QStringLiteral("log")) << QStringLiteral("-s")
+                  << m_dir.filePath(QStringLiteral("smb.conf"));
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setWorkingDirectory(m_dir.path());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start();
+    }
+
+    // Waits up to ten seconds for `ready` while `process` runs.
+    template <class Ready> bool waitFor(QProcess& process, const QString& name, Ready ready)
+    {
+        if (!process.waitForStarted(10000))
+            return fail(name + QStringLiteral(" did not start"));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            if (process.state() == QProcess::NotRunning) {
+                m_log += QString::fromLocal8Bit(process.readAll());
+                return fail(name + QStringLiteral(" ended"));
+            }
+            if (ready())
+                return true;
+            QThread::msleep(50);
+        }
+        return fail(name + QStringLiteral(" was not ready within ten seconds"));
     }
 
     bool launch()
     {
-        m_process.setProgram(smbd());
-        m_process.setArguments({ QStringLiteral("-F"), QStringLiteral("--debug-stdout"),
-            QStringLiteral("-d1"), QStringLiteral("-l"), m_dir.filePath(QStringLiteral("log")),
-            QStringLiteral("-s"), m_dir.filePath(QStringLiteral("smb.conf")) });
-        m_process.setWorkingDirectory(m_dir.path());
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.setStandardInputFile(QProcess::nullDevice());
-        m_process.start();
-        if (!m_process.waitForStarted(10000))
-            return fail(QStringLiteral("smbd did not start"));
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000) {
-            if (m_process.state() == QProcess::NotRunning) {
-                m_log += QString::fromLocal8Bit(m_process.readAll());
-                return fail(QStringLiteral("smbd ended"));
-            }
-            if (portAnswers(m_port))
-                return true;
-            QThread::msleep(50);
+        const QString rpc = dcerpcd();
+        if (!rpc.isEmpty() && m_rpc.state() == QProcess::NotRunning) {
+            startDaemon(m_rpc, rpc, { QStringLiteral("--libexec-rpcds") });
+            const QString pipe = m_dir.filePath(QStringLiteral("ncalrpc/np/srvsvc"));
+            if (!waitFor(m_rpc, QStringLiteral("samba-dcerpcd"), [&] { return QFileInfo::exists(pipe); }))
+                return false;
         }
-        return fail(QStringLiteral("smbd did not answer within ten seconds"));
+        startDaemon(m_smbd, smbd(), {});
+        return waitFor(m_smbd, QStringLiteral("smbd"), [this] { return portAnswers(m_port); });
     }
 
     QTemporaryDir m_dir { QDir::tempPath() + QStringLiteral("/kest-smb-XXXXXX") };
-    QProcess m_process;
+    QProcess m_rpc;
+    QProcess m_smbd;
     int m_port = 0;
     QString m_log;
 };
