@@ -80,11 +80,15 @@ inline void appendJsonString(std::string& out, std::string_view text, std::size_
 class Answer {
 public:
     // False (and nothing added) once the answer is full: the listing must then fail, since a
-    // cut list would pass for the whole level.
+    // cut list would pass for the whole level. Comments are cut; names never are.
     bool add(int type, std::string_view name, std::string_view comment)
     {
         if (m_count >= MaxEntries)
             return false;
+        // A cut name would name another resource: such an entry (longer than any SMB name) is
+        // left out.
+        if (name.size() > MaxNameBytes)
+            return true;
         std::string entry = m_count ? "," : "";
         entry += "{\"type\":" + std::to_string(type) + ",\"name\":";
         appendJsonString(entry, name, MaxNameBytes);

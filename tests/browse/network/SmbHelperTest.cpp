@@ -41,9 +41,11 @@ TEST(SmbHelperAnswer, TheServiceReadsTheAnswerBackAndAFullAnswerRefusesMore)
     Answer answer;
     ASSERT_TRUE(answer.add(7, "we\"ird\\", "c\n"));
     ASSERT_TRUE(answer.add(3, "n\xc3\xa4me", ""));
+    ASSERT_TRUE(answer.add(7, std::string(MaxNameBytes + 1, 'x'), "")); // left out, not cut
     std::vector<SmbNetwork::Entry> entries;
     const std::string json = answer.success();
     ASSERT_TRUE(SmbNetwork::parseAnswer(QByteArray::fromStdString(json), entries)) << json;
+    EXPECT_EQ(json.find("xxxx"), std::string::npos);
     ASSERT_EQ(entries.size(), 1u); // the name with a backslash is no name for a path
     EXPECT_EQ(entries[0].type, 3);
     EXPECT_EQ(entries[0].name, QString::fromUtf8("n\xc3\xa4me"));
