@@ -127,8 +127,11 @@ QString SmbNetwork::helperProgram() const
     if (!m_settings.helper.isEmpty())
         return m_settings.helper;
     const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : { dir + QStringLiteral("/kest-smb-helper"),
-             dir + QStringLiteral("/../kest-smb-helper/kest-smb-helper") })
+    // Beside the application, where the install puts it (libexec beside bin), or in the build
+    // tree beside kestform's folder.
+    for (const QString& candidate :
+        { dir + QStringLiteral("/kest-smb-helper"), dir + QStringLiteral("/../libexec/kest-smb-helper"),
+            dir + QStringLiteral("/../kest-smb-helper/kest-smb-helper") })
         if (QFileInfo(candidate).isExecutable())
             return candidate;
     return {};
