@@ -48,7 +48,7 @@ constexpr TL::Class kCpuUsageControl { TL::ClassKind::Control, "CpuUsageControl"
     "The machine's processor load as a gauge and a history graph, sampled twice a second.", kMembers,
     &CpuUsageControl::staticMetaObject };
 const ControlRegistration registration { kCpuUsageControl, makeControl<CpuUsageControl>,
-    { "StandardFont", "StandardColor", "About" } };
+    { "StandardFont", "StandardColor", "StandardPicture", "About" } };
 
 constexpr TL::EnumValue kBorderStyle[] = { { "No Border", 0 }, { "Fixed Single", 1 } };
 constexpr TL::Enumeration kBorderStyleEnum { "CPUBorderStyle", kBorderStyle };
