@@ -224,7 +224,7 @@ public:
         list->clear();
         for (UserControl* control : q->controls())
             list->addItem(
-                QStringLiteral("%1 (%2)").arg(control->objectName(), control->Extender().TypeName()));
+                QStringLiteral("%1 (%2)").arg(control->objectName(), control->Extender().typeName()));
         list->setCurrentRow(-1);
     }
 
@@ -312,7 +312,7 @@ FormDesigner::~FormDesigner()
 
 void FormDesigner::Open(const QString& path)
 {
-    std::unique_ptr<Form> loaded = FormFile::Load(path, KestControls::FormLoadOptions { false });
+    std::unique_ptr<Form> loaded = FormFile::load(path, KestControls::FormLoadOptions { false });
     delete d->sheet.data();
     d->selected = nullptr;
     if (d->form) {
@@ -433,7 +433,7 @@ PropertySheet* FormDesigner::ShowProperties()
         return nullptr;
     if (!d->hasPages(d->selected)) {
         d->note(QStringLiteral("%1 (%2) has no property pages.")
-                    .arg(d->selected->objectName(), d->selected->Extender().TypeName()));
+                    .arg(d->selected->objectName(), d->selected->Extender().typeName()));
         return nullptr;
     }
     if (d->sheet) {
@@ -473,9 +473,9 @@ bool FormDesigner::Save()
     if (!d->form)
         return false;
     try {
-        FormFile::Save(*d->form, d->path);
+        FormFile::save(*d->form, d->path);
     } catch (const FormFileError& error) {
-        d->report(error.Message());
+        d->report(error.message());
         return false;
     } catch (const std::exception& error) {
         d->report(QStringLiteral("%1: %2").arg(d->path, QString::fromLocal8Bit(error.what())));

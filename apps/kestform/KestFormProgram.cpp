@@ -127,7 +127,7 @@ int KestFormProgram::Render(const QString& file, const QString& png, QTextStream
 {
     QImage image;
     try {
-        const std::unique_ptr<Form> form = FormFile::Load(file);
+        const std::unique_ptr<Form> form = FormFile::load(file);
         addDemoButtons(file, *form);
         // Rendered, never shown on a real screen.
         form->setAttribute(Qt::WA_DontShowOnScreen);
@@ -135,7 +135,7 @@ int KestFormProgram::Render(const QString& file, const QString& png, QTextStream
         KestControls::DoEvents();
         image = form->grab().toImage();
     } catch (const FormFileError& error) {
-        err << error.Message() << '\n';
+        err << error.message() << '\n';
         return int(ExitCode::LoadFailed);
     } catch (const std::exception& error) {
         err << file << ": " << error.what() << '\n';
@@ -164,11 +164,11 @@ int KestFormProgram::Show(const QString& file, QTextStream& err)
 {
     std::unique_ptr<Form> form;
     try {
-        form = FormFile::Load(file);
+        form = FormFile::load(file);
     } catch (const FormFileError& error) {
-        err << error.Message() << '\n';
+        err << error.message() << '\n';
         err.flush();
-        reportLoadError(error.Message());
+        reportLoadError(error.message());
         return int(ExitCode::LoadFailed);
     }
     addDemoButtons(file, *form);
@@ -182,9 +182,9 @@ int KestFormProgram::Design(const QString& file, QTextStream& err)
     try {
         designer.Open(file);
     } catch (const FormFileError& error) {
-        err << error.Message() << '\n';
+        err << error.message() << '\n';
         err.flush();
-        reportLoadError(error.Message());
+        reportLoadError(error.message());
         return int(ExitCode::LoadFailed);
     }
     designer.Show();

@@ -110,7 +110,7 @@ void FolderList::Private::fillImageList(ImageList& list, const FolderListTable::
         if (image.isNull())
             image = q->style()->standardIcon(key.fallback).pixmap(size, size).toImage();
         list.ListImages().Add(
-            QString::fromLatin1(key.key), StdPicture::FromImage(image, StdPicture::PictureType::Icon));
+            QString::fromLatin1(key.key), StdPicture::fromImage(image, StdPicture::PictureType::Icon));
     }
 }
 

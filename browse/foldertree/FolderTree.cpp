@@ -296,7 +296,7 @@ void FolderTree::UserControl_InitProperties()
     d->storedHwnd = 0;
     d->fileFilter = QString::fromLatin1(DefaultFileFilter);
     d->dragDropEnable = false;
-    d->tv->Font(StdFont::FromQFont(Ambient().Font() ? Ambient().Font()->toQFont() : QApplication::font()));
+    d->tv->Font(StdFont::fromQFont(Ambient().Font() ? Ambient().Font()->toQFont() : QApplication::font()));
 }
 
 void FolderTree::UserControl_ReadProperties(PropertyBag& bag)
@@ -854,7 +854,7 @@ int32_t FolderTree::hwnd() const
 void FolderTree::hwnd(int32_t handle)
 {
     if (Ambient().UserMode())
-        RaiseError(KestError(ErrorNumber::ReadOnlyAtRunTime));
+        raiseError(KestError(ErrorNumber::ReadOnlyAtRunTime));
     d->storedHwnd = handle;
     emit PropertyChanged(QStringLiteral("hWnd"));
 }

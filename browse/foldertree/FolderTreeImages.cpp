@@ -121,7 +121,7 @@ void fill(ImageList& list)
 {
     list.ListImages().Clear();
     for (const Look& look : kLooks)
-        list.ListImages().Add(QString::fromLatin1(look.key), StdPicture::FromImage(draw(look)));
+        list.ListImages().Add(QString::fromLatin1(look.key), StdPicture::fromImage(draw(look)));
 }
 
 } // namespace KestControls::FolderTreeImages

@@ -71,7 +71,7 @@ public:
         for (int i = 1; i <= 9; ++i) {
             const QImage picture = InputBoxIcons::Picture(KestInputBoxIcon(i));
             imlIcons->ListImages().Add(QString::fromLatin1(kIconKeys[i - 1]),
-                StdPicture::FromImage(picture, StdPicture::PictureType::Icon));
+                StdPicture::fromImage(picture, StdPicture::PictureType::Icon));
         }
 
         tmrAutoClose->setObjectName(QStringLiteral("tmrAutoClose"));

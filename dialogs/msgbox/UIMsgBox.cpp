@@ -106,7 +106,7 @@ void applyColours(frmKestMsgBox& form, const Settings& s)
 {
     form.BackColor(s.backColor == 0 ? kButtonFace : s.backColor);
     form.lblMessage().ForeColor(s.foreColor);
-    SkipOnError([&] { form.txtMessage().SelColor(s.foreColor); });
+    skipOnError([&] { form.txtMessage().SelColor(s.foreColor); });
 }
 
 // What the form needs for its own events: the automatic close, help, and the message font.
@@ -125,7 +125,7 @@ void applyStyleFlags(frmKestMsgBox& form, const MsgBoxStyleParts& style, UILangu
     if (style.help) {
         CommandButton& button = form.cmdButton(frmKestMsgBox::HelpButton);
         button.Visible(true);
-        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(UICaption::Help, language)); });
+        skipOnError([&] { button.Caption(UIMod::TranslateCaption(UICaption::Help, language)); });
         button.Tag(QStringLiteral("Help"));
     }
     if (style.systemModal)
@@ -157,7 +157,7 @@ void layOutRichText(frmKestMsgBox& form, const Settings& s, Layout& layout)
     MsgBoxMarkup::Apply(txt);
     layout.txtWidth = s.boxWidth;
     layout.txtHeight = s.boxHeight;
-    SkipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth, layout.txtHeight); });
+    skipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth, layout.txtHeight); });
     const float b = std::nearbyint(txt.Top() + layout.txtHeight);
     layout.formWidth = s.boxWidth + 1100;
     layout.buttonTop = b + 225;
@@ -203,7 +203,7 @@ uint32_t showIconAndAnswers(
         RichTextBox& txt = form.txtMessage();
         layout.txtLeft = 200;
         layout.txtWidth = layout.formWidth - 400;
-        SkipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth); });
+        skipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth); });
         break;
     }
     case bits(MsgBoxStyle::vbCritical):
@@ -225,7 +225,7 @@ uint32_t showIconAndAnswers(
     for (size_t i = 0; i < answers.size(); ++i) {
         CommandButton& button = form.cmdButton(int16_t(i));
         button.Visible(true);
-        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(answers[i].caption, language)); });
+        skipOnError([&] { button.Caption(UIMod::TranslateCaption(answers[i].caption, language)); });
         button.Tag(QLatin1String(answers[i].tag));
     }
     return sound;
@@ -294,7 +294,7 @@ void centreShortMessage(frmKestMsgBox& form, bool richText, const Layout& layout
         const int32_t lines = txt.LineCount();
         const float shift = lines == 1 ? 150 : lines == 2 ? 75 : 0;
         if (shift > 0)
-            SkipOnError([&] {
+            skipOnError([&] {
                 txt.Move(layout.txtLeft, txt.Top() + shift, layout.txtWidth, layout.txtHeight - shift);
             });
     } else if (!layout.wraps) {

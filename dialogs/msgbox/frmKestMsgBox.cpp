@@ -37,7 +37,7 @@ std::shared_ptr<StdPicture> styleIcon(QStyle::StandardPixmap which)
     image.setDevicePixelRatio(1);
     if (image.size() != QSize(kIconPixels, kIconPixels))
         image = image.scaled(kIconPixels, kIconPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return StdPicture::FromImage(image.convertToFormat(QImage::Format_ARGB32), StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image.convertToFormat(QImage::Format_ARGB32), StdPicture::PictureType::Icon);
 }
 
 } // namespace
@@ -133,10 +133,10 @@ frmKestMsgBox::frmKestMsgBox(QWidget* parent)
     d->txtMessage->Locked(true);
     d->txtMessage->setFocusPolicy(Qt::NoFocus);
     d->txtMessage->editor()->setFocusPolicy(Qt::NoFocus);
-    d->txtMessage->Font(formFont->Clone());
+    d->txtMessage->Font(formFont->clone());
 
     d->lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    d->lblMessage->Font(formFont->Clone());
+    d->lblMessage->Font(formFont->clone());
     d->lblMessage->BackStyle(Label::Transparent);
     d->lblMessage->Move(MessageLeft, MessageTop);
     d->lblMessage->Visible(false);
@@ -258,10 +258,10 @@ void frmKestMsgBox::Form_Load()
 
 void frmKestMsgBox::applyMessageLook()
 {
-    SkipOnError([this] { d->txtMessage->BackColor(BackColor()); });
+    skipOnError([this] { d->txtMessage->BackColor(BackColor()); });
     d->lblMessage->BackColor(BackColor());
     if (d->messageFont) {
-        SkipOnError([this] { d->lblMessage->Font(d->messageFont); });
+        skipOnError([this] { d->lblMessage->Font(d->messageFont); });
         d->txtMessage->Font(d->messageFont);
     }
 }
@@ -295,7 +295,7 @@ void frmKestMsgBox::cmdButton_Click(int16_t index)
     if (d->selectedButton == QLatin1String("Help")) {
         const QVariant context = d->contextId != 0 ? QVariant(d->contextId) : QVariant();
         // A help file that cannot be opened leaves the dialog as it is.
-        SkipOnError([&] { HTMLHelp().ShowHelp(d->helpFile, QString(), context); });
+        skipOnError([&] { HTMLHelp().ShowHelp(d->helpFile, QString(), context); });
         return;
     }
     Hide();
@@ -319,7 +319,7 @@ void frmKestMsgBox::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
         event->accept();
-        ErrorReport::Guard([this] { Unload(); });
+        ErrorReport::guard([this] { Unload(); });
         return;
     }
     Form::keyReleaseEvent(event);

@@ -487,7 +487,7 @@ void RichTextBox::SelAlignment(const QVariant& alignment)
 
 std::shared_ptr<StdFont> RichTextBox::Font() const
 {
-    return d->font ? d->font : StdFont::FromQFont(d->doc()->defaultFont());
+    return d->font ? d->font : StdFont::fromQFont(d->doc()->defaultFont());
 }
 
 void RichTextBox::Font(const std::shared_ptr<StdFont>& font)

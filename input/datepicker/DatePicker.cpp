@@ -63,12 +63,12 @@ QString shortDate(const QDate& date)
 
 QDate today()
 {
-    return Scheduler::instance().Today();
+    return Scheduler::instance().today();
 }
 
 std::shared_ptr<StdFont> fontOf(const QFont& base, float points, bool bold)
 {
-    auto font = StdFont::FromQFont(base);
+    auto font = StdFont::fromQFont(base);
     font->Size(points);
     font->Bold(bold);
     return font;
@@ -97,7 +97,7 @@ std::shared_ptr<StdPicture> todayPicture(const QSize& size, const QRect& cell)
     const QRect target(
         cell.left() + (cell.width() - side) / 2, cell.top() + (cell.height() - side) / 2, side, side);
     QPainter(&image).drawImage(target, leaf);
-    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image, StdPicture::PictureType::Icon);
 }
 
 // Where a caption's ink lies when `label` draws it in `font`, as a left and an end column in
@@ -617,7 +617,7 @@ enuBorderStyle DatePicker::BorderStyle() const
 void DatePicker::BorderStyle(enuBorderStyle style)
 {
     if (style != enuBorderStyle::NoBorder && style != enuBorderStyle::FixedSingle)
-        return RaiseError(KestError(ErrorNumber::InvalidPropertyValue));
+        return raiseError(KestError(ErrorNumber::InvalidPropertyValue));
     Surface().BorderStyle(int16_t(style));
     UserControl_Resize();
     emit PropertyChanged(QStringLiteral("BorderStyle"));
@@ -700,8 +700,8 @@ Label& DatePicker::cmdOK()
 void DatePicker::UserControl_Initialize()
 {
     // Each step on its own: one that fails leaves the others standing.
-    ErrorReport::Guard([this] { d->start(); });
-    ErrorReport::Guard([this] { d->translate(); });
+    ErrorReport::guard([this] { d->start(); });
+    ErrorReport::guard([this] { d->translate(); });
     Surface().BorderStyle(1);
     d->fra->BackColor(ControlSurface::DefaultBackColor);
 }

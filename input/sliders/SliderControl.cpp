@@ -697,7 +697,7 @@ bool SliderControl::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF at = mouse->position();
         const double inside = d->horizontal() ? Screen::twipsX(at.x()) : Screen::twipsY(at.y());
-        ErrorReport::Guard([&] {
+        ErrorReport::guard([&] {
             if (event->type() == QEvent::MouseMove)
                 d->knobMove(mouse->buttons(), inside);
             else if (event->type() == QEvent::MouseButtonRelease)

@@ -55,7 +55,7 @@ protected:
         form.Add(QStringLiteral("KestProgressBar"), QStringLiteral("Bar1"))
             ->Extender()
             .Move(3600, 150, 2400, 360);
-        FormFile::Save(form, path);
+        FormFile::save(form, path);
     }
 
     QByteArray fileData() const
@@ -182,7 +182,7 @@ TEST_F(FormDesignerTest, AControlWithoutPropertyPagesSaysSoInTheStatusBar)
         form.Add(QStringLiteral("KestTextBox"), QStringLiteral("Text1"))
             ->Extender()
             .Move(3600, 150, 2400, 360);
-        FormFile::Save(form, path);
+        FormFile::save(form, path);
     }
     ASSERT_EQ(PropertySheet::pageCount(QStringLiteral("KestTextBox")), 0)
         << "the text box got pages: pick another";
@@ -316,7 +316,7 @@ TEST_F(FormDesignerTest, APropertyPageChangeIsSavedAndReadBack)
     EXPECT_FALSE(designer.isModified());
     EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
 
-    const std::unique_ptr<Form> reloaded = FormFile::Load(path);
+    const std::unique_ptr<Form> reloaded = FormFile::load(path);
     auto* readBack = reloaded->findChild<DatePicker*>(QStringLiteral("DatePicker1"));
     ASSERT_NE(readBack, nullptr);
     EXPECT_EQ(readBack->Language(), UILanguage::German);
@@ -345,7 +345,7 @@ TEST_F(FormDesignerTest, SaveAsAsksForTheFileAndARefusedSaveChangesNothing)
     EXPECT_TRUE(dialog.requests().back().flags & FileDialogFlags::OverwritePrompt);
     EXPECT_EQ(designer.filePath(), copy);
     EXPECT_EQ(fileData(), original); // the first file was left alone
-    EXPECT_EQ(FormFile::Load(copy)->findChild<DatePicker*>()->Language(), UILanguage::French);
+    EXPECT_EQ(FormFile::load(copy)->findChild<DatePicker*>()->Language(), UILanguage::French);
 
     // A folder that is not there: the refusal is shown and the designer keeps its file.
     designer.form()->findChild<DatePicker*>()->Language(UILanguage::Italian);

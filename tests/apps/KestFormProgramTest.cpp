@@ -24,7 +24,7 @@ namespace {
 // The gallery's size as its file states it.
 QSize gallerySize()
 {
-    return KestControls::FormFile::Load(KestFormProgram::GalleryPath)->size();
+    return KestControls::FormFile::load(KestFormProgram::GalleryPath)->size();
 }
 
 } // namespace
@@ -157,7 +157,7 @@ TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadIn
 TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
 {
     const std::unique_ptr<KestControls::Form> form
-        = KestControls::FormFile::Load(KestFormProgram::GalleryPath);
+        = KestControls::FormFile::load(KestFormProgram::GalleryPath);
     KestForm::DemoDialogs::AddButtons(*form);
     form->Show(KestControls::Form::vbModeless);
     QApplication::setActiveWindow(form.get());

@@ -49,7 +49,7 @@ TEST(TestKit, AWorldChangedByOneTest)
 {
     QObject context;
     static int ticks = 0;
-    Scheduler::instance().Start(10, &context, [] { ++ticks; });
+    Scheduler::instance().start(10, &context, [] { ++ticks; });
     TestKit::advance(5000);
     TestKit::installed<MessageBoxDouble>().scriptAnswer(7);
     Services::get<MessageBoxService>().Show(QStringLiteral("Sure?"), 4, {});
@@ -58,7 +58,7 @@ TEST(TestKit, AWorldChangedByOneTest)
 
 TEST(TestKit, IsPutBackBeforeTheNext)
 {
-    EXPECT_EQ(Scheduler::instance().Now(), TestKit::startOfTime());
+    EXPECT_EQ(Scheduler::instance().now(), TestKit::startOfTime());
     EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
     EXPECT_TRUE(TestKit::isVirtualTime());
 }

@@ -62,8 +62,8 @@ QByteArray formFileWith(const QJsonArray& controls)
 
 QByteArray resaved(const QByteArray& data)
 {
-    const std::unique_ptr<Form> form = FormFile::LoadFromData(data, QStringLiteral("saved.kfm"));
-    return FormFile::SaveToData(*form);
+    const std::unique_ptr<Form> form = FormFile::loadFromData(data, QStringLiteral("saved.kfm"));
+    return FormFile::saveToData(*form);
 }
 
 // Every letter of every property key in the other case ("BarColor" becomes "bARcOLOR").
@@ -95,7 +95,7 @@ QByteArray savedNew(const QString& type)
 {
     Form form;
     EXPECT_NE(form.Add(type, QStringLiteral("made")), nullptr);
-    return FormFile::SaveToData(form);
+    return FormFile::saveToData(form);
 }
 
 // Parameters are plain strings so that GoogleTest can print them.
@@ -165,7 +165,7 @@ TEST_P(RegisteredTypeTest, LeavesNoDrawingObjectBehind)
     {
         // Its gallery states and a new one, painted, with their property sheets open.
         const std::unique_ptr<Form> form
-            = FormFile::LoadFromData(formFileWith(galleryControlsOf(type)), QStringLiteral("gallery.kfm"));
+            = FormFile::loadFromData(formFileWith(galleryControlsOf(type)), QStringLiteral("gallery.kfm"));
         ASSERT_NE(form->Add(type, QStringLiteral("made")), nullptr);
         form->setAttribute(Qt::WA_DontShowOnScreen);
         form->Show(Form::vbModeless);

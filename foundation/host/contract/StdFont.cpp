@@ -57,12 +57,12 @@ StdFont::~StdFont()
     d->releaseHandle();
 }
 
-std::shared_ptr<StdFont> StdFont::FromQFont(const QFont& font)
+std::shared_ptr<StdFont> StdFont::fromQFont(const QFont& font)
 {
     return std::make_shared<StdFont>(font);
 }
 
-std::shared_ptr<StdFont> StdFont::Clone() const
+std::shared_ptr<StdFont> StdFont::clone() const
 {
     auto copy = std::make_shared<StdFont>();
     *copy->d = *d;

@@ -34,7 +34,7 @@ StdPicture::StdPicture(const QImage& image, PictureType type)
     d->handle = gdi::CreateBitmapFromImage(d->image);
 }
 
-std::shared_ptr<StdPicture> StdPicture::FromImage(const QImage& image, PictureType type)
+std::shared_ptr<StdPicture> StdPicture::fromImage(const QImage& image, PictureType type)
 {
     if (image.isNull() || type == PictureType::None)
         return nullptr;

@@ -177,9 +177,9 @@ public:
             place,
             [&] {
                 form.caption = bag.ReadProperty(kCaption, QString());
-                if (bag.Contains(kBackColor))
+                if (bag.contains(kBackColor))
                     form.backColor = bag.ReadProperty(kBackColor, OLE_COLOR(0));
-                if (bag.Contains(kForeColor))
+                if (bag.contains(kForeColor))
                     form.foreColor = bag.ReadProperty(kForeColor, OLE_COLOR(0));
                 form.font = bag.ReadProperty(kFont, std::shared_ptr<StdFont>());
             },
@@ -215,7 +215,7 @@ public:
         try {
             step();
         } catch (const PropertyBagError& error) {
-            refuse(error.Key().isEmpty() ? place : place + keyWord + quoted(error.Key()), error.Reason());
+            refuse(error.key().isEmpty() ? place : place + keyWord + quoted(error.key()), error.reason());
         } catch (const KestError& error) {
             refuse(place, QStringLiteral("%1 (error %2)").arg(error.Description()).arg(error.Number()));
         } catch (const FormFileError&) {
@@ -267,7 +267,7 @@ private:
             const QString place = control.place + QLatin1Char(' ') + field(kProperties);
             if (!properties.isArray())
                 refuse(place, QStringLiteral("expected an array of [key, value] pairs"));
-            readChecked(place, [&] { control.properties = PropertyBag::FromJson(properties.toArray()); });
+            readChecked(place, [&] { control.properties = PropertyBag::fromJson(properties.toArray()); });
         }
         return control;
     }
@@ -280,7 +280,7 @@ private:
         try {
             value = bag.ReadProperty(key, int32_t(0));
         } catch (const PropertyBagError& error) {
-            refuse(place + QLatin1Char(' ') + field(key), error.Reason());
+            refuse(place + QLatin1Char(' ') + field(key), error.reason());
         }
         if (value < low || value > high)
             refuse(place + QLatin1Char(' ') + field(key), outOfRange(value, low, high));
@@ -303,7 +303,7 @@ private:
         QJsonArray pairs;
         for (auto it = object.begin(); it != object.end(); ++it)
             pairs.append(QJsonArray { it.key(), it.value() });
-        return PropertyBag::FromJson(pairs);
+        return PropertyBag::fromJson(pairs);
     }
 
     static QString lineAndColumn(const QByteArray& data, qsizetype offset)
@@ -372,7 +372,7 @@ void writeFormLook(Writer& out, const Form& form)
     // The font object's text as a bag writes it, when it differs from a new form's.
     PropertyBag bag;
     bag.WriteProperty(kFont, form.Font(), defaults.Font());
-    const QJsonArray pairs = bag.ToJson();
+    const QJsonArray pairs = bag.toJson();
     if (!pairs.isEmpty()) {
         out.item(kFont);
         out.value(pairs.at(0).toArray().at(1));
@@ -434,7 +434,7 @@ private:
         try {
             writeFormLook(m_out, form);
         } catch (const PropertyBagError& error) {
-            refuse(kForm + QLatin1Char(' ') + field(error.Key()), error.Reason());
+            refuse(kForm + QLatin1Char(' ') + field(error.key()), error.reason());
         }
         m_out.close("}");
     }
@@ -470,13 +470,13 @@ private:
         const ExtenderObject& extender = control.Extender();
         const QString name = control.objectName();
         const std::optional<int32_t> index = arrayIndexOf(control);
-        const QString place = checkedPlace(i, name, index, extender.TypeName(), names);
+        const QString place = checkedPlace(i, name, index, extender.typeName(), names);
         const PropertyBag bag = propertiesOf(control, place);
 
         m_out.item();
         m_out.open("{");
         m_out.item(kType);
-        m_out.value(extender.TypeName());
+        m_out.value(extender.typeName());
         m_out.item(kName);
         m_out.value(name);
         if (index) {
@@ -492,7 +492,7 @@ private:
         m_out.value(twips(place, kWidth, extender.Width(), 0, FormFile::MaxExtentTwips));
         m_out.item(kHeight);
         m_out.value(twips(place, kHeight, extender.Height(), 0, FormFile::MaxExtentTwips));
-        writeProperties(bag.ToJson());
+        writeProperties(bag.toJson());
         m_out.close("}");
     }
 
@@ -527,7 +527,7 @@ private:
         try {
             control.writeProperties(bag);
         } catch (const PropertyBagError& error) {
-            refuse(place + QStringLiteral(" property ") + quoted(error.Key()), error.Reason());
+            refuse(place + QStringLiteral(" property ") + quoted(error.key()), error.reason());
         } catch (const KestError& error) {
             refuse(place, QStringLiteral("%1 (error %2)").arg(error.Description()).arg(error.Number()));
         }
@@ -564,12 +564,12 @@ FormFileError::FormFileError(const QString& file, const QString& place, const QS
 {
 }
 
-QString FormFileError::Message() const
+QString FormFileError::message() const
 {
     return QString::fromStdString(what());
 }
 
-std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions& options)
+std::unique_ptr<Form> FormFile::load(const QString& path, const FormLoadOptions& options)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -588,10 +588,10 @@ std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions&
             break;
         data.append(piece, read);
     }
-    return LoadFromData(data, path, options);
+    return loadFromData(data, path, options);
 }
 
-std::unique_ptr<Form> FormFile::LoadFromData(
+std::unique_ptr<Form> FormFile::loadFromData(
     const QByteArray& data, const QString& fileName, const FormLoadOptions& options)
 {
     return build(read(data, fileName), fileName, options);
@@ -622,7 +622,7 @@ std::unique_ptr<Form> FormFile::build(
         form->ForeColor(*description.form.foreColor);
     // A copy of the font, so that forms built from one description do not share it.
     if (description.form.font)
-        form->Font(description.form.font->Clone());
+        form->Font(description.form.font->clone());
 
     for (const ControlDescription& control : description.controls) {
         reader.readChecked(control.place, [&] {
@@ -647,14 +647,14 @@ std::unique_ptr<Form> FormFile::build(
     return form;
 }
 
-QByteArray FormFile::SaveToData(Form& form, const QString& fileName)
+QByteArray FormFile::saveToData(Form& form, const QString& fileName)
 {
     return FormWriter(fileName).write(form);
 }
 
-void FormFile::Save(Form& form, const QString& path)
+void FormFile::save(Form& form, const QString& path)
 {
-    const QByteArray data = SaveToData(form, path);
+    const QByteArray data = saveToData(form, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FormFileError(path, {}, QStringLiteral("cannot write (%1)").arg(file.errorString()));

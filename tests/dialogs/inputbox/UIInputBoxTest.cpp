@@ -43,7 +43,7 @@ using Response = KestInputBoxResponse;
 // Runs `inside` while the dialog of the next modal showing is up.
 void WhileShown(std::function<void(frmKestInputBox&)> inside)
 {
-    Form::SetModalHook([inside = std::move(inside)](Form& shown) {
+    Form::setModalHook([inside = std::move(inside)](Form& shown) {
         auto* form = qobject_cast<frmKestInputBox*>(&shown);
         ASSERT_NE(form, nullptr) << shown.metaObject()->className();
         inside(*form);
@@ -142,7 +142,7 @@ TEST(UIInputBoxTest, TheIconIsTheCustomPictureOrTheListsPictureOrNone)
 {
     QImage custom(20, 10, QImage::Format_ARGB32);
     custom.fill(Qt::red);
-    const auto customPicture = StdPicture::FromImage(custom, StdPicture::PictureType::Icon);
+    const auto customPicture = StdPicture::fromImage(custom, StdPicture::PictureType::Icon);
     struct Case {
         std::optional<KestInputBoxIcon> iconType;
         bool withCustom;

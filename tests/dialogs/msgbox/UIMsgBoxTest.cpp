@@ -47,7 +47,7 @@ namespace {
 // Acts inside the next modal showing, which must be the message box's form.
 void whileShown(std::function<void(frmKestMsgBox&)> inside)
 {
-    Form::SetModalHook([inside = std::move(inside)](Form& form) {
+    Form::setModalHook([inside = std::move(inside)](Form& form) {
         auto* dialog = qobject_cast<frmKestMsgBox*>(&form);
         ASSERT_NE(dialog, nullptr);
         inside(*dialog);
@@ -124,7 +124,7 @@ int outerHeight(const Form& form)
 }
 
 struct UIMsgBoxTest : ::testing::Test {
-    ~UIMsgBoxTest() override { Form::SetModalHook({}); }
+    ~UIMsgBoxTest() override { Form::setModalHook({}); }
 };
 
 } // namespace
@@ -346,7 +346,7 @@ TEST_F(UIMsgBoxTest, EveryOtherWayOutAnswersNothing)
         [](frmKestMsgBox& form, UIMsgBox&) { form.close(); },
         [](frmKestMsgBox&, UIMsgBox& box) {
             QObject context;
-            Scheduler::instance().Start(500, &context, [&box] { box.Hide(); });
+            Scheduler::instance().start(500, &context, [&box] { box.Hide(); });
             TestKit::advance(500);
         },
     };

@@ -15,7 +15,7 @@ std::shared_ptr<StdPicture> picture(int width, int height, QRgb color = 0xFF0000
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 QStringList keys(const ListImages& images)

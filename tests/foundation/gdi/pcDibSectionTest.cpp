@@ -99,7 +99,7 @@ TEST(pcDibSection, CopiesPicturesInAndOut)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             image.setPixel(x, y, qRgb(50 * x, 100 * y, 7));
-    const auto picture = StdPicture::FromImage(image);
+    const auto picture = StdPicture::fromImage(image);
     ASSERT_TRUE(picture);
     const LiveObjectsSnapshot snapshot;
     {

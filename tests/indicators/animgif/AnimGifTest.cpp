@@ -350,7 +350,7 @@ TEST_F(AnimGifTest, AFormReadLoadsAtShowAndAnimatesOnlyWhileTheFormRuns)
         expected.WriteProperty(QStringLiteral("BorderStyle"), int16_t(1), int16_t(0));
         expected.WriteProperty(QStringLiteral("FileName"), path, QString());
         expected.WriteProperty(QStringLiteral("Delay"), int32_t(5000), int32_t(1));
-        EXPECT_EQ(saved.ToJson(), expected.ToJson());
+        EXPECT_EQ(saved.toJson(), expected.toJson());
         host.hide();
     }
 }

@@ -515,7 +515,7 @@ TEST_F(DatePickerTest, PersistedKeysRoundTrip)
     PropertyBag defaults;
     DatePicker fresh;
     fresh.writeProperties(defaults);
-    EXPECT_TRUE(defaults.ToJson().isEmpty());
+    EXPECT_TRUE(defaults.toJson().isEmpty());
     EXPECT_TRUE(TypeRegistry::instance().contains(QStringLiteral("DatePicker")));
 }
 

@@ -356,7 +356,7 @@ TEST_P(SliderTest, TheKnobIsDrawnCrispAndTheFocusShowsAsADottedFrame)
 
 TEST_P(SliderTest, PropertiesReadInTheirOrderAndWriteInTheirs)
 {
-    PropertyBag bag = PropertyBag::FromJson(QJsonArray { QJsonArray { "Min", 200 }, QJsonArray { "Max", 300 },
+    PropertyBag bag = PropertyBag::fromJson(QJsonArray { QJsonArray { "Min", 200 }, QJsonArray { "Max", 300 },
         QJsonArray { "Value", 250 }, QJsonArray { "Steps", 3 }, QJsonArray { "Ticks", 2 },
         QJsonArray { "Locked", true }, QJsonArray { "BackColor", 255 }, QJsonArray { "TramLine", false } });
     std::unique_ptr<SliderControl> loaded;
@@ -379,7 +379,7 @@ TEST_P(SliderTest, PropertiesReadInTheirOrderAndWriteInTheirs)
     PropertyBag written;
     loaded->writeProperties(written);
     QStringList keys;
-    for (const auto& pair : written.ToJson())
+    for (const auto& pair : written.toJson())
         keys << pair.toArray().at(0).toString();
     EXPECT_EQ(keys.join(' '), "Min Max Value Steps Ticks Locked BackColor TramLine");
 }
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Sliders, SliderTest, ::testing::Bool(),
 
 TEST(VerSliderTest, PersistsItsBorderAndAppearanceAfterTicks)
 {
-    PropertyBag bag = PropertyBag::FromJson(QJsonArray { QJsonArray { "Ticks", 1 },
+    PropertyBag bag = PropertyBag::fromJson(QJsonArray { QJsonArray { "Ticks", 1 },
         QJsonArray { "BorderStyle", 1 }, QJsonArray { "Appearance", 1 }, QJsonArray { "Locked", true } });
     VerSlider loaded(nullptr, Creation::Deferred);
     loaded.readProperties(bag);
@@ -397,7 +397,7 @@ TEST(VerSliderTest, PersistsItsBorderAndAppearanceAfterTicks)
     PropertyBag written;
     loaded.writeProperties(written);
     QStringList keys;
-    for (const auto& pair : written.ToJson())
+    for (const auto& pair : written.toJson())
         keys << pair.toArray().at(0).toString();
     EXPECT_EQ(keys.join(' '), "Ticks BorderStyle Appearance Locked");
     EXPECT_EQ(loaded.Knob().ToolTipText(), "adjust value");

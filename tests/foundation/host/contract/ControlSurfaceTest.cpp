@@ -77,7 +77,7 @@ TEST(ControlSurface, BackColorAndClsEraseToTheColourAndThePicture)
     ControlSurface& surface = control.Surface();
     QImage pattern(4, 4, QImage::Format_RGB32);
     pattern.fill(QColor(255, 0, 0));
-    surface.Picture(StdPicture::FromImage(pattern));
+    surface.Picture(StdPicture::fromImage(pattern));
     EXPECT_PIXEL(surface.image(), 3, 3, kRed);
 
     fill(surface.hDC(), Rect { 0, 0, 20, 20 }, kBlue);

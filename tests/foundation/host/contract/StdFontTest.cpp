@@ -91,7 +91,7 @@ TEST(StdFont, ACloneIsEqualButIndependent)
     StdFont font;
     font.Size(14);
     font.Italic(true);
-    const auto copy = font.Clone();
+    const auto copy = font.clone();
     EXPECT_TRUE(copy->sameAs(font));
     int notices = 0;
     QObject::connect(copy.get(), &StdFont::FontChanged, [&] { ++notices; });
