@@ -230,7 +230,7 @@ TreeView::TreeView(QWidget* parent)
     : QTreeWidget(parent)
     , d(std::make_unique<Private>(this))
 {
-    d->hwnd = gdi::RegisterWindow(&d->window);
+    d->hwnd = gdi::registerWindow(&d->window);
     setColumnCount(1);
     setHeaderHidden(true);
     setUniformRowHeights(true); // thousands of children stay cheap to lay out
@@ -261,7 +261,7 @@ TreeView::TreeView(QWidget* parent)
 
 TreeView::~TreeView()
 {
-    gdi::UnregisterWindow(d->hwnd);
+    gdi::unregisterWindow(d->hwnd);
     d->dropHighlight = nullptr;
     // The items go before the collection that indexes them.
     clear();

@@ -24,7 +24,7 @@ int32_t SetTopMost(QWidget& window, bool OnTop)
 
 int32_t SetTopMost(HWND hwnd, bool OnTop)
 {
-    if (QWidget* widget = gdi::WidgetFromHandle(hwnd))
+    if (QWidget* widget = gdi::widgetFromHandle(hwnd))
         SetTopMost(*widget, OnTop);
     return 0;
 }

@@ -50,7 +50,7 @@ std::optional<QDate> dateFrom(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    const auto parsed = FormatDetail::ParseDateTime(trimmed, QLocale());
+    const auto parsed = FormatDetail::parseDateTime(trimmed, QLocale());
     if (!parsed || !parsed->date.isValid())
         return std::nullopt;
     return parsed->date;

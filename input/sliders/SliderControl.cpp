@@ -632,7 +632,7 @@ void SliderControl::UserControl_Paint()
         return;
     const QImage& image = Surface().image();
     const int w = image.width(), h = image.height();
-    gdi::PaintOnDC(Surface().hDC(), [w, h](QPainter& painter) {
+    gdi::paintOnDC(Surface().hDC(), [w, h](QPainter& painter) {
         const QColor ink(0, 0, 0);
         for (int x = 0; x < w; x += 2) {
             painter.fillRect(QRect(x, 0, 1, 1), ink);

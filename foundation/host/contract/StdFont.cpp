@@ -178,7 +178,7 @@ HFONT StdFont::hFont() const
 {
     if (d->stale || !d->handle) {
         // Make the new one before letting the old go, so the two never share a handle value.
-        const HFONT fresh = gdi::CreateFontFromQFont(toQFont());
+        const HFONT fresh = gdi::createFontFromQFont(toQFont());
         d->releaseHandle();
         d->handle = fresh;
         d->stale = false;

@@ -364,7 +364,7 @@ TEST(GdiPixels, OneBitSurfacesTakeLightColoursAsOne)
     EXPECT_EQ(GetPixel(dc, 1, 1), kBlack);
     EXPECT_EQ(GetPixel(dc, 7, 7), kWhite);
     EXPECT_EQ(SetPixel(dc, 7, 7, RGB(40, 40, 40)), kBlack);
-    EXPECT_EQ(DcImage(dc)->depth(), 1);
+    EXPECT_EQ(dcImage(dc)->depth(), 1);
     SelectObject(dc, oldBrush);
     SelectObject(dc, old);
     DeleteObject(light);

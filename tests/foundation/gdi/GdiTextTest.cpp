@@ -24,7 +24,7 @@ protected:
         : surface(200, 60)
     {
         QFont qfont(QStringLiteral("DejaVu Sans"), 12);
-        font = CreateFontFromQFont(qfont);
+        font = createFontFromQFont(qfont);
         oldFont = SelectObject(surface.dc(), font);
         SetTextColor(surface.dc(), kInk);
         SetBkColor(surface.dc(), kCell);
@@ -61,8 +61,8 @@ protected:
 TEST_F(GdiText, SelectedFontSetsTheExtent)
 {
     QFont qfont;
-    ASSERT_TRUE(FontOf(font, &qfont));
-    const QFontMetrics metrics(qfont, DcImage(surface.dc()));
+    ASSERT_TRUE(fontOf(font, &qfont));
+    const QFontMetrics metrics(qfont, dcImage(surface.dc()));
     const QSize size = extent(QStringLiteral("Progress"));
     EXPECT_EQ(size.height(), metrics.height());
     // Each character advances by its own whole-pixel width, so widths add up.
@@ -90,11 +90,11 @@ TEST_F(GdiText, ExtentsFollowTheSelectedFontAsItChanges)
     const QString text = QStringLiteral("Copying files 42%");
     for (int pass = 0; pass < 2; ++pass) {
         for (const QFont& qfont : fonts) {
-            const HFONT selected = CreateFontFromQFont(qfont);
+            const HFONT selected = createFontFromQFont(qfont);
             const HGDIOBJ previous = SelectObject(surface.dc(), selected);
             QFont drawn;
-            ASSERT_TRUE(FontOf(selected, &drawn));
-            const QFontMetrics metrics(drawn, DcImage(surface.dc()));
+            ASSERT_TRUE(fontOf(selected, &drawn));
+            const QFontMetrics metrics(drawn, dcImage(surface.dc()));
             int sum = 0;
             for (QChar c : text)
                 sum += metrics.horizontalAdvance(c);
@@ -196,8 +196,8 @@ TEST_F(GdiText, PrefixesUnderlineUnlessSwitchedOff)
     SetBkMode(surface.dc(), TRANSPARENT);
     DrawText(surface.dc(), QStringLiteral("_&x"), &rect, DT_SINGLELINE);
     QFont qfont;
-    FontOf(font, &qfont);
-    const QFontMetrics metrics(qfont, DcImage(surface.dc()));
+    fontOf(font, &qfont);
+    const QFontMetrics metrics(qfont, dcImage(surface.dc()));
     const int underline = metrics.ascent() + std::max(1, metrics.underlinePos());
     const int from = extent(QStringLiteral("_")).width(), to = extent(QStringLiteral("_x")).width();
     EXPECT_PIXEL(surface.image(), (from + to) / 2, underline, kInk);
@@ -286,7 +286,7 @@ TEST(GdiTextCover, TheOpaqueBoxIsTheMeasuredExtentAndHoldsAllTheInk)
         qfont.setPixelSize(f.pixels);
         qfont.setBold(f.bold);
         qfont.setItalic(f.italic);
-        const HFONT font = CreateFontFromQFont(qfont);
+        const HFONT font = createFontFromQFont(qfont);
         const HGDIOBJ previous = SelectObject(dc, font);
         for (const char* t : texts) {
             const QString text = QString::fromUtf8(t);

@@ -24,7 +24,7 @@ QSize bitmapSize(HDC dc)
 
 int liveCount(ObjectType type)
 {
-    const auto live = LiveObjects();
+    const auto live = liveObjects();
     const auto it = live.find(type);
     return it == live.end() ? 0 : it->second;
 }
@@ -38,7 +38,7 @@ TEST(pcMemDC, GrowsOnlyWhenALargerSurfaceIsAskedFor)
         const HDC first = memory.hdc(100, 20);
         ASSERT_NE(first, 0);
         EXPECT_EQ(bitmapSize(first), QSize(100, 20));
-        EXPECT_EQ(DcImage(first)->format(), QImage::Format_RGB32) << "compatible with the display, not 1-bit";
+        EXPECT_EQ(dcImage(first)->format(), QImage::Format_RGB32) << "compatible with the display, not 1-bit";
 
         // A reused surface keeps its pixels.
         SetPixel(first, 99, 19, RGB(1, 2, 3));

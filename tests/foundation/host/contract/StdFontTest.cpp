@@ -79,8 +79,8 @@ TEST(StdFont, TheHandleIsRemadeAfterAChangeAndReleasedWithTheFont)
         const HFONT second = font.hFont();
         EXPECT_NE(second, first);
         QFont made;
-        EXPECT_FALSE(gdi::FontOf(first, &made)); // the old one is gone
-        ASSERT_TRUE(gdi::FontOf(second, &made));
+        EXPECT_FALSE(gdi::fontOf(first, &made)); // the old one is gone
+        ASSERT_TRUE(gdi::fontOf(second, &made));
         EXPECT_EQ(made.pointSizeF(), 20.0);
     }
     EXPECT_TRUE(TestKit::unchanged(before));
