@@ -21,8 +21,8 @@ public:
         : m_root(root)
     {
     }
-    QString PersonalFolder() override { return m_root + QStringLiteral("/Documents"); }
-    std::vector<Volume> Volumes() override
+    QString personalFolder() override { return m_root + QStringLiteral("/Documents"); }
+    std::vector<Volume> volumes() override
     {
         return { { m_root + QStringLiteral("/Disk/"), QStringLiteral("Gallery disk"), DriveKind::Fixed } };
     }

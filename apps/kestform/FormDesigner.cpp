@@ -255,7 +255,7 @@ public:
 
     void report(const QString& text) const
     {
-        Services::get<KestControls::MessageBoxService>().Show(
+        Services::get<KestControls::MessageBoxService>().show(
             text, KestControls::MsgBoxStyleBits::Critical, kTitle);
     }
 
@@ -265,7 +265,7 @@ public:
         if (!modified)
             return true;
         using namespace KestControls::MsgBoxResultValue;
-        const int32_t answer = Services::get<KestControls::MessageBoxService>().Show(
+        const int32_t answer = Services::get<KestControls::MessageBoxService>().show(
             QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()),
             3 + KestControls::MsgBoxStyleBits::Exclamation, kTitle);
         if (answer == Yes)
@@ -493,11 +493,11 @@ bool FormDesigner::SaveAs()
     KestControls::FileDialogService::Request request;
     request.kind = KestControls::FileDialogService::Kind::Save;
     request.title = QStringLiteral("Save Form As");
-    request.filters = KestControls::FileDialogService::FiltersFromList(kFormFilter);
+    request.filters = KestControls::FileDialogService::filtersFromList(kFormFilter);
     request.defaultExt = QStringLiteral("kfm");
     request.fileName = d->path;
     request.flags = OverwritePrompt | HideReadOnly | PathMustExist;
-    const auto answer = Services::get<KestControls::FileDialogService>().Show(request, d->form.get());
+    const auto answer = Services::get<KestControls::FileDialogService>().show(request, d->form.get());
     return answer && SaveAs(answer->fileName);
 }
 

@@ -176,7 +176,7 @@ public:
 
     void showError(const FileMovesService::Outcome& outcome)
     {
-        Services::get<MessageBoxService>().Show(QStringLiteral("Error %1: %2").arg(outcome.error).arg(outcome.message),
+        Services::get<MessageBoxService>().show(QStringLiteral("Error %1: %2").arg(outcome.error).arg(outcome.message),
             MsgBoxStyleBits::Critical, QString());
     }
 
@@ -381,7 +381,7 @@ void FolderTree::LoadTree()
         }))
         return;
     if (!step([&] {
-            d->personalFolder = Services::get<VolumesService>().PersonalFolder();
+            d->personalFolder = Services::get<VolumesService>().personalFolder();
             if (d->personalFolder.isEmpty())
                 return;
             const QString key = d->personalFolder.endsWith(QLatin1Char('/'))
@@ -400,7 +400,7 @@ void FolderTree::LoadTree()
             computer = &nodes.Add(root, Nodes::tvwChild, kComputerKey, ComputerText, QStringLiteral("mc"));
         }))
         return;
-    for (const VolumesService::Volume& volume : Services::get<VolumesService>().Volumes()) {
+    for (const VolumesService::Volume& volume : Services::get<VolumesService>().volumes()) {
         if (!step([&] {
                 if (nodes.Exists(volume.rootPath))
                     return; // the personal folder may be a mount point too
@@ -686,7 +686,7 @@ void FolderTree::TV_AfterLabelEdit(int16_t& cancel, QString& newString)
         Node* node = d->tv->SelectedItem();
         if (!isValidName(newString)) {
             cancel = 1; // the label keeps its old text until a valid one or Esc
-            Services::get<MessageBoxService>().Show(InvalidNameMessage, 0, QString());
+            Services::get<MessageBoxService>().show(InvalidNameMessage, 0, QString());
             restart();
             return;
         }
@@ -699,10 +699,10 @@ void FolderTree::TV_AfterLabelEdit(int16_t& cancel, QString& newString)
             source.chop(1);
         const QByteArray parent = source.left(source.lastIndexOf('/') + 1);
         const QByteArray destination = parent + newString.toUtf8();
-        const FileMovesService::Outcome outcome = Services::get<FileMovesService>().Rename(source, destination);
+        const FileMovesService::Outcome outcome = Services::get<FileMovesService>().rename(source, destination);
         if (outcome.status == FileMovesService::Status::Cancelled) {
             cancel = 1;
-            Services::get<MessageBoxService>().Show(
+            Services::get<MessageBoxService>().show(
                 QStringLiteral("Operation Failed"), MsgBoxStyleBits::Critical, QString());
             restart();
             return;
@@ -746,7 +746,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
 {
     const Node* from = anchorOf(&dragged);
     if (!from || from == &dragged || !anchorOf(&target)) {
-        Services::get<MessageBoxService>().Show(
+        Services::get<MessageBoxService>().show(
             QStringLiteral("Only folders inside a volume or the personal folder can be moved."), 0,
             QString());
         return;
@@ -756,7 +756,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
     const bool draggedFile = !source.endsWith(QLatin1Char('/'));
     const bool targetFile = !destination.endsWith(QLatin1Char('/'));
     if (targetFile) {
-        Services::get<MessageBoxService>().Show(draggedFile
+        Services::get<MessageBoxService>().show(draggedFile
                 ? QStringLiteral("A File cannot be dropped onto another File.")
                 : QStringLiteral("A folder cannot be dropped onto a File."),
             0, QString());
@@ -780,7 +780,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
         return !progress->wasCanceled();
     };
     const FileMovesService::Outcome outcome
-        = Services::get<FileMovesService>().Move(nativeSource, nativeDestination, report);
+        = Services::get<FileMovesService>().move(nativeSource, nativeDestination, report);
     progress.reset();
     if (!outcome.ok()) {
         showError(outcome);
@@ -805,7 +805,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
         dragged.Selected(true);
         dragged.EnsureVisible();
     }
-    Services::get<MessageBoxService>().Show(QStringLiteral("Successful drop of folder ") + source + QChar(13)
+    Services::get<MessageBoxService>().show(QStringLiteral("Successful drop of folder ") + source + QChar(13)
             + QStringLiteral("onto ") + destination,
         0, QString());
 }
@@ -815,7 +815,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
 bool FolderTree::ReportError(const QString& label, int32_t number, const QString& description)
 {
     const int32_t answer
-        = Services::get<MessageBoxService>().Show(QStringLiteral("Error: %1. %2").arg(number).arg(description),
+        = Services::get<MessageBoxService>().show(QStringLiteral("Error: %1. %2").arg(number).arg(description),
             kReportStyle, QStringLiteral("ZidoduZuve.") + label);
     return answer == MsgBoxResultValue::Retry;
 }

@@ -277,7 +277,7 @@ void frmKestMsgBox::Form_Activate()
         d->tmrAutoClose->Enabled(true);
     }
     if (d->systemModal)
-        Services::get<StayOnTopService>().SetTopMost(*this, true);
+        Services::get<StayOnTopService>().setTopMost(*this, true);
     if (CommandButton* first = d->firstInTabOrder())
         first->SetFocus();
 }

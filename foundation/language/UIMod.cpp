@@ -18,7 +18,7 @@ QString TranslateCaption(UICaption ControlCaption, UILanguage Language, QString 
 int32_t SetTopMost(QWidget& window, bool OnTop)
 {
     if (QWidget* top = window.window())
-        Services::get<StayOnTopService>().SetTopMost(*top, OnTop);
+        Services::get<StayOnTopService>().setTopMost(*top, OnTop);
     return 0;
 }
 

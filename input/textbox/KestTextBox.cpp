@@ -687,7 +687,7 @@ bool KestTextBox::ValidateField()
         const QString text = d->text->Text();
         if (text.isEmpty() && d->mandatory) {
             if (d->visibleErrors) {
-                messageBox.Show(QStringLiteral("This is a Mandatory Field."),
+                messageBox.show(QStringLiteral("This is a Mandatory Field."),
                     MsgBoxStyleBits::Information + 1, d->dialogCaption);
                 d->text->SetFocus();
             } else {
@@ -705,7 +705,7 @@ bool KestTextBox::ValidateField()
                 QString error = QStringLiteral("Value out of range");
                 emit ValidationError(error);
                 if (d->visibleErrors)
-                    messageBox.Show(
+                    messageBox.show(
                         QStringLiteral("The Maximum value for this field is %1 and the Minimum value is %2.")
                             .arg(d->maxValue)
                             .arg(d->minValue),
@@ -717,7 +717,7 @@ bool KestTextBox::ValidateField()
         }
         if (d->requiredLength == 0 || trimSpaces(text).size() >= d->requiredLength)
             return true;
-        messageBox.Show(
+        messageBox.show(
             QStringLiteral("This field requires that you enter %1 characters.").arg(d->requiredLength),
             MsgBoxStyleBits::Exclamation, d->dialogCaption);
         d->text->SetFocus();

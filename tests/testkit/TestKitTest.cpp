@@ -52,7 +52,7 @@ TEST(TestKit, AWorldChangedByOneTest)
     Scheduler::instance().start(10, &context, [] { ++ticks; });
     TestKit::advance(5000);
     TestKit::installed<MessageBoxDouble>().scriptAnswer(7);
-    Services::get<MessageBoxService>().Show(QStringLiteral("Sure?"), 4, {});
+    Services::get<MessageBoxService>().show(QStringLiteral("Sure?"), 4, {});
     EXPECT_GT(ticks, 0);
 }
 

@@ -12,7 +12,7 @@ namespace KestControls {
 
 void ErrorReport::show(const QString& text)
 {
-    Services::get<MessageBoxService>().Show(text, Style, QStringLiteral(KESTCONTROLS_PRODUCT_NAME));
+    Services::get<MessageBoxService>().show(text, Style, QStringLiteral(KESTCONTROLS_PRODUCT_NAME));
 }
 
 void ErrorReport::show(const KestError& error)

@@ -33,8 +33,8 @@ protected:
             touch(temp.filePath(QString::fromLatin1(file)));
         auto* volumes = (&KestControls::TestKit::installed<KestControls::VolumesDouble>());
         ASSERT_NE(volumes, nullptr);
-        volumes->ScriptPersonalFolder(personal);
-        volumes->ScriptVolumes(
+        volumes->scriptPersonalFolder(personal);
+        volumes->scriptVolumes(
             { { volume, QStringLiteral("Test disk"), KestControls::VolumesService::DriveKind::Fixed } });
     }
 

@@ -311,7 +311,7 @@ TEST_F(FolderTreeTest, AnAbortedRenameSaysOperationFailedAndEditsAgain)
     auto tree = makeTree();
     Node* beta = child(volumeNode(*tree, volume), "beta");
     beta->Selected(true);
-    TestKit::installed<FileMovesDouble>().ScriptOutcome({ FileMovesService::Status::Cancelled, 0, QString() });
+    TestKit::installed<FileMovesDouble>().scriptOutcome({ FileMovesService::Status::Cancelled, 0, QString() });
     editLabel(*tree, "bravo");
     ASSERT_EQ(messages().calls().size(), 1u);
     EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("Operation Failed"));

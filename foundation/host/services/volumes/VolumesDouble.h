@@ -9,19 +9,19 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT VolumesDouble final : public VolumesService {
 public:
-    QString PersonalFolder() override
+    QString personalFolder() override
     {
         ++m_personalCalls;
         return m_personal;
     }
-    std::vector<Volume> Volumes() override
+    std::vector<Volume> volumes() override
     {
         ++m_volumeCalls;
         return m_volumes;
     }
 
-    void ScriptPersonalFolder(const QString& path) { m_personal = path; }
-    void ScriptVolumes(std::vector<Volume> volumes) { m_volumes = std::move(volumes); }
+    void scriptPersonalFolder(const QString& path) { m_personal = path; }
+    void scriptVolumes(std::vector<Volume> volumes) { m_volumes = std::move(volumes); }
     int personalFolderCalls() const { return m_personalCalls; }
     int volumesCalls() const { return m_volumeCalls; }
 

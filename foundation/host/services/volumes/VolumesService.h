@@ -27,9 +27,9 @@ public:
     virtual ~VolumesService();
 
     // The personal folder, without a trailing separator.
-    virtual QString PersonalFolder() = 0;
+    virtual QString personalFolder() = 0;
     // The mounted volumes, ordered by mount point.
-    virtual std::vector<Volume> Volumes() = 0;
+    virtual std::vector<Volume> volumes() = 0;
 };
 
 } // namespace KestControls
