@@ -25,13 +25,13 @@ constexpr MsgBoxStyle kRichButtons =
 
 } // namespace
 
-int DemoDialogs::ShowMessageBox()
+int DemoDialogs::showMessageBox()
 {
     UIMsgBox box;
     return int(box.KestMsgBox(kRichPrompt, kRichButtons, QStringLiteral("KestControls"), nullptr, true));
 }
 
-int DemoDialogs::ShowInputBox()
+int DemoDialogs::showInputBox()
 {
     UIInputBox box;
     QString name = QStringLiteral("Kestrel");
@@ -44,7 +44,7 @@ int DemoDialogs::ShowInputBox()
     return int(answer);
 }
 
-int DemoDialogs::ShowGlobals()
+int DemoDialogs::showGlobals()
 {
     QString city;
     const int16_t answer = Globals::KestInputBox(QStringLiteral("Where do you live?"),
@@ -54,7 +54,7 @@ int DemoDialogs::ShowGlobals()
     return answer;
 }
 
-void DemoDialogs::AddButtons(Form& gallery)
+void DemoDialogs::addButtons(Form& gallery)
 {
     struct Entry
     {
@@ -63,9 +63,9 @@ void DemoDialogs::AddButtons(Form& gallery)
         int (*run)();
     };
     const Entry entries[] = {
-        {"cmdDemoMsgBox", QStringLiteral("Message box..."), &ShowMessageBox},
-        {"cmdDemoInputBox", QStringLiteral("Input box..."), &ShowInputBox},
-        {"cmdDemoGlobals", QStringLiteral("Global functions..."), &ShowGlobals},
+        {"cmdDemoMsgBox", QStringLiteral("Message box..."), &showMessageBox},
+        {"cmdDemoInputBox", QStringLiteral("Input box..."), &showInputBox},
+        {"cmdDemoGlobals", QStringLiteral("Global functions..."), &showGlobals},
     };
     float left = 240;
     for (const Entry& entry : entries) {
@@ -78,7 +78,7 @@ void DemoDialogs::AddButtons(Form& gallery)
     }
 }
 
-int DemoDialogs::RenderPictures(const QString& folder, QTextStream& err)
+int DemoDialogs::renderPictures(const QString& folder, QTextStream& err)
 {
     MsgBoxPreviewArguments message;
     message.Prompt = kRichPrompt;
@@ -94,8 +94,8 @@ int DemoDialogs::RenderPictures(const QString& folder, QTextStream& err)
 
     const QDir dir(folder);
     const std::pair<QString, QImage> pictures[] = {
-        {dir.filePath(QStringLiteral("msgbox.png")), RenderMsgBox(message)},
-        {dir.filePath(QStringLiteral("inputbox.png")), RenderInputBox(input)},
+        {dir.filePath(QStringLiteral("msgbox.png")), renderMsgBox(message)},
+        {dir.filePath(QStringLiteral("inputbox.png")), renderInputBox(input)},
     };
     int failed = 0;
     for (const auto& [path, image] : pictures) {

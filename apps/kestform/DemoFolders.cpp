@@ -52,7 +52,7 @@ QTemporaryDir& folders()
 
 } // namespace
 
-void DemoFolders::Root(KestControls::Form& gallery)
+void DemoFolders::root(KestControls::Form& gallery)
 {
     const QList<KestControls::FolderTree*> trees = gallery.findChildren<KestControls::FolderTree*>();
     if (trees.isEmpty() || !folders().isValid())

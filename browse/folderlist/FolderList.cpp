@@ -167,7 +167,7 @@ void FolderList::Private::populate()
         ListItem& item = items.Add({}, {}, name, type.iconKey, type.iconKey);
         item.Tag(path + name);
         if (!isFolder)
-            item.SubItems(1, FileSystemMod::FileSizeText(entry.size));
+            item.SubItems(1, FileSystemMod::fileSizeText(entry.size));
         item.SubItems(2, type.typeText);
         if (hidden)
             item.Ghosted(true);

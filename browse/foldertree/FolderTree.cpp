@@ -162,7 +162,7 @@ public:
     bool matchesFilter(const QString& name) const
     {
         for (const QString& pattern : filters)
-            if (MatchesPattern(name, pattern))
+            if (matchesPattern(name, pattern))
                 return true;
         return false;
     }
@@ -285,7 +285,7 @@ void FolderTree::UserControl_Initialize()
 // A control made by the loader learns its name after Initialize: the look shows it once known.
 static void nameTheLook(FolderTree& tree, bool enumerated)
 {
-    if (!enumerated && tree.TV().Nodes().Exists(QStringLiteral("Desktop")))
+    if (!enumerated && tree.TV().Nodes().exists(QStringLiteral("Desktop")))
         tree.TV().Nodes()(QStringLiteral("Desktop")).Text(tree.objectName());
 }
 
@@ -402,7 +402,7 @@ void FolderTree::LoadTree()
         return;
     for (const VolumesService::Volume& volume : Services::get<VolumesService>().volumes()) {
         if (!step([&] {
-                if (nodes.Exists(volume.rootPath))
+                if (nodes.exists(volume.rootPath))
                     return; // the personal folder may be a mount point too
                 Node& drive = nodes.Add(computer, Nodes::tvwChild, volume.rootPath, volume.displayName,
                     imageOfVolume(volume.kind));
@@ -546,7 +546,7 @@ QString FolderTree::GetExt(const QString& name)
     return name.mid(dot + 1).toLower();
 }
 
-bool FolderTree::MatchesPattern(const QString& name, const QString& pattern)
+bool FolderTree::matchesPattern(const QString& name, const QString& pattern)
 {
     // Iterative match with one saved "*" position: linear for ordinary patterns.
     qsizetype n = 0, p = 0, starP = -1, starN = 0;

@@ -647,7 +647,7 @@ bool TreeView::lineScroll(Qt::Orientation orientation, int direction)
 
 QImage TreeView::imageOf(const QString& key) const
 {
-    if (!d->imageList || key.isEmpty() || !d->imageList->ListImages().Exists(key))
+    if (!d->imageList || key.isEmpty() || !d->imageList->ListImages().exists(key))
         return {};
     return d->imageList->Image(d->imageList->ListImages().Item(key).Index());
 }

@@ -34,7 +34,7 @@ std::optional<double> numberOf(const QVariant& value)
 
 } // namespace
 
-void ApplyInputBoxArguments(frmKestInputBox& form, const InputBoxArguments& arguments)
+void applyInputBoxArguments(frmKestInputBox& form, const InputBoxArguments& arguments)
 {
     form.Load();
     skipOnError([&] { form.lblmess().Caption(arguments.Prompt); });
@@ -71,7 +71,7 @@ void ApplyInputBoxArguments(frmKestInputBox& form, const InputBoxArguments& argu
     form.Language(arguments.Language);
 }
 
-QImage RenderInputBox(const InputBoxArguments& arguments, const InputBoxLook& look)
+QImage renderInputBox(const InputBoxArguments& arguments, const InputBoxLook& look)
 {
     frmKestInputBox form;
     if (look.Font)
@@ -80,8 +80,8 @@ QImage RenderInputBox(const InputBoxArguments& arguments, const InputBoxLook& lo
         form.lblmess().ForeColor(*look.ForeColour);
     if (look.BackColour)
         form.BackColor(*look.BackColour);
-    ApplyInputBoxArguments(form, arguments);
-    QImage image = form.Preview();
+    applyInputBoxArguments(form, arguments);
+    QImage image = form.preview();
     form.Unload();
     return image;
 }
@@ -164,7 +164,7 @@ KestInputBoxResponse UIInputBox::Show(const QString& Prompt, const QString& Titl
     }
 
     frmKestInputBox& form = d->held();
-    ApplyInputBoxArguments(form,
+    applyInputBoxArguments(form,
         { Prompt, Title, Value ? *Value : QString(), Xpos, Ypos, IconType, SystemModal, AutoCloseAfterSecs,
             CustomIcon, PasswordChar, Language });
 

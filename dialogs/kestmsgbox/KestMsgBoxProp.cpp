@@ -431,7 +431,7 @@ void KestMsgBoxProp::PropertyPage_SelectionChanged()
     const QScopedValueRollback showing(d->showingSelection, true);
 
     skipOnError([&] {
-        const MsgBoxStyleParts style = DecodeMsgBoxStyle(int32_t(control->Buttons()));
+        const MsgBoxStyleParts style = decodeMsgBoxStyle(int32_t(control->Buttons()));
         d->chkHelpButton->Value(style.help ? CheckBox::vbChecked : CheckBox::vbUnchecked);
         d->chkSystemModal->Value(style.systemModal ? CheckBox::vbChecked : CheckBox::vbUnchecked);
         selectByData(*d->cboDefault, style.defaultButton);

@@ -132,16 +132,16 @@ void applyStyleFlags(frmKestMsgBox& form, const MsgBoxStyleParts& style, UILangu
         form.SystemModal(true);
     switch (style.defaultButton) {
     case bits(MsgBoxStyle::vbDefaultButton1):
-        form.ButtonTabOrder({ 0, 1, 2, 3 });
+        form.buttonTabOrder({ 0, 1, 2, 3 });
         break;
     case bits(MsgBoxStyle::vbDefaultButton2):
-        form.ButtonTabOrder({ 3, 0, 1, 2 });
+        form.buttonTabOrder({ 3, 0, 1, 2 });
         break;
     case bits(MsgBoxStyle::vbDefaultButton3):
-        form.ButtonTabOrder({ 2, 3, 0, 1 });
+        form.buttonTabOrder({ 2, 3, 0, 1 });
         break;
     case bits(MsgBoxStyle::vbDefaultButton4):
-        form.ButtonTabOrder({ 1, 2, 3, 0 });
+        form.buttonTabOrder({ 1, 2, 3, 0 });
         break;
     default:
         break; // the design order stands
@@ -154,7 +154,7 @@ void layOutRichText(frmKestMsgBox& form, const Settings& s, Layout& layout)
 {
     RichTextBox& txt = form.txtMessage();
     txt.Text(s.prompt);
-    MsgBoxMarkup::Apply(txt);
+    MsgBoxMarkup::apply(txt);
     layout.txtWidth = s.boxWidth;
     layout.txtHeight = s.boxHeight;
     skipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth, layout.txtHeight); });
@@ -325,7 +325,7 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
     form.Load();
     applyColours(form, s);
     handOverSettings(form, s);
-    const MsgBoxStyleParts style = DecodeMsgBoxStyle(s.buttons);
+    const MsgBoxStyleParts style = decodeMsgBoxStyle(s.buttons);
     applyStyleFlags(form, style, s.language);
 
     Layout layout;
@@ -569,7 +569,7 @@ void UIMsgBox::Hide()
         d->form->Hide();
 }
 
-QImage UIMsgBox::RenderPreview() const
+QImage UIMsgBox::renderPreview() const
 {
     MsgBoxPreviewArguments arguments;
     arguments.Prompt = d->prompt;
@@ -582,10 +582,10 @@ QImage UIMsgBox::RenderPreview() const
     arguments.BackColor = d->backColor;
     arguments.ForeColor = d->foreColor;
     arguments.Language = d->language;
-    return RenderMsgBox(arguments);
+    return renderMsgBox(arguments);
 }
 
-QImage RenderMsgBox(const MsgBoxPreviewArguments& arguments)
+QImage renderMsgBox(const MsgBoxPreviewArguments& arguments)
 {
     Settings s;
     s.buttons = int32_t(arguments.Buttons);

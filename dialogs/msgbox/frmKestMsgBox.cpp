@@ -231,7 +231,7 @@ QString frmKestMsgBox::SelectedButton() const
     return d->selectedButton;
 }
 
-void frmKestMsgBox::ButtonTabOrder(const std::array<int16_t, 4>& positions)
+void frmKestMsgBox::buttonTabOrder(const std::array<int16_t, 4>& positions)
 {
     d->tabPositions = positions;
     std::array<int16_t, 4> byPosition { 0, 1, 2, 3 };
@@ -242,7 +242,7 @@ void frmKestMsgBox::ButtonTabOrder(const std::array<int16_t, 4>& positions)
     for (size_t i = 1; i < byPosition.size(); ++i)
         QWidget::setTabOrder(&d->cmdButton(byPosition[i - 1]), &d->cmdButton(byPosition[i]));
 }
-std::array<int16_t, 4> frmKestMsgBox::ButtonTabOrder() const
+std::array<int16_t, 4> frmKestMsgBox::buttonTabOrder() const
 {
     return d->tabPositions;
 }

@@ -563,14 +563,14 @@ void RichTextBox::LoadFile(const QString& path, int16_t fileType)
     if (file.error() != QFileDevice::NoError)
         throw KestError(ErrorNumber::PathFileAccessError);
 
-    if (fileType == rtfText || !RtfReader::IsRtf(bytes)) {
+    if (fileType == rtfText || !RtfReader::isRtf(bytes)) {
         Text(decodedText(bytes));
         return;
     }
     d->edit->clear();
     QTextCursor cursor(d->doc());
     cursor.beginEditBlock();
-    for (const RtfReader::Run& run : RtfReader::Read(bytes)) {
+    for (const RtfReader::Run& run : RtfReader::read(bytes)) {
         QTextCharFormat format;
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(run.italic);

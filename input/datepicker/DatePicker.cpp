@@ -449,7 +449,7 @@ public:
         for (int16_t cell = 0; cell < first; ++cell)
             pnlDay(cell).Visible(false);
         int day = 1;
-        for (; !DateOf(day, shownMonth, shownYear).isEmpty(); ++day) {
+        for (; !dateOf(day, shownMonth, shownYear).isEmpty(); ++day) {
             Label& cell = pnlDay(int16_t(first + day - 1));
             cell.Caption(QString::number(day));
             cell.Visible(true);
@@ -477,7 +477,7 @@ public:
         selectedCell = index;
         showFocusMark();
         shownDay = int16_t(cell.Caption().toInt());
-        dateDisplayed = DateOf(shownDay, shownMonth, shownYear);
+        dateDisplayed = dateOf(shownDay, shownMonth, shownYear);
         showDateDisplayed();
         emit q->Click();
     }
@@ -495,7 +495,7 @@ public:
 
     void pick()
     {
-        dateSelected = DateOf(shownDay, shownMonth, shownYear);
+        dateSelected = dateOf(shownDay, shownMonth, shownYear);
         emit q->DatePicked(dateSelected);
     }
 
@@ -560,13 +560,13 @@ DatePicker::~DatePicker()
     terminate();
 }
 
-QString DatePicker::ShortDateOf(const QString& text)
+QString DatePicker::shortDateOf(const QString& text)
 {
     const auto date = dateFrom(text);
     return date ? shortDate(*date) : text.trimmed();
 }
 
-QString DatePicker::DateOf(int day, int month, int year)
+QString DatePicker::dateOf(int day, int month, int year)
 {
     const QDate date(year, month, day);
     return date.isValid() ? shortDate(date) : QString();

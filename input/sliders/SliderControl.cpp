@@ -523,7 +523,7 @@ void SliderControl::SetPicture(HDC hdcSource, int32_t x, int32_t y, int32_t widt
     BltTwipsRegion(hdcSource, Surface().hDC(), x, y, width, height);
 }
 
-Image& SliderControl::Knob() const
+Image& SliderControl::knob() const
 {
     return *d->knob;
 }
@@ -547,7 +547,7 @@ Line& SliderControl::lneTick(int16_t index) const
 {
     return index <= 0 ? *d->tickModel : *d->extraTicks.at(size_t(index - 1));
 }
-int SliderControl::TickCount() const
+int SliderControl::tickCount() const
 {
     return d->ticks <= 0 ? 0 : int(d->extraTicks.size()) + 1;
 }
@@ -556,7 +556,7 @@ void SliderControl::MoveKnobTo(int32_t pos)
 {
     d->moveKnobTo(pos);
 }
-double SliderControl::KnobLeft() const
+double SliderControl::knobLeft() const
 {
     return d->knobLeft;
 }

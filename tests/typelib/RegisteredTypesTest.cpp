@@ -114,7 +114,7 @@ protected:
 
 TEST_P(RegisteredTypeTest, IsADescribedControlWithItsListedPages)
 {
-    const TypeLibrary::Class* described = TypeLibrary::FindClass(type);
+    const TypeLibrary::Class* described = TypeLibrary::findClass(type);
     ASSERT_NE(described, nullptr) << "no description in the type library";
     EXPECT_EQ(described->kind, TypeLibrary::ClassKind::Control);
 
@@ -130,7 +130,7 @@ TEST_P(RegisteredTypeTest, IsADescribedControlWithItsListedPages)
     ASSERT_EQ(int(sheet.pages().size()), int(pageTypes.size()));
     // A page the type library describes shows the caption it is described with.
     for (size_t i = 0; i < size_t(pageTypes.size()); ++i) {
-        if (const TypeLibrary::Class* page = TypeLibrary::FindClass(pageTypes[qsizetype(i)])) {
+        if (const TypeLibrary::Class* page = TypeLibrary::findClass(pageTypes[qsizetype(i)])) {
             EXPECT_EQ(page->kind, TypeLibrary::ClassKind::PropertyPage) << page->name;
             EXPECT_EQ(sheet.pages()[i]->Caption(), QString::fromUtf8(page->caption)) << page->name;
         }
@@ -183,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(Registry, RegisteredTypeTest, ::testing::ValuesIn(regis
 
 TEST(RegisteredTypesTest, EveryDescribedPropertyPageIsARegisteredPageTypeWithACaption)
 {
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes()) {
+    for (const TypeLibrary::Class* described : TypeLibrary::classes()) {
         if (described->kind != TypeLibrary::ClassKind::PropertyPage)
             continue;
         EXPECT_TRUE(PropertySheet::hasPageType(QString::fromUtf8(described->name))) << described->name;
         EXPECT_TRUE(described->caption && *described->caption) << described->name << " has no caption";
     }
-    const TypeLibrary::Class* language = TypeLibrary::FindClass(QStringLiteral("Language"));
+    const TypeLibrary::Class* language = TypeLibrary::findClass(QStringLiteral("Language"));
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->kind, TypeLibrary::ClassKind::PropertyPage);
     EXPECT_STREQ(language->caption, "Language");
@@ -198,7 +198,7 @@ TEST(RegisteredTypesTest, EveryDescribedPropertyPageIsARegisteredPageTypeWithACa
 TEST(RegisteredTypesTest, EveryDescribedControlIsRegistered)
 {
     EXPECT_FALSE(TypeRegistry::instance().typeNames().isEmpty());
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes()) {
+    for (const TypeLibrary::Class* described : TypeLibrary::classes()) {
         if (described->kind == TypeLibrary::ClassKind::Control) {
             EXPECT_TRUE(TypeRegistry::instance().contains(QString::fromUtf8(described->name)))
                 << described->name;

@@ -66,7 +66,7 @@ protected:
 
     static KestControls::Node* volumeNode(KestControls::FolderTree& tree, const QString& key)
     {
-        return tree.TV().Nodes().Exists(key) ? &tree.TV().Nodes().Item(key) : nullptr;
+        return tree.TV().Nodes().exists(key) ? &tree.TV().Nodes().Item(key) : nullptr;
     }
 
     static QStringList texts(KestControls::Node* parent)

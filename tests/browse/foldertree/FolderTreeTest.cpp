@@ -166,7 +166,7 @@ TEST(FolderTreePatterns, MatchAsTheHostsLikeOperator)
     };
     for (const Case& c : cases)
         EXPECT_EQ(
-            FolderTree::MatchesPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
+            FolderTree::matchesPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
             << c.name << " like " << c.pattern;
     EXPECT_EQ(FolderTree::GetExt("a.B.Zip"), QStringLiteral("zip"));
     EXPECT_EQ(FolderTree::GetExt("name."), QString());

@@ -63,7 +63,7 @@ TEST(GdiLines, LeaveOutTheirEndPixel)
             for (int x = 0; x < 11; ++x)
                 drawn += TestKit::pixelAt(image, x, y) == kRed;
         EXPECT_EQ(drawn, std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)));
-        EXPECT_EQ(surface.Colors(image.rect()), (std::set { kWhite, kRed })) << "never anti-aliased";
+        EXPECT_EQ(surface.colors(image.rect()), (std::set { kWhite, kRed })) << "never anti-aliased";
     }
 }
 
@@ -108,7 +108,7 @@ TEST(GdiLines, WidePensAreSolidWithFlatEnds)
         LineTo(surface.dc(), 12, 4);
     }
     EXPECT_EQ(surface.InkBounds(kWhite), QRect(QPoint(2, 3), QPoint(11, 5)));
-    EXPECT_EQ(surface.Colors(QRect(QPoint(2, 3), QPoint(11, 5))), std::set { kBlue });
+    EXPECT_EQ(surface.colors(QRect(QPoint(2, 3), QPoint(11, 5))), std::set { kBlue });
 }
 
 TEST(GdiShapes, RectangleOutlinesWithThePenAndFillsWithTheBrush)
@@ -125,16 +125,16 @@ TEST(GdiShapes, RectangleOutlinesWithThePenAndFillsWithTheBrush)
         << "right and bottom are exclusive";
     for (auto [x, y] : { std::pair { 2, 3 }, { 7, 3 }, { 7, 9 }, { 2, 9 }, { 4, 3 }, { 2, 6 } })
         EXPECT_PIXEL(image, x, y, kRed);
-    EXPECT_EQ(surface.Colors(QRect(QPoint(3, 4), QPoint(6, 8))), std::set { kBlue });
+    EXPECT_EQ(surface.colors(QRect(QPoint(3, 4), QPoint(6, 8))), std::set { kBlue });
 
     // Without a pen the fill is one pixel narrower and shorter, as on the platform.
-    surface.Fill(kWhite);
+    surface.fill(kWhite);
     SelectObject(dc, GetStockObject(NULL_PEN));
     Rectangle(dc, 2, 3, 8, 10);
     EXPECT_EQ(surface.InkBounds(kWhite), QRect(QPoint(2, 3), QPoint(6, 8)));
 
     // Neither pen nor brush: nothing.
-    surface.Fill(kWhite);
+    surface.fill(kWhite);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, 2, 3, 8, 10);
     EXPECT_TRUE(surface.InkBounds(kWhite).isNull());
@@ -158,7 +158,7 @@ TEST(GdiShapes, PolygonFillsItsInsideAndOutlinesEveryEdge)
     EXPECT_EQ(surface.InkBounds(kWhite), QRect(QPoint(2, 2), QPoint(9, 9)));
     for (const Point& p : square)
         EXPECT_PIXEL(surface.image(), p.x, p.y, RGB(0, 0, 0));
-    EXPECT_EQ(surface.Colors(QRect(QPoint(3, 3), QPoint(8, 8))), std::set { kBlue });
+    EXPECT_EQ(surface.colors(QRect(QPoint(3, 3), QPoint(8, 8))), std::set { kBlue });
     SelectObject(dc, oldBrush);
     DeleteObject(brush);
 }
@@ -335,7 +335,7 @@ TEST(GdiClipping, ClipRegionsLimitEveryDrawingCall)
     FillRect(dc, { 0, 0, 10, 10 }, brush);
     EXPECT_EQ(surface.InkBounds(kWhite), QRect(2, 2, 4, 4));
 
-    surface.Fill(kWhite); // clipped as well: only the clip area turns white again
+    surface.fill(kWhite); // clipped as well: only the clip area turns white again
     drawLine(dc, { 0, 4 }, { 10, 4 }, PS_SOLID, kBlue);
     GradientFillRect(dc, { 0, 0, 10, 1 }, kBlue, kBlue, false);
     SetPixel(dc, 8, 8, kBlue);
@@ -390,7 +390,7 @@ TEST(GdiShapes, ExtremeCoordinatesAreSafe)
     const HBRUSH brush = CreateSolidBrush(kRed);
     FillRect(dc, { INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX }, brush);
     EXPECT_EQ(surface.InkBounds(kWhite), QRect(0, 0, 8, 8));
-    surface.Fill(kWhite);
+    surface.fill(kWhite);
     // A line across the whole coordinate space still crosses the surface's middle row.
     drawLine(dc, { INT32_MIN, 4 }, { INT32_MAX, 4 }, PS_DOT, kBlue);
     EXPECT_EQ(surface.InkBounds(kWhite).top(), 4);

@@ -121,7 +121,7 @@ TEST(pcDibSection, CopiesPicturesInAndOut)
         dib.PaintPicture(target.dc(), 1, 1, -1, -1);
         EXPECT_EQ(target.InkBounds(RGB(255, 255, 255)), QRect(1, 1, 3, 2));
         EXPECT_PIXEL(target.image(), 3, 2, RGB(100, 100, 7));
-        target.Fill(RGB(255, 255, 255));
+        target.fill(RGB(255, 255, 255));
         dib.PaintPicture(target.dc(), 0, 0, 1, 1, 2, 1);
         EXPECT_PIXEL(target.image(), 0, 0, RGB(100, 100, 7));
 

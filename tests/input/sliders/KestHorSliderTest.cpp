@@ -139,8 +139,8 @@ TEST_F(CompositeTest, APlusClickStepsFirstThenRaisesPlusClicked)
 TEST_F(CompositeTest, OnlyTheHorizontalControlPassesOnItsSlidersClick)
 {
     Log hlog(*hor), vlog(*ver);
-    click(hor->Slider().Knob());
-    click(ver->Slider().Knob());
+    click(hor->Slider().knob());
+    click(ver->Slider().knob());
     EXPECT_EQ(hlog.events, std::vector<std::string> { "Click" });
     EXPECT_TRUE(vlog.events.empty());
 }
