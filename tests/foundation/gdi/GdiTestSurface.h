@@ -63,7 +63,7 @@ public:
     }
 
     // The smallest rectangle holding every pixel that is not `background` (null when none).
-    QRect InkBounds(KestControls::COLORREF background) const
+    QRect inkBounds(KestControls::COLORREF background) const
     {
         QRect bounds;
         const QImage img = image();

@@ -119,7 +119,7 @@ TEST(pcDibSection, CopiesPicturesInAndOut)
         // PaintPicture: a negative size stands for the picture's own.
         TestSurface target(5, 4);
         dib.PaintPicture(target.dc(), 1, 1, -1, -1);
-        EXPECT_EQ(target.InkBounds(RGB(255, 255, 255)), QRect(1, 1, 3, 2));
+        EXPECT_EQ(target.inkBounds(RGB(255, 255, 255)), QRect(1, 1, 3, 2));
         EXPECT_PIXEL(target.image(), 3, 2, RGB(100, 100, 7));
         target.fill(RGB(255, 255, 255));
         dib.PaintPicture(target.dc(), 0, 0, 1, 1, 2, 1);
@@ -147,7 +147,7 @@ TEST(pcDibSection, AnInvalidBitmapLeavesTheObjectEmpty)
         TestSurface target(2, 2);
         dib.PaintPicture(target.dc());
         dib.ModifyHLS(1.0, 2.0, 1.0);
-        EXPECT_TRUE(target.InkBounds(RGB(255, 255, 255)).isNull()) << "nothing to paint";
+        EXPECT_TRUE(target.inkBounds(RGB(255, 255, 255)).isNull()) << "nothing to paint";
     }
 
     // A bitmap held by another surface cannot be read: the picture keeps its size, black.

@@ -103,7 +103,7 @@ TEST(pcMemDC, DrawCopiesTheStoredSurface)
     for (const Case& c : cases) {
         TestSurface target(10, 6);
         memory.Draw(target.dc(), c.xSrc, c.ySrc, c.width, c.height, c.xDst, c.yDst);
-        EXPECT_EQ(target.InkBounds(RGB(255, 255, 255)), c.expected) << c.what;
+        EXPECT_EQ(target.inkBounds(RGB(255, 255, 255)), c.expected) << c.what;
         EXPECT_PIXEL(target.image(), c.expected.right(), c.expected.bottom(), RGB(0, 0, 255)) << c.what;
     }
 }
