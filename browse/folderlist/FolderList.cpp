@@ -110,7 +110,7 @@ void FolderList::Private::fillImageList(ImageList& list, const FolderListTable::
         if (image.isNull())
             image = q->style()->standardIcon(key.fallback).pixmap(size, size).toImage();
         list.ListImages().Add(
-            QString::fromLatin1(key.key), StdPicture::FromImage(image, StdPicture::PictureType::Icon));
+            QString::fromLatin1(key.key), StdPicture::fromImage(image, StdPicture::PictureType::Icon));
     }
 }
 
@@ -167,7 +167,7 @@ void FolderList::Private::populate()
         ListItem& item = items.Add({}, {}, name, type.iconKey, type.iconKey);
         item.Tag(path + name);
         if (!isFolder)
-            item.SubItems(1, FileSystemMod::FileSizeText(entry.size));
+            item.SubItems(1, FileSystemMod::fileSizeText(entry.size));
         item.SubItems(2, type.typeText);
         if (hidden)
             item.Ghosted(true);

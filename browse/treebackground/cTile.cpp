@@ -28,7 +28,7 @@ void cTile::FileName(const QString& fileName)
     try {
         m_picture = LoadPicture(fileName);
     } catch (const KestError& error) {
-        Services::get<MessageBoxService>().Show(
+        Services::get<MessageBoxService>().show(
             QStringLiteral("Error: Load Picture Failed: %1, 0").arg(error.Description()),
             MsgBoxStyleBits::Exclamation, QString());
         m_picture.reset();
@@ -126,7 +126,7 @@ void cTile::release()
 void cTile::makeCopy()
 {
     if (!m_picture || m_picture->image().isNull()) {
-        Services::get<MessageBoxService>().Show(QStringLiteral("Error: Unable to create compatible DC, 1"),
+        Services::get<MessageBoxService>().show(QStringLiteral("Error: Unable to create compatible DC, 1"),
             MsgBoxStyleBits::Exclamation, QString());
         m_copy = QImage();
         return;

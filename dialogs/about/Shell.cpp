@@ -29,11 +29,11 @@ class BusyPointer {
 public:
     BusyPointer()
     {
-        SkipOnError([] { Screen::MousePointer(MousePointer::Hourglass); });
+        skipOnError([] { Screen::MousePointer(MousePointer::Hourglass); });
     }
     ~BusyPointer()
     {
-        SkipOnError([] { Screen::MousePointer(MousePointer::Default); });
+        skipOnError([] { Screen::MousePointer(MousePointer::Default); });
     }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;

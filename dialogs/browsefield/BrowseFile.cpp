@@ -193,13 +193,13 @@ void BrowseFile::OpenDialog()
     const bool open = d->dialogType == DialogType::OpenFile;
     request.kind = open ? FileDialogService::Kind::Open : FileDialogService::Kind::Save;
     request.title = Caption();
-    request.filters = FileDialogService::FiltersFromList(d->filter);
+    request.filters = FileDialogService::filtersFromList(d->filter);
     request.filterIndex = d->filterIndex - 1;
     request.fileName = d->fileName;
     request.initialFolder = d->path;
     request.flags = open ? kOpenFlags : kSaveFlags;
     const std::optional<FileDialogService::Answer> answer
-        = Services::get<FileDialogService>().Show(request, this);
+        = Services::get<FileDialogService>().show(request, this);
     if (!answer || answer->fileName.isEmpty())
         return;
     const QString fullName = answer->fileName;

@@ -50,7 +50,7 @@ public:
         const QPointer<TrayIcon> alive(q);
         record.callback = [alive](uint32_t message) {
             if (alive)
-                ErrorReport::Guard([&] { alive->trayMessage(message); });
+                ErrorReport::guard([&] { alive->trayMessage(message); });
         };
     }
 
@@ -63,7 +63,7 @@ public:
             QMetaObject::invokeMethod(
                 qApp,
                 [] {
-                    ErrorReport::Show(QStringLiteral(
+                    ErrorReport::show(QStringLiteral(
                         "The desktop has no notification area: the tray icon cannot be shown."));
                 },
                 Qt::QueuedConnection);
@@ -194,7 +194,7 @@ void TrayIcon::ShowSysMenu(int32_t hwnd)
     QWidget* window = nullptr;
     if (hwnd == 0) {
         window = this->window();
-    } else if (QWidget* widget = gdi::WidgetFromHandle(hwnd)) {
+    } else if (QWidget* widget = gdi::widgetFromHandle(hwnd)) {
         window = widget->window();
     }
     if (!window)

@@ -168,7 +168,7 @@ void CpuUsageControl::Private::draw(int32_t v)
     // 2. The label sits at the bottom of the gauge.
     const double gaugeHeight = picUsage->ScaleHeight();
     const float labelHeight = lblCpuUsage->Height() / Screen::TwipsPerPixelY();
-    SkipOnError([&] { lblCpuUsage->Top(float(gaugeHeight - labelHeight) * Screen::TwipsPerPixelY()); });
+    skipOnError([&] { lblCpuUsage->Top(float(gaugeHeight - labelHeight) * Screen::TwipsPerPixelY()); });
 
     const bool enabled = q->Surface().Enabled();
     const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
@@ -230,17 +230,17 @@ void CpuUsageControl::Private::layout()
     const float scaleWidth = float(client.width()) * tw;
     const float scaleHeight = float(client.height()) * Screen::TwipsPerPixelY();
     // A size that turns negative leaves that one assignment out.
-    SkipOnError([&] { fraUsage->Move(120, 90, 1250, scaleHeight - 90 - 90); });
-    SkipOnError([&] { picUsage->Move(120, 300, 990, fraUsage->Height() - 300 - 120); });
+    skipOnError([&] { fraUsage->Move(120, 90, 1250, scaleHeight - 90 - 90); });
+    skipOnError([&] { picUsage->Move(120, 300, 990, fraUsage->Height() - 300 - 120); });
     const float historyLeft = fraUsage->Left() + fraUsage->Width() + 120;
-    SkipOnError([&] {
+    skipOnError([&] {
         fraCPUHistory->Move(historyLeft, fraUsage->Top(), scaleWidth - historyLeft - 120, fraUsage->Height());
     });
-    SkipOnError([&] {
+    skipOnError([&] {
         picGraph->Move(picUsage->Left(), picUsage->Top(), fraCPUHistory->Width() - picUsage->Left() - 120,
             picUsage->Height());
     });
-    SkipOnError([&] {
+    skipOnError([&] {
         lblCpuUsage->Width(picUsage->Surface().ScaleX(
             picUsage->ScaleWidth(), picUsage->ScaleMode(), ControlSurface::vbTwips));
     });
@@ -296,7 +296,7 @@ CpuUsageControl::CpuUsageControl(QWidget* parent, Creation how)
     , d(std::make_unique<Private>(this))
 {
     connect(d->tmrRefresh, &TimerControl::Timer, this,
-        [this] { ErrorReport::Guard([this] { tmrRefresh_Timer(); }); });
+        [this] { ErrorReport::guard([this] { tmrRefresh_Timer(); }); });
     for (PictureBox* box : { d->picGraph, d->picUsage }) {
         connect(box, &PictureBox::Click, this, &CpuUsageControl::Click);
         connect(box, &PictureBox::DblClick, this, &CpuUsageControl::DblClick);
@@ -393,7 +393,7 @@ void CpuUsageControl::AboutBox()
     const QString text
         = QStringLiteral("Cpu Usage Monitor\n\n%1 %2\nPart of %1, controls for Qt Widgets applications.")
               .arg(QStringLiteral(KESTCONTROLS_PRODUCT_NAME), QStringLiteral(KESTCONTROLS_VERSION_STRING));
-    Services::get<MessageBoxService>().Show(
+    Services::get<MessageBoxService>().show(
         text, MsgBoxStyleBits::Information, QStringLiteral("About Cpu Usage Monitor"));
 }
 

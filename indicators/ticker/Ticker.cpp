@@ -401,7 +401,7 @@ Ticker::Ticker(QWidget* parent, Creation how)
     Surface().ScaleMode(ControlSurface::vbPixels);
     Surface().AutoRedraw(false);
     connect(d->tmrScroll, &TimerControl::Timer, this,
-        [this] { ErrorReport::Guard([this] { tmrScroll_Timer(); }); });
+        [this] { ErrorReport::guard([this] { tmrScroll_Timer(); }); });
     setCanGetFocus(false); // a ticker shows no focus; clicks on its hot spots still arrive
     initialize(how);
 }

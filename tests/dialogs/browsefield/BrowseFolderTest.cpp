@@ -165,7 +165,7 @@ TEST(SpecialFoldersTest, ThePlatformsFoldersComeFromTheUserDirectories)
     VolumesService& real = *platform;
     EXPECT_EQ(real.SpecialFolder(0), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     EXPECT_EQ(real.SpecialFolder(17), QStringLiteral("/"));
-    EXPECT_EQ(real.SpecialFolder(5), real.PersonalFolder());
+    EXPECT_EQ(real.SpecialFolder(5), real.personalFolder());
     EXPECT_EQ(real.SpecialFolder(2), QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
     for (int32_t none : { 6, 8, 18, 999 })
         EXPECT_TRUE(real.SpecialFolder(none).isEmpty()) << none;

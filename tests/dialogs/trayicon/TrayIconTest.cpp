@@ -35,7 +35,7 @@ std::shared_ptr<StdPicture> solidIcon(QRgb colour)
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(colour);
-    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image, StdPicture::PictureType::Icon);
 }
 
 // Every event as "Name(button)".
@@ -250,7 +250,7 @@ TEST(TrayIconTest, WithoutATrayItSaysSoOnceAndKeepsWorking)
     Running second;
     const auto& reported = TestKit::installed<MessageBoxDouble>().calls();
     EXPECT_TRUE(reported.empty()) << "said before the event loop runs";
-    Scheduler::instance().ProcessPendingMessages();
+    Scheduler::instance().processPendingMessages();
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_TRUE(reported[0].prompt.contains(QStringLiteral("notification area")));
     EXPECT_TRUE(tray().icons().empty());
@@ -274,8 +274,8 @@ TEST(TrayIconTest, ANewControlStartsVisibleWithoutSysMenuAndKeepsItsKeys)
     control.Enabled(false);
     PropertyBag bag;
     control.writeProperties(bag);
-    EXPECT_TRUE(bag.Contains(QStringLiteral("SysMenu"))); // false differs from the stored default
-    EXPECT_FALSE(bag.Contains(QStringLiteral("Visible")));
+    EXPECT_TRUE(bag.contains(QStringLiteral("SysMenu"))); // false differs from the stored default
+    EXPECT_FALSE(bag.contains(QStringLiteral("Visible")));
     TrayIcon copy(&form, Creation::Deferred);
     copy.readProperties(bag);
     EXPECT_EQ(copy.ToolTipText(), QStringLiteral("Kest"));

@@ -266,20 +266,20 @@ TEST(CheckGlyph, IconsAreDrawnOverTheKeyAndOtherPicturesAreRefused)
 {
     QImage scene(20, 20, QImage::Format_RGB32);
     scene.fill(Qt::black);
-    const HBITMAP bitmap = gdi::CreateBitmapFromImage(scene);
+    const HBITMAP bitmap = gdi::createBitmapFromImage(scene);
     const HDC dc = gdi::CreateCompatibleDC(0);
     const HGDIOBJ old = gdi::SelectObject(dc, bitmap);
 
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     icon.setPixel(3, 4, qRgb(10, 20, 30));
-    CheckGlyph::draw(dc, 2, StdPicture::FromImage(icon, StdPicture::PictureType::Icon), 0x00FFFFFF);
+    CheckGlyph::draw(dc, 2, StdPicture::fromImage(icon, StdPicture::PictureType::Icon), 0x00FFFFFF);
     EXPECT_EQ(gdi::GetPixel(dc, 3, 6), gdi::RGB(10, 20, 30));
     EXPECT_EQ(gdi::GetPixel(dc, 4, 6), gdi::RGB(255, 255, 255)); // clear: the background
     EXPECT_EQ(gdi::GetPixel(dc, 4, 0), gdi::RGB(0, 0, 0)); // outside the cell: untouched
 
     EXPECT_EQ(errorOf([&] {
-        CheckGlyph::draw(dc, 0, StdPicture::FromImage(icon, StdPicture::PictureType::Metafile), 0);
+        CheckGlyph::draw(dc, 0, StdPicture::fromImage(icon, StdPicture::PictureType::Metafile), 0);
     }),
         ErrorNumber::InvalidPicture);
     EXPECT_NO_THROW(CheckGlyph::draw(dc, 0, nullptr, 0));

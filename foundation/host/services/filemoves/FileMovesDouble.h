@@ -23,11 +23,11 @@ public:
     FileMovesDouble();
     ~FileMovesDouble() override;
 
-    Outcome Rename(const QByteArray& source, const QByteArray& destination) override;
-    Outcome Move(
+    Outcome rename(const QByteArray& source, const QByteArray& destination) override;
+    Outcome move(
         const QByteArray& source, const QByteArray& destination, const Progress& progress = {}) override;
 
-    void ScriptOutcome(Outcome outcome) { m_outcomes.push_back(std::move(outcome)); }
+    void scriptOutcome(Outcome outcome) { m_outcomes.push_back(std::move(outcome)); }
     const std::vector<Call>& calls() const { return m_calls; }
 
 private:
