@@ -112,7 +112,7 @@ void addDemoButtons(const QString& file, Form& form, bool live)
     DemoDialogs::addButtons(form);
     DemoFolders::root(form);
     GalleryFolder::fill(form);
-    GalleryLife::Start(form, live);
+    GalleryLife::start(form, live);
 }
 
 // A load error goes to a message box too, unless nobody could see one (off-screen, where it would

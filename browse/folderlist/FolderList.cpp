@@ -9,11 +9,11 @@
 #include "foundation/format/LeadingNumber.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/fileicons/FileIconService.h"
 #include "foundation/host/services/volumes/VolumesService.h"
 
@@ -469,7 +469,7 @@ int32_t FolderList::GetSize()
 
 QString FolderList::FolderLocation(int32_t& lFolder)
 {
-    return Services::get<VolumesService>().SpecialFolder(lFolder);
+    return Services::get<VolumesService>().specialFolder(lFolder);
 }
 
 void FolderList::SetFolderLocation(int32_t lFolder)

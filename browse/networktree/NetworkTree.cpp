@@ -364,13 +364,13 @@ void NetworkTree::Private::read(Node* node)
     NetworkService::Folders folders;
     bool opened = false;
     if (node->SelectedImage() == kShare) {
-        folders = Services::get<NetworkService>().ListFolders(key);
+        folders = Services::get<NetworkService>().listFolders(key);
         opened = folders.ok;
     }
     if ((node->SelectedImage() == kShare && opened) || node->SelectedImage() == kFolder) {
         if (!step("TV_Expand", [&] {
                 if (node->SelectedImage() == kFolder)
-                    folders = Services::get<NetworkService>().ListFolders(key);
+                    folders = Services::get<NetworkService>().listFolders(key);
                 node->ExpandedImage(QStringLiteral("op"));
                 for (const QString& name : std::as_const(folders.names)) {
                     const QString childKey = key + kBackslash + name;
@@ -427,7 +427,7 @@ void NetworkTree::Path(const QString& path)
         return;
     bool found = false;
     if (path.startsWith(QLatin1String("\\\\"))) {
-        found = Services::get<NetworkService>().ListFolders(path).ok;
+        found = Services::get<NetworkService>().listFolders(path).ok;
     } else {
         struct stat info { };
         found = !path.endsWith(QLatin1Char('/')) && ::lstat(path.toUtf8().constData(), &info) == 0;

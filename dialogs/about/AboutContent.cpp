@@ -114,8 +114,8 @@ void AboutContent::StartSysInfo()
 {
     StartProgramService& programs = Services::get<StartProgramService>();
     for (const QString& name : systemInfoPrograms()) {
-        const QString path = programs.FindProgram(name);
-        if (!path.isEmpty() && programs.StartProgram(path, {}))
+        const QString path = programs.findProgram(name);
+        if (!path.isEmpty() && programs.startProgram(path, {}))
             return;
     }
     Services::get<MessageBoxService>().show(

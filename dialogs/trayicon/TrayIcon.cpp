@@ -1,13 +1,13 @@
 #include "dialogs/trayicon/TrayIcon.h"
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
-#include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/services/notificationarea/NotificationAreaService.h"
 
 #include <QCoreApplication>
@@ -59,7 +59,7 @@ public:
         NA& area = Services::get<NotificationAreaService>();
         // Said once the event loop runs, so that a form that adds its icon while it loads shows
         // first and the notice does not hold up its showing.
-        if (message == NA::NIM_ADD && !area.IsAvailable() && area.firstUnavailableNotice())
+        if (message == NA::NIM_ADD && !area.isAvailable() && area.firstUnavailableNotice())
             QMetaObject::invokeMethod(
                 qApp,
                 [] {
@@ -200,7 +200,7 @@ void TrayIcon::ShowSysMenu(int32_t hwnd)
     if (!window)
         return;
     NA& area = Services::get<NotificationAreaService>();
-    area.TrackSystemMenu(window, area.GetCursorPos());
+    area.trackSystemMenu(window, area.GetCursorPos());
 }
 
 // ---- Mouse messages -----------------------------------------------------------------------------

@@ -1,21 +1,21 @@
 #include "indicators/cpuusage/CpuUsageControl.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/Frame.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/children/Frame.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/children/Label.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
-#include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 #include "foundation/host/services/processorcounters/ProcessorCountersService.h"
 
 #include "ProductInfo.h"
@@ -250,13 +250,13 @@ void CpuUsageControl::Private::layout()
 
 bool CpuUsageControl::Private::takeBaseline()
 {
-    previous = Services::get<ProcessorCountersService>().Read();
+    previous = Services::get<ProcessorCountersService>().read();
     return previous.has_value();
 }
 
 int32_t CpuUsageControl::Private::sample()
 {
-    const std::optional<ProcessorCounters> now = Services::get<ProcessorCountersService>().Read();
+    const std::optional<ProcessorCounters> now = Services::get<ProcessorCountersService>().read();
     if (!now || now->processors <= 0)
         return kFailed;
     const std::optional<ProcessorCounters> before = previous;
@@ -270,10 +270,10 @@ int32_t CpuUsageControl::Private::sample()
         return kFailed; // a counter went backwards (or wrapped): nothing can be measured
     if (dTime == 0)
         return current; // no time has passed, so nothing was measured: the value stands
-    return LoadFor(dIdle, dTime, now->processors);
+    return loadFor(dIdle, dTime, now->processors);
 }
 
-int32_t CpuUsageControl::LoadFor(int64_t dIdle, int64_t dTime, int32_t processors)
+int32_t CpuUsageControl::loadFor(int64_t dIdle, int64_t dTime, int32_t processors)
 {
     if (processors <= 0)
         return kFailed;

@@ -122,7 +122,7 @@ TEST_F(NetworkTreeTest, ExpandingReadsEachLevelWithTagsAndPlaceholders)
 
 TEST_F(NetworkTreeTest, AnAdministrativeShareAndAShareThatDoesNotOpenAreReadAsContainers)
 {
-    network().ScriptResource(QStringLiteral("\\\\SRV"),
+    network().scriptResource(QStringLiteral("\\\\SRV"),
         NetworkDouble::record(NetworkService::Share, QStringLiteral("\\\\SRV\\closed")));
     NetworkTree tree;
     openServer(tree);
@@ -170,11 +170,11 @@ TEST_F(NetworkTreeTest, SetNodeVisibleSelectsAndExpandsALoadedNodeWithOrWithoutT
 
 TEST_F(NetworkTreeTest, AFailedLevelIsReadAgainAtTheNextEnumerate)
 {
-    network().ScriptFailure(QString());
+    network().scriptFailure(QString());
     NetworkTree tree;
     tree.Enumerate();
     EXPECT_EQ(node(tree, QStringLiteral("Network")).Children(), 0);
-    network().ScriptFailure(QString(), false);
+    network().scriptFailure(QString(), false);
     tree.Enumerate();
     EXPECT_EQ(childKeys(node(tree, QStringLiteral("Network"))), (QStringList { "SMB Network" }));
 }

@@ -7,16 +7,16 @@
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/notificationarea/NotificationAreaDouble.h"
 
+#include "testkit/Doubles.h"
 #include "testkit/TestWorld.h"
 #include "testkit/VirtualTime.h"
-#include "testkit/Doubles.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ struct Running {
     }
     bool send(std::initializer_list<uint32_t> messages)
     {
-        return tray().Send(control->Surface().hWnd(), 1, messages);
+        return tray().send(control->Surface().hWnd(), 1, messages);
     }
     Form form;
     TrayIcon* control;
@@ -121,7 +121,7 @@ TEST(TrayIconTest, WithSysMenuARightClickOpensTheFormsMenuAtTheCursor)
     Running running; // SysMenu is stored true unless written otherwise
     EXPECT_TRUE(running.control->SysMenu());
     EventLog log(*running.control);
-    tray().ScriptCursorPos(QPoint(640, 470));
+    tray().scriptCursorPos(QPoint(640, 470));
     running.send({ 516, 517 });
     EXPECT_EQ(log.take(), QStringList { QStringLiteral("MouseDown(2)") });
     ASSERT_EQ(tray().menus().size(), 1u);
@@ -245,7 +245,7 @@ TEST(TrayIconTest, ANewIconShowsInTheTrayAtOnce)
 
 TEST(TrayIconTest, WithoutATrayItSaysSoOnceAndKeepsWorking)
 {
-    tray().ScriptAvailable(false);
+    tray().scriptAvailable(false);
     Running first;
     Running second;
     const auto& reported = TestKit::installed<MessageBoxDouble>().calls();

@@ -5,24 +5,22 @@
 #include "input/checkbox/KestCheckBox.h"
 #include "input/checkbox/CheckGlyph_p.h"
 
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/children/Label.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/cursor/CursorDouble.h"
-#include "testkit/VirtualTime.h"
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
-#include "testkit/PixelProbe.h"
 #include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
+#include "testkit/VirtualTime.h"
 
 #include <QTest>
 #include <cmath>
@@ -68,7 +66,7 @@ protected:
     COLORREF glyphPixel(int x, int y) { return TestKit::pixelAt(box->Surface().image(), x, glyphTop() + y); }
 
     QPoint inside() const { return box->mapToGlobal(QPoint(5, 5)); }
-    void cursorAt(QPoint global) { TestKit::installed<CursorDouble>().ScriptPos(global); }
+    void cursorAt(QPoint global) { TestKit::installed<CursorDouble>().scriptPos(global); }
     void press() { QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5)); }
     void release() { QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5)); }
 

@@ -20,7 +20,7 @@ bool QtHelp::showHelp(const QString& path, uint32_t /*command*/, uint32_t /*cont
     const QString file = path.section(QLatin1Char('>'), 0, 0).trimmed();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
-    return Services::get<StartProgramService>().OpenUrl(
+    return Services::get<StartProgramService>().openUrl(
         QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 

@@ -16,7 +16,7 @@ public:
         ++m_personalCalls;
         return m_personal;
     }
-    QString SpecialFolder(int32_t csidl) override
+    QString specialFolder(int32_t csidl) override
     {
         m_specialAsked.push_back(csidl);
         const auto found = m_special.find(csidl);
@@ -30,7 +30,7 @@ public:
 
     void scriptPersonalFolder(const QString& path) { m_personal = path; }
     // The folder a shell folder number answers; numbers not scripted have none.
-    void ScriptSpecialFolder(int32_t csidl, const QString& path) { m_special[csidl] = path; }
+    void scriptSpecialFolder(int32_t csidl, const QString& path) { m_special[csidl] = path; }
     const std::vector<int32_t>& specialFoldersAsked() const { return m_specialAsked; }
     void scriptVolumes(std::vector<Volume> volumes) { m_volumes = std::move(volumes); }
     int personalFolderCalls() const { return m_personalCalls; }

@@ -6,7 +6,7 @@ namespace KestControls {
 
 VolumesService::~VolumesService() = default;
 
-QString VolumesService::SpecialFolder(int32_t csidl)
+QString VolumesService::specialFolder(int32_t csidl)
 {
     QStandardPaths::StandardLocation location;
     switch (csidl) {

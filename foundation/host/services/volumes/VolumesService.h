@@ -38,7 +38,7 @@ public:
     // drives 17 the file-system root "/" (every volume is mounted below it). The network
     // neighbourhood 18, favourites 6 and recent documents 8 have no folder here.
     // Implementations that only place the personal folder keep this mapping (on QStandardPaths).
-    virtual QString SpecialFolder(int32_t csidl);
+    virtual QString specialFolder(int32_t csidl);
     // The mounted volumes, ordered by mount point.
     virtual std::vector<Volume> volumes() = 0;
 };
