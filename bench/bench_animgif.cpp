@@ -43,7 +43,7 @@ QByteArray makeGif()
             frame.pixels[i] = uint8_t((i / kWidth + i % kWidth + size_t(k) * 3) & 0xFF);
         spec.frames.push_back(std::move(frame));
     }
-    return KestTest::BuildGif(spec);
+    return KestTest::buildGif(spec);
 }
 
 void BM_AnimGif(benchmark::State& state)

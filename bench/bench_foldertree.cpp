@@ -33,8 +33,8 @@ QString bigFolder()
 
 class BenchVolumes final : public VolumesService {
 public:
-    QString PersonalFolder() override { return {}; }
-    std::vector<Volume> Volumes() override
+    QString personalFolder() override { return {}; }
+    std::vector<Volume> volumes() override
     {
         return { { g_root->path() + "/", "Bench disk", DriveKind::Fixed } };
     }

@@ -26,13 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     std::unique_ptr<KestControls::Form> form;
     try {
-        form = KestControls::FormFile::LoadFromData(bytes, QStringLiteral("fuzz.kfm"));
+        form = KestControls::FormFile::loadFromData(bytes, QStringLiteral("fuzz.kfm"));
     } catch (const KestControls::FormFileError&) {
         return 0; // a refusal is a correct answer
     }
     // What loaded must save, and what was saved must load again: an exception escaping here
     // ends the run as a finding.
-    const QByteArray saved = KestControls::FormFile::SaveToData(*form);
-    KestControls::FormFile::LoadFromData(saved, QStringLiteral("saved.kfm"));
+    const QByteArray saved = KestControls::FormFile::saveToData(*form);
+    KestControls::FormFile::loadFromData(saved, QStringLiteral("saved.kfm"));
     return 0;
 }

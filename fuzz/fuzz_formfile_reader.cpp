@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             || control.width > FormFile::MaxExtentTwips || control.height < 0
             || control.height > FormFile::MaxExtentTwips)
             std::abort();
-        for (const QJsonValue& pair : control.properties.ToJson())
+        for (const QJsonValue& pair : control.properties.toJson())
             readEveryWay(control.properties, pair.toArray().at(0).toString());
     }
     return 0;

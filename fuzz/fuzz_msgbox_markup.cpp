@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     box.Move(0, 0, 4260, 800);
     box.Text(prompt);
     const QString before = box.Text();
-    KestControls::MsgBoxMarkup::Apply(box);
+    KestControls::MsgBoxMarkup::apply(box);
     // Tags are only ever taken out.
     if (box.Text().size() > before.size() || box.SelStart() != 0)
         std::abort();

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes
         = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     qsizetype characters = 0;
-    for (const KestControls::RtfReader::Run& run : KestControls::RtfReader::Read(bytes)) {
+    for (const KestControls::RtfReader::Run& run : KestControls::RtfReader::read(bytes)) {
         if (run.text.isEmpty())
             std::abort(); // runs are made for characters only
         characters += run.text.size();

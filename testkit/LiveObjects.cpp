@@ -20,7 +20,7 @@ std::string liveObjectsText(const std::map<gdi::ObjectType, int>& objects)
             continue;
         if (!text.empty())
             text += ", ";
-        text += gdi::ObjectTypeName(type);
+        text += gdi::objectTypeName(type);
         text += ' ';
         text += std::to_string(count);
     }
@@ -28,13 +28,13 @@ std::string liveObjectsText(const std::map<gdi::ObjectType, int>& objects)
 }
 
 LiveObjectsSnapshot::LiveObjectsSnapshot()
-    : m_before(alive(gdi::LiveObjects()))
+    : m_before(alive(gdi::liveObjects()))
 {
 }
 
 std::string LiveObjectsSnapshot::changes() const
 {
-    const auto now = alive(gdi::LiveObjects());
+    const auto now = alive(gdi::liveObjects());
     if (now == m_before)
         return {};
     return "before " + liveObjectsText(m_before) + ", now " + liveObjectsText(now);

@@ -20,7 +20,7 @@ QString withoutMnemonic(QString text)
 
 void answerNextModal(const QString& caption, ModalSeen* seen)
 {
-    Form::SetModalHook([caption, seen](Form& form) {
+    Form::setModalHook([caption, seen](Form& form) {
         QAbstractButton* chosen = nullptr;
         ModalSeen shown { form.windowTitle(), {} };
         for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {

@@ -20,7 +20,7 @@ COLORREF pixelAt(const QImage& image, int x, int y)
 
 QImage imageOf(HDC hdc)
 {
-    const QImage* image = gdi::DcImage(hdc);
+    const QImage* image = gdi::dcImage(hdc);
     return image ? image->copy() : QImage();
 }
 

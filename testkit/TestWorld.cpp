@@ -96,7 +96,7 @@ void pinApplication()
     installVirtualTime(startOfTime());
     installDoubles();
     // A modal form still open after its test hook has been closed by the host: the test failed.
-    Form::SetLeftOpenHandler([](Form& form) {
+    Form::setLeftOpenHandler([](Form& form) {
         const QString message
             = QStringLiteral("modal form \"%1\" (%2) was left open by the test's modal hook")
                   .arg(form.windowTitle(), QString::fromUtf8(form.metaObject()->className()));
@@ -111,7 +111,7 @@ void resetWorld()
 {
     installVirtualTime(startOfTime());
     installDoubles();
-    Form::SetModalHook({});
+    Form::setModalHook({});
 }
 
 void setFailureHandler(std::function<void(const QString& message)> handler)

@@ -82,8 +82,8 @@ private:
     void fire(TimerId id)
     {
         Scheduler& scheduler = Scheduler::instance();
-        if (!scheduler.IsActive(id)) {
-            scheduler.Stop(id); // its context died: dropped without moving the clock
+        if (!scheduler.isActive(id)) {
+            scheduler.stop(id); // its context died: dropped without moving the clock
             m_timers.erase(id);
             return;
         }

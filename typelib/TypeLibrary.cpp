@@ -76,17 +76,17 @@ TypeLibrary::Registration::Registration(const Enumeration& described)
     enumerationTable().push_back(&described);
 }
 
-std::vector<const TypeLibrary::Class*> TypeLibrary::Classes()
+std::vector<const TypeLibrary::Class*> TypeLibrary::classes()
 {
     return sortedByName(classTable());
 }
 
-std::vector<const TypeLibrary::Enumeration*> TypeLibrary::Enumerations()
+std::vector<const TypeLibrary::Enumeration*> TypeLibrary::enumerations()
 {
     return sortedByName(enumerationTable());
 }
 
-const TypeLibrary::Class* TypeLibrary::FindClass(const QString& name)
+const TypeLibrary::Class* TypeLibrary::findClass(const QString& name)
 {
     for (const Class* described : classTable()) {
         if (name == QLatin1String(described->name))
@@ -95,7 +95,7 @@ const TypeLibrary::Class* TypeLibrary::FindClass(const QString& name)
     return nullptr;
 }
 
-const TypeLibrary::Enumeration* TypeLibrary::FindEnumeration(const QString& name)
+const TypeLibrary::Enumeration* TypeLibrary::findEnumeration(const QString& name)
 {
     for (const Enumeration* described : enumerationTable()) {
         if (name == QLatin1String(described->name))
@@ -104,7 +104,7 @@ const TypeLibrary::Enumeration* TypeLibrary::FindEnumeration(const QString& name
     return nullptr;
 }
 
-QString TypeLibrary::CppEnumeratorName(const QString& enumerationName, const QString& listedName)
+QString TypeLibrary::cppEnumeratorName(const QString& enumerationName, const QString& listedName)
 {
     QString name = listedName;
     name.remove(QLatin1Char(' '));
@@ -143,17 +143,17 @@ const char* TypeLibrary::accessName(Access access)
     return "";
 }
 
-void TypeLibrary::Print(QTextStream& out)
+void TypeLibrary::print(QTextStream& out)
 {
     out << "library " << KESTCONTROLS_PRODUCT_NAME << ' ' << KESTCONTROLS_VERSION_STRING << '\n';
 
-    for (const Enumeration* enumeration : Enumerations()) {
+    for (const Enumeration* enumeration : enumerations()) {
         out << "\nenum " << enumeration->name << '\n';
         for (const EnumValue& value : enumeration->values)
             out << "    " << listedName(value.listedName) << " = " << value.value << '\n';
     }
 
-    for (const Class* described : Classes()) {
+    for (const Class* described : classes()) {
         out << '\n' << kindName(described->kind) << ' ' << described->name;
         if (described->caption)
             out << "  (caption \"" << described->caption << "\")";
@@ -180,11 +180,11 @@ void TypeLibrary::Print(QTextStream& out)
     }
 }
 
-QString TypeLibrary::Text()
+QString TypeLibrary::text()
 {
     QString text;
     QTextStream out(&text);
-    Print(out);
+    print(out);
     out.flush();
     return text;
 }

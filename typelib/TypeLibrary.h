@@ -85,19 +85,19 @@ public:
     };
 
     // Sorted by name.
-    static std::vector<const Class*> Classes();
-    static std::vector<const Enumeration*> Enumerations();
-    static const Class* FindClass(const QString& name);
-    static const Enumeration* FindEnumeration(const QString& name);
+    static std::vector<const Class*> classes();
+    static std::vector<const Enumeration*> enumerations();
+    static const Class* findClass(const QString& name);
+    static const Enumeration* findEnumeration(const QString& name);
 
     // The C++ enumerator of a listed constant: blanks removed, and the enumeration's name put
     // in front where the result would start with a digit ("3D" of KestTextBoxAppearance is
     // KestTextBoxAppearance3D).
-    static QString CppEnumeratorName(const QString& enumerationName, const QString& listedName);
+    static QString cppEnumeratorName(const QString& enumerationName, const QString& listedName);
 
     // The whole library as readable text (what `kestform typelib` prints).
-    static void Print(QTextStream& out);
-    static QString Text();
+    static void print(QTextStream& out);
+    static QString text();
 
     static const char* kindName(ClassKind kind);
     static const char* accessName(Access access);

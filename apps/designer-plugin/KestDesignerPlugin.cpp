@@ -163,7 +163,7 @@ void KestWidgetPlugin::measure() const
 KestWidgetCollection::KestWidgetCollection(QObject* parent)
     : QObject(parent)
 {
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes()) {
+    for (const TypeLibrary::Class* described : TypeLibrary::classes()) {
         const QString typeName = QString::fromUtf8(described->name);
         if (described->kind != TypeLibrary::ClassKind::Control
             || !TypeRegistry::instance().contains(typeName))

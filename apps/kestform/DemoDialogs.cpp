@@ -1,7 +1,7 @@
 #include "apps/kestform/DemoDialogs.h"
 
-#include "dialogs/balloon/Balloon.h"
 #include "dialogs/about/ISetup.h"
+#include "dialogs/balloon/Balloon.h"
 #include "dialogs/inputbox/InputBoxPreview.h"
 #include "dialogs/inputbox/UIInputBox.h"
 #include "dialogs/kestmsgbox/UIGlobals.h"
@@ -26,13 +26,13 @@ constexpr MsgBoxStyle kRichButtons
 
 } // namespace
 
-int DemoDialogs::ShowMessageBox()
+int DemoDialogs::showMessageBox()
 {
     UIMsgBox box;
     return int(box.KestMsgBox(kRichPrompt, kRichButtons, QStringLiteral("KestControls"), nullptr, true));
 }
 
-int DemoDialogs::ShowInputBox()
+int DemoDialogs::showInputBox()
 {
     UIInputBox box;
     QString name = QStringLiteral("Kestrel");
@@ -45,7 +45,7 @@ int DemoDialogs::ShowInputBox()
     return int(answer);
 }
 
-int DemoDialogs::ShowGlobals()
+int DemoDialogs::showGlobals()
 {
     QString city;
     const int16_t answer = Globals::KestInputBox(QStringLiteral("Where do you live?"),
@@ -56,13 +56,13 @@ int DemoDialogs::ShowGlobals()
     return answer;
 }
 
-int DemoDialogs::ShowAbout()
+int DemoDialogs::showAbout()
 {
     ISetup().ShowAbout();
     return 0;
 }
 
-void DemoDialogs::AddButtons(Form& gallery)
+void DemoDialogs::addButtons(Form& gallery)
 {
     struct Entry {
         const char* name;
@@ -70,10 +70,10 @@ void DemoDialogs::AddButtons(Form& gallery)
         int (*run)();
     };
     const Entry entries[] = {
-        { "cmdDemoMsgBox", QStringLiteral("Message box..."), &ShowMessageBox },
-        { "cmdDemoInputBox", QStringLiteral("Input box..."), &ShowInputBox },
-        { "cmdDemoGlobals", QStringLiteral("Global functions..."), &ShowGlobals },
-        { "cmdDemoAbout", QStringLiteral("About..."), &ShowAbout },
+        { "cmdDemoMsgBox", QStringLiteral("Message box..."), &showMessageBox },
+        { "cmdDemoInputBox", QStringLiteral("Input box..."), &showInputBox },
+        { "cmdDemoGlobals", QStringLiteral("Global functions..."), &showGlobals },
+        { "cmdDemoAbout", QStringLiteral("About..."), &showAbout },
     };
     float left = 240;
     for (const Entry& entry : entries) {
@@ -102,7 +102,7 @@ void DemoDialogs::AddButtons(Form& gallery)
     QObject::connect(button, &CommandButton::Click, balloon, [balloon] { balloon->Show(); });
 }
 
-int DemoDialogs::RenderPictures(const QString& folder, QTextStream& err)
+int DemoDialogs::renderPictures(const QString& folder, QTextStream& err)
 {
     MsgBoxPreviewArguments message;
     message.Prompt = kRichPrompt;
@@ -118,8 +118,8 @@ int DemoDialogs::RenderPictures(const QString& folder, QTextStream& err)
 
     const QDir dir(folder);
     const std::pair<QString, QImage> pictures[] = {
-        { dir.filePath(QStringLiteral("msgbox.png")), RenderMsgBox(message) },
-        { dir.filePath(QStringLiteral("inputbox.png")), RenderInputBox(input) },
+        { dir.filePath(QStringLiteral("msgbox.png")), renderMsgBox(message) },
+        { dir.filePath(QStringLiteral("inputbox.png")), renderInputBox(input) },
     };
     int failed = 0;
     for (const auto& [path, image] : pictures) {

@@ -16,21 +16,21 @@ namespace KestForm {
 class DemoDialogs {
 public:
     // Rich text with markup, an icon, three buttons and Help, in the message box.
-    static int ShowMessageBox();
+    static int showMessageBox();
     // A prompt, an icon and a value, in the input box; the answer is echoed in a message box.
-    static int ShowInputBox();
+    static int showInputBox();
     // The global functions: an input box, then a message box with what was typed.
-    static int ShowGlobals();
+    static int showGlobals();
 
     // ISetup's About dialog.
-    static int ShowAbout();
+    static int showAbout();
 
     // A row of buttons along the gallery's bottom edge that open the four, and one that pops
     // a balloon.
-    static void AddButtons(KestControls::Form& gallery);
+    static void addButtons(KestControls::Form& gallery);
 
     // msgbox.png and inputbox.png in `folder`; 0 when both were written.
-    static int RenderPictures(const QString& folder, QTextStream& err);
+    static int renderPictures(const QString& folder, QTextStream& err);
 
     DemoDialogs() = delete;
 };

@@ -21,8 +21,8 @@ public:
         : m_root(root)
     {
     }
-    QString PersonalFolder() override { return m_root + QStringLiteral("/Documents"); }
-    std::vector<Volume> Volumes() override
+    QString personalFolder() override { return m_root + QStringLiteral("/Documents"); }
+    std::vector<Volume> volumes() override
     {
         return { { m_root + QStringLiteral("/Disk/"), QStringLiteral("Gallery disk"), DriveKind::Fixed } };
     }
@@ -52,7 +52,7 @@ QTemporaryDir& folders()
 
 } // namespace
 
-void DemoFolders::Root(KestControls::Form& gallery)
+void DemoFolders::root(KestControls::Form& gallery)
 {
     const QList<KestControls::FolderTree*> trees = gallery.findChildren<KestControls::FolderTree*>();
     if (trees.isEmpty() || !folders().isValid())

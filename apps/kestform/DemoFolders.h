@@ -13,7 +13,7 @@ class DemoFolders {
 public:
     // Makes the folders (once per run), points the volumes service at them and loads every
     // folder tree of the gallery.
-    static void Root(KestControls::Form& gallery);
+    static void root(KestControls::Form& gallery);
 
     DemoFolders() = delete;
 };

@@ -79,15 +79,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
-            m_designer->Select(m_designer->controlAt(event->position().toPoint()));
+            m_designer->select(m_designer->controlAt(event->position().toPoint()));
         setFocus(Qt::MouseFocusReason);
         event->accept();
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton) {
-            m_designer->Select(m_designer->controlAt(event->position().toPoint()));
-            m_designer->ShowProperties();
+            m_designer->select(m_designer->controlAt(event->position().toPoint()));
+            m_designer->showProperties();
         }
         event->accept();
     }
@@ -111,10 +111,10 @@ protected:
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            m_designer->ShowProperties();
+            m_designer->showProperties();
             break;
         case Qt::Key_Escape:
-            m_designer->Select(nullptr);
+            m_designer->select(nullptr);
             break;
         default:
             // Keys the designer has no use for go no further either: the form would hand them
@@ -134,7 +134,7 @@ protected:
         const qsizetype count = qsizetype(controls.size());
         qsizetype index = at == controls.end() ? (next ? -1 : count) : qsizetype(at - controls.begin());
         index = (index + (next ? 1 : -1) + count) % count;
-        m_designer->Select(controls[size_t(index)]);
+        m_designer->select(controls[size_t(index)]);
         return true;
     }
 
@@ -205,15 +205,15 @@ public:
         file->addAction(closeAction);
         window->menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(propertiesAction);
 
-        QObject::connect(saveAction, &QAction::triggered, q, [this] { q->Save(); });
-        QObject::connect(saveAsAction, &QAction::triggered, q, [this] { q->SaveAs(); });
-        QObject::connect(propertiesAction, &QAction::triggered, q, [this] { q->ShowProperties(); });
+        QObject::connect(saveAction, &QAction::triggered, q, [this] { q->save(); });
+        QObject::connect(saveAsAction, &QAction::triggered, q, [this] { q->saveAs(); });
+        QObject::connect(propertiesAction, &QAction::triggered, q, [this] { q->showProperties(); });
         QObject::connect(closeAction, &QAction::triggered, window.get(), &QWidget::close);
         QObject::connect(list, &QListWidget::currentRowChanged, q, [this](int row) {
             const std::vector<UserControl*> controls = q->controls();
-            q->Select(row >= 0 && row < int(controls.size()) ? controls[size_t(row)] : nullptr);
+            q->select(row >= 0 && row < int(controls.size()) ? controls[size_t(row)] : nullptr);
         });
-        QObject::connect(list, &QListWidget::itemActivated, q, [this] { q->ShowProperties(); });
+        QObject::connect(list, &QListWidget::itemActivated, q, [this] { q->showProperties(); });
         window->installEventFilter(q);
         updateState();
     }
@@ -224,7 +224,7 @@ public:
         list->clear();
         for (UserControl* control : q->controls())
             list->addItem(
-                QStringLiteral("%1 (%2)").arg(control->objectName(), control->Extender().TypeName()));
+                QStringLiteral("%1 (%2)").arg(control->objectName(), control->Extender().typeName()));
         list->setCurrentRow(-1);
     }
 
@@ -255,7 +255,7 @@ public:
 
     void report(const QString& text) const
     {
-        Services::get<KestControls::MessageBoxService>().Show(
+        Services::get<KestControls::MessageBoxService>().show(
             text, KestControls::MsgBoxStyleBits::Critical, kTitle);
     }
 
@@ -265,11 +265,11 @@ public:
         if (!modified)
             return true;
         using namespace KestControls::MsgBoxResultValue;
-        const int32_t answer = Services::get<KestControls::MessageBoxService>().Show(
+        const int32_t answer = Services::get<KestControls::MessageBoxService>().show(
             QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()),
             3 + KestControls::MsgBoxStyleBits::Exclamation, kTitle);
         if (answer == Yes)
-            return q->Save();
+            return q->save();
         return answer == No;
     }
 
@@ -310,9 +310,9 @@ FormDesigner::~FormDesigner()
     d->form.reset();
 }
 
-void FormDesigner::Open(const QString& path)
+void FormDesigner::open(const QString& path)
 {
-    std::unique_ptr<Form> loaded = FormFile::Load(path, KestControls::FormLoadOptions { false });
+    std::unique_ptr<Form> loaded = FormFile::load(path, KestControls::FormLoadOptions { false });
     delete d->sheet.data();
     d->selected = nullptr;
     if (d->form) {
@@ -333,7 +333,7 @@ void FormDesigner::Open(const QString& path)
     emit selectionChanged(nullptr);
 }
 
-void FormDesigner::Show()
+void FormDesigner::show()
 {
     if (!d->form)
         return;
@@ -407,7 +407,7 @@ UserControl* FormDesigner::selected() const
     return d->selected;
 }
 
-void FormDesigner::Select(UserControl* control)
+void FormDesigner::select(UserControl* control)
 {
     if (control && (!d->form || control->parent() != d->form.get()))
         return;
@@ -427,13 +427,13 @@ void FormDesigner::Select(UserControl* control)
     emit selectionChanged(control);
 }
 
-PropertySheet* FormDesigner::ShowProperties()
+PropertySheet* FormDesigner::showProperties()
 {
     if (!d->selected)
         return nullptr;
     if (!d->hasPages(d->selected)) {
         d->note(QStringLiteral("%1 (%2) has no property pages.")
-                    .arg(d->selected->objectName(), d->selected->Extender().TypeName()));
+                    .arg(d->selected->objectName(), d->selected->Extender().typeName()));
         return nullptr;
     }
     if (d->sheet) {
@@ -468,14 +468,14 @@ bool FormDesigner::isModified() const
     return d->modified;
 }
 
-bool FormDesigner::Save()
+bool FormDesigner::save()
 {
     if (!d->form)
         return false;
     try {
-        FormFile::Save(*d->form, d->path);
+        FormFile::save(*d->form, d->path);
     } catch (const FormFileError& error) {
-        d->report(error.Message());
+        d->report(error.message());
         return false;
     } catch (const std::exception& error) {
         d->report(QStringLiteral("%1: %2").arg(d->path, QString::fromLocal8Bit(error.what())));
@@ -485,7 +485,7 @@ bool FormDesigner::Save()
     return true;
 }
 
-bool FormDesigner::SaveAs()
+bool FormDesigner::saveAs()
 {
     if (!d->form)
         return false;
@@ -493,21 +493,21 @@ bool FormDesigner::SaveAs()
     KestControls::FileDialogService::Request request;
     request.kind = KestControls::FileDialogService::Kind::Save;
     request.title = QStringLiteral("Save Form As");
-    request.filters = KestControls::FileDialogService::FiltersFromList(kFormFilter);
+    request.filters = KestControls::FileDialogService::filtersFromList(kFormFilter);
     request.defaultExt = QStringLiteral("kfm");
     request.fileName = d->path;
     request.flags = OverwritePrompt | HideReadOnly | PathMustExist;
-    const auto answer = Services::get<KestControls::FileDialogService>().Show(request, d->form.get());
-    return answer && SaveAs(answer->fileName);
+    const auto answer = Services::get<KestControls::FileDialogService>().show(request, d->form.get());
+    return answer && saveAs(answer->fileName);
 }
 
-bool FormDesigner::SaveAs(const QString& path)
+bool FormDesigner::saveAs(const QString& path)
 {
     if (!d->form)
         return false;
     const QString previous = d->path;
     d->path = path;
-    if (Save())
+    if (save())
         return true;
     d->path = previous;
     d->updateState();

@@ -37,9 +37,9 @@ public:
 
     // Loads a form file for designing, replacing the form designed before. Throws
     // KestControls::FormFileError (and keeps the form it had) when the file cannot be loaded.
-    void Open(const QString& path);
+    void open(const QString& path);
     // Shows the form and the designer's window.
-    void Show();
+    void show();
 
     KestControls::Form* form() const;
     QString filePath() const;
@@ -58,22 +58,22 @@ public:
 
     KestControls::UserControl* selected() const;
     // nullptr clears the selection; a control of another form is ignored.
-    void Select(KestControls::UserControl* control);
+    void select(KestControls::UserControl* control);
 
     // The selected control's property sheet, shown window-modal over the form; it returns at
     // once and the sheet is released when it closes. nullptr when nothing is selected or the
     // control's type has no property pages, which the status bar then says.
-    KestControls::PropertySheet* ShowProperties();
+    KestControls::PropertySheet* showProperties();
     KestControls::PropertySheet* propertySheet() const;
 
     // A persisted property changed since the form was loaded or saved.
     bool isModified() const;
     // Writes the form to its file. A refusal (or a file that cannot be written) is shown in the
     // host message box and changes nothing; false then.
-    bool Save();
+    bool save();
     // Asks for a file name in the file dialog, then saves there; false when cancelled or refused.
-    bool SaveAs();
-    bool SaveAs(const QString& path);
+    bool saveAs();
+    bool saveAs(const QString& path);
 
 signals:
     void selectionChanged(KestControls::UserControl* control);

@@ -42,7 +42,7 @@ std::unique_ptr<QTemporaryDir>& folder()
 
 } // namespace
 
-QString GalleryFolder::Path()
+QString GalleryFolder::path()
 {
     auto& dir = folder();
     if (dir)
@@ -70,16 +70,16 @@ QString GalleryFolder::Path()
     return root;
 }
 
-void GalleryFolder::Fill(KestControls::Form& form)
+void GalleryFolder::fill(KestControls::Form& form)
 {
     const auto lists = form.findChildren<KestControls::FolderList*>();
     if (lists.isEmpty())
         return;
-    const QString path = Path();
-    if (path.isEmpty())
+    const QString folder = path();
+    if (folder.isEmpty())
         return;
     for (KestControls::FolderList* list : lists) {
-        list->Path(path);
+        list->Path(folder);
         list->Populate();
     }
 }

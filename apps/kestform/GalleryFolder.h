@@ -14,9 +14,9 @@ namespace KestForm {
 class GalleryFolder {
 public:
     // Creates the folder (once per run) and lists it in every FolderList of the form.
-    static void Fill(KestControls::Form& form);
+    static void fill(KestControls::Form& form);
     // The folder's path, created on first use; "" when it could not be made.
-    static QString Path();
+    static QString path();
 
     GalleryFolder() = delete;
 };

@@ -8,7 +8,7 @@ namespace KestForm {
 
 using namespace KestControls;
 
-void GalleryLife::Start(Form& gallery, bool live)
+void GalleryLife::start(Form& gallery, bool live)
 {
     for (Ticker* ticker : gallery.findChildren<Ticker*>()) {
         ticker->AddItem(QStringLiteral("KestControls gallery"), QStringLiteral("title"));

@@ -12,7 +12,7 @@ namespace KestForm {
 
 class GalleryLife {
 public:
-    static void Start(KestControls::Form& gallery, bool live);
+    static void start(KestControls::Form& gallery, bool live);
 };
 
 } // namespace KestForm

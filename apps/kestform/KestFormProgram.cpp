@@ -7,8 +7,8 @@
 #include "apps/kestform/GalleryLife.h"
 
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/persistence/FormFile.h"
 #include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/persistence/FormFile.h"
 #include "typelib/TypeLibrary.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ using KestControls::FormFileError;
 
 const QString KestFormProgram::GalleryPath = QStringLiteral(":/forms/gallery.kfm");
 
-QString KestFormProgram::Usage()
+QString KestFormProgram::usage()
 {
     return QStringLiteral(
         "usage: kestform [FILE]              show a form (the gallery when no file is given)\n"
@@ -37,7 +37,7 @@ QString KestFormProgram::Usage()
         "       kestform typelib             print the type library\n");
 }
 
-std::optional<KestFormProgram::Command> KestFormProgram::ParseArguments(
+std::optional<KestFormProgram::Command> KestFormProgram::parseArguments(
     const QStringList& arguments, QString* error)
 {
     const auto wrong = [&](const QString& reason) -> std::optional<Command> {
@@ -94,7 +94,7 @@ std::optional<KestFormProgram::Command> KestFormProgram::ParseArguments(
     return command;
 }
 
-void KestFormProgram::ChoosePlatform()
+void KestFormProgram::choosePlatform()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -109,10 +109,10 @@ void addDemoButtons(const QString& file, Form& form, bool live)
 {
     if (QFileInfo(file).fileName() != QLatin1String("gallery.kfm"))
         return;
-    DemoDialogs::AddButtons(form);
-    DemoFolders::Root(form);
-    GalleryFolder::Fill(form);
-    GalleryLife::Start(form, live);
+    DemoDialogs::addButtons(form);
+    DemoFolders::root(form);
+    GalleryFolder::fill(form);
+    GalleryLife::start(form, live);
 }
 
 // A load error goes to a message box too, unless nobody could see one (off-screen, where it would
@@ -125,11 +125,11 @@ void reportLoadError(const QString& message)
 
 } // namespace
 
-int KestFormProgram::Render(const QString& file, const QString& png, QTextStream& err)
+int KestFormProgram::render(const QString& file, const QString& png, QTextStream& err)
 {
     QImage image;
     try {
-        const std::unique_ptr<Form> form = FormFile::Load(file);
+        const std::unique_ptr<Form> form = FormFile::load(file);
         addDemoButtons(file, *form, false);
         // Rendered, never shown on a real screen.
         form->setAttribute(Qt::WA_DontShowOnScreen);
@@ -137,7 +137,7 @@ int KestFormProgram::Render(const QString& file, const QString& png, QTextStream
         KestControls::DoEvents();
         image = form->grab().toImage();
     } catch (const FormFileError& error) {
-        err << error.Message() << '\n';
+        err << error.message() << '\n';
         return int(ExitCode::LoadFailed);
     } catch (const std::exception& error) {
         err << file << ": " << error.what() << '\n';
@@ -155,22 +155,22 @@ int KestFormProgram::Render(const QString& file, const QString& png, QTextStream
     return int(ExitCode::Ok);
 }
 
-int KestFormProgram::PrintTypeLibrary(QTextStream& out)
+int KestFormProgram::printTypeLibrary(QTextStream& out)
 {
-    KestControls::TypeLibrary::Print(out);
+    KestControls::TypeLibrary::print(out);
     out.flush();
     return int(ExitCode::Ok);
 }
 
-int KestFormProgram::Show(const QString& file, QTextStream& err)
+int KestFormProgram::show(const QString& file, QTextStream& err)
 {
     std::unique_ptr<Form> form;
     try {
-        form = FormFile::Load(file);
+        form = FormFile::load(file);
     } catch (const FormFileError& error) {
-        err << error.Message() << '\n';
+        err << error.message() << '\n';
         err.flush();
-        reportLoadError(error.Message());
+        reportLoadError(error.message());
         return int(ExitCode::LoadFailed);
     }
     addDemoButtons(file, *form, true);
@@ -178,47 +178,47 @@ int KestFormProgram::Show(const QString& file, QTextStream& err)
     return QApplication::exec();
 }
 
-int KestFormProgram::Design(const QString& file, QTextStream& err)
+int KestFormProgram::design(const QString& file, QTextStream& err)
 {
     FormDesigner designer;
     try {
-        designer.Open(file);
+        designer.open(file);
     } catch (const FormFileError& error) {
-        err << error.Message() << '\n';
+        err << error.message() << '\n';
         err.flush();
-        reportLoadError(error.Message());
+        reportLoadError(error.message());
         return int(ExitCode::LoadFailed);
     }
-    designer.Show();
+    designer.show();
     return QApplication::exec();
 }
 
-int KestFormProgram::Run(int argc, char** argv)
+int KestFormProgram::run(int argc, char** argv)
 {
-    ChoosePlatform();
+    choosePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestform"));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
     QString error;
-    const std::optional<Command> command = ParseArguments(QApplication::arguments().mid(1), &error);
+    const std::optional<Command> command = parseArguments(QApplication::arguments().mid(1), &error);
     if (!command) {
-        err << "kestform: " << error << '\n' << Usage();
+        err << "kestform: " << error << '\n' << usage();
         return int(ExitCode::Usage);
     }
     switch (command->kind) {
     case Command::Kind::Help:
-        out << Usage();
+        out << usage();
         return int(ExitCode::Ok);
     case Command::Kind::TypeLibrary:
-        return PrintTypeLibrary(out);
+        return printTypeLibrary(out);
     case Command::Kind::Render:
-        return Render(command->file, command->png, err);
+        return render(command->file, command->png, err);
     case Command::Kind::Show:
-        return Show(command->file, err);
+        return show(command->file, err);
     case Command::Kind::Design:
-        return Design(command->file, err);
+        return design(command->file, err);
     }
     return int(ExitCode::Usage);
 }

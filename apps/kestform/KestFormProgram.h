@@ -28,25 +28,25 @@ public:
     };
 
     // The arguments after the program's name; nothing (and `error` set) for a wrong usage.
-    static std::optional<Command> ParseArguments(const QStringList& arguments, QString* error);
-    static QString Usage();
+    static std::optional<Command> parseArguments(const QStringList& arguments, QString* error);
+    static QString usage();
 
     // Before the application object exists: with no display to show on, the offscreen
     // platform, unless the user named a platform.
-    static void ChoosePlatform();
+    static void choosePlatform();
 
     // These need the application object.
-    static int Render(const QString& file, const QString& png, QTextStream& err);
-    static int PrintTypeLibrary(QTextStream& out);
+    static int render(const QString& file, const QString& png, QTextStream& err);
+    static int printTypeLibrary(QTextStream& out);
     // Shows the form and runs the event loop until it closes; a load error is reported on
     // `err` and in a message box.
-    static int Show(const QString& file, QTextStream& err);
+    static int show(const QString& file, QTextStream& err);
     // Opens the form in design mode (see FormDesigner) and runs the event loop until the
     // designer closes; a load error is reported as for Show.
-    static int Design(const QString& file, QTextStream& err);
+    static int design(const QString& file, QTextStream& err);
 
     // The whole program.
-    static int Run(int argc, char** argv);
+    static int run(int argc, char** argv);
 };
 
 } // namespace KestForm

@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    KestForm::KestFormProgram::ChoosePlatform();
+    KestForm::KestFormProgram::choosePlatform();
     QApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList arguments = QApplication::arguments();
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
         err << "usage: demo-dialogs FOLDER\n";
         return 2;
     }
-    const int result = KestForm::DemoDialogs::RenderPictures(arguments.at(1), err);
+    const int result = KestForm::DemoDialogs::renderPictures(arguments.at(1), err);
     if (result == 0)
         QTextStream(stdout) << "demo-dialogs: wrote msgbox.png and inputbox.png in " << arguments.at(1) << '\n';
     return result;

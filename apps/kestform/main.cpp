@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv)
 {
-    return KestForm::KestFormProgram::Run(argc, argv);
+    return KestForm::KestFormProgram::run(argc, argv);
 }

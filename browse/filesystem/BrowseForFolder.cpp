@@ -14,7 +14,7 @@ constexpr int32_t kDesktop = 0;
 
 QString desktop()
 {
-    const QString folder = Services::get<VolumesService>().SpecialFolder(kDesktop);
+    const QString folder = Services::get<VolumesService>().specialFolder(kDesktop);
     return folder.isEmpty() ? QDir::homePath() : folder;
 }
 
@@ -22,7 +22,7 @@ QString rootFolder(const std::variant<int32_t, QString>& root)
 {
     QString folder;
     if (const auto* number = std::get_if<int32_t>(&root))
-        folder = *number == kDesktop ? QString() : Services::get<VolumesService>().SpecialFolder(*number);
+        folder = *number == kDesktop ? QString() : Services::get<VolumesService>().specialFolder(*number);
     else
         folder = std::get<QString>(root);
     return folder.isEmpty() ? desktop() : folder;
@@ -39,7 +39,7 @@ QString BrowseForFolder(QWidget* owner, int32_t flags, const QString& title, con
     request.root = rootFolder(root);
     request.initialSelection = initialSelection.isEmpty() ? request.root : initialSelection;
     request.statusText = [proper](const QString& path) { return proper ? ProperPath(path) : path; };
-    const std::optional<QString> chosen = Services::get<FolderBrowsingService>().Browse(request, owner);
+    const std::optional<QString> chosen = Services::get<FolderBrowsingService>().browse(request, owner);
     return chosen.value_or(QString());
 }
 

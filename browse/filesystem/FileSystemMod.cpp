@@ -89,7 +89,7 @@ int64_t hundredths(int64_t bytes, int64_t divisor)
 
 } // namespace
 
-QString FileSizeText(int64_t bytes)
+QString fileSizeText(int64_t bytes)
 {
     const Scaled scale = scaleOf(bytes);
     if (scale.divisor == 1)
@@ -115,7 +115,7 @@ QString FileSizeText(int64_t bytes)
     return text;
 }
 
-double FileSizeShownNumber(int64_t bytes)
+double fileSizeShownNumber(int64_t bytes)
 {
     const Scaled scale = scaleOf(bytes);
     if (scale.divisor == 1)

@@ -32,11 +32,11 @@ KESTCONTROLS_EXPORT QString AddBackslash(const QString& path);
 // A file size as a list shows it: below 1024 "n bytes"; then n / 1024 " Kb" up to 1023999,
 // n / 1024000 " Mb" up to 1023999999, and n / 1024000000 " Gb" beyond, with two decimals and
 // the default locale's decimal sign and digit grouping. The whole 64-bit size is used.
-KESTCONTROLS_EXPORT QString FileSizeText(int64_t bytes);
+KESTCONTROLS_EXPORT QString fileSizeText(int64_t bytes);
 
 // The number a size text shows (1.5 for "1.50 Kb", 1000 for "1,000.00 Kb"): what sorting by the
 // Size column compares.
-KESTCONTROLS_EXPORT double FileSizeShownNumber(int64_t bytes);
+KESTCONTROLS_EXPORT double fileSizeShownNumber(int64_t bytes);
 
 // The folder-browsing dialog over `owner`. The root is a shell folder number (looked up among
 // the special folders) or a path; a number this platform has no folder for, and an empty path,

@@ -9,11 +9,11 @@
 #include "foundation/format/LeadingNumber.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/fileicons/FileIconService.h"
 #include "foundation/host/services/volumes/VolumesService.h"
 
@@ -110,7 +110,7 @@ void FolderList::Private::fillImageList(ImageList& list, const FolderListTable::
         if (image.isNull())
             image = q->style()->standardIcon(key.fallback).pixmap(size, size).toImage();
         list.ListImages().Add(
-            QString::fromLatin1(key.key), StdPicture::FromImage(image, StdPicture::PictureType::Icon));
+            QString::fromLatin1(key.key), StdPicture::fromImage(image, StdPicture::PictureType::Icon));
     }
 }
 
@@ -167,7 +167,7 @@ void FolderList::Private::populate()
         ListItem& item = items.Add({}, {}, name, type.iconKey, type.iconKey);
         item.Tag(path + name);
         if (!isFolder)
-            item.SubItems(1, FileSystemMod::FileSizeText(entry.size));
+            item.SubItems(1, FileSystemMod::fileSizeText(entry.size));
         item.SubItems(2, type.typeText);
         if (hidden)
             item.Ghosted(true);
@@ -469,7 +469,7 @@ int32_t FolderList::GetSize()
 
 QString FolderList::FolderLocation(int32_t& lFolder)
 {
-    return Services::get<VolumesService>().SpecialFolder(lFolder);
+    return Services::get<VolumesService>().specialFolder(lFolder);
 }
 
 void FolderList::SetFolderLocation(int32_t lFolder)

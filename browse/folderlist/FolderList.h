@@ -47,7 +47,7 @@ class KESTCONTROLS_EXPORT FolderList final : public UserControl {
     Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE AutoRedraw)
     Q_PROPERTY(bool Checkboxes READ Checkboxes WRITE Checkboxes)
     Q_PROPERTY(KestControls::ImageList* ColumnHeaderIcons READ ColumnHeaderIcons WRITE ColumnHeaderIcons)
-    Q_PROPERTY(KestControls::ColumnHeaders* ColumnHeaders READ ColumnHeadersObject)
+    Q_PROPERTY(KestControls::ColumnHeaders* ColumnHeaders READ columnHeadersObject)
     Q_PROPERTY(bool FullRowSelect READ FullRowSelect WRITE FullRowSelect)
     Q_PROPERTY(bool GridLines READ GridLines WRITE GridLines)
     Q_PROPERTY(bool HideColumnHeaders READ HideColumnHeaders WRITE HideColumnHeaders)
@@ -60,12 +60,12 @@ class KESTCONTROLS_EXPORT FolderList final : public UserControl {
     Q_PROPERTY(KestControls::ListSortOrderConstants SortOrder READ SortOrder WRITE SortOrder)
     Q_PROPERTY(QString Path READ Path WRITE Path)
     Q_PROPERTY(KestControls::UILanguage Language READ Language WRITE Language)
-    Q_PROPERTY(KestControls::ListView* ListView READ ListViewObject WRITE setListViewObject)
+    Q_PROPERTY(KestControls::ListView* ListView READ listViewObject WRITE setListViewObject)
     Q_PROPERTY(KestControls::ListViewConstants View READ View WRITE View)
     Q_PROPERTY(KestControls::OLEDropConstants OLEDropMode READ OLEDropMode WRITE OLEDropMode)
     Q_PROPERTY(KestControls::OLEDragConstants OLEDragMode READ OLEDragMode WRITE OLEDragMode)
     Q_PROPERTY(std::shared_ptr<KestControls::StdPicture> Picture READ Picture WRITE Picture)
-    Q_PROPERTY(KestControls::ListItems* ListItems READ ListItemsObject)
+    Q_PROPERTY(KestControls::ListItems* ListItems READ listItemsObject)
 
 public:
     explicit FolderList(QWidget* parent = nullptr, Creation how = Creation::New);
@@ -214,13 +214,13 @@ protected:
     void UserControl_Terminate() override;
 
 private:
-    KestControls::ColumnHeaders* ColumnHeadersObject() { return &ColumnHeaders(); }
-    KestControls::ListView* ListViewObject() { return &ListView(); }
+    KestControls::ColumnHeaders* columnHeadersObject() { return &ColumnHeaders(); }
+    KestControls::ListView* listViewObject() { return &ListView(); }
     void setListViewObject(KestControls::ListView* value)
     {
         ListView(QVariant::fromValue(static_cast<QObject*>(value)));
     }
-    KestControls::ListItems* ListItemsObject() { return &ListItems(); }
+    KestControls::ListItems* listItemsObject() { return &ListItems(); }
 
     class Private;
     std::unique_ptr<Private> const d;

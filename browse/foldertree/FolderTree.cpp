@@ -160,7 +160,7 @@ public:
     bool matchesFilter(const QString& name) const
     {
         for (const QString& pattern : filters)
-            if (MatchesPattern(name, pattern))
+            if (matchesPattern(name, pattern))
                 return true;
         return false;
     }
@@ -174,7 +174,7 @@ public:
 
     void showError(const FileMovesService::Outcome& outcome)
     {
-        Services::get<MessageBoxService>().Show(
+        Services::get<MessageBoxService>().show(
             QStringLiteral("Error %1: %2").arg(outcome.error).arg(outcome.message), MsgBoxStyleBits::Critical,
             QString());
     }
@@ -284,7 +284,7 @@ void FolderTree::UserControl_Initialize()
 // A control made by the loader learns its name after Initialize: the look shows it once known.
 static void nameTheLook(FolderTree& tree, bool enumerated)
 {
-    if (!enumerated && tree.TV().Nodes().Exists(QStringLiteral("Desktop")))
+    if (!enumerated && tree.TV().Nodes().exists(QStringLiteral("Desktop")))
         tree.TV().Nodes()(QStringLiteral("Desktop")).Text(tree.objectName());
 }
 
@@ -295,7 +295,7 @@ void FolderTree::UserControl_InitProperties()
     d->storedHwnd = 0;
     d->fileFilter = QString::fromLatin1(DefaultFileFilter);
     d->dragDropEnable = false;
-    d->tv->Font(StdFont::FromQFont(Ambient().Font() ? Ambient().Font()->toQFont() : QApplication::font()));
+    d->tv->Font(StdFont::fromQFont(Ambient().Font() ? Ambient().Font()->toQFont() : QApplication::font()));
 }
 
 void FolderTree::UserControl_ReadProperties(PropertyBag& bag)
@@ -356,7 +356,7 @@ void FolderTree::LoadTree()
         }))
         return;
     if (!step([&] {
-            d->personalFolder = Services::get<VolumesService>().PersonalFolder();
+            d->personalFolder = Services::get<VolumesService>().personalFolder();
             if (d->personalFolder.isEmpty())
                 return;
             const QString key = d->personalFolder.endsWith(QLatin1Char('/'))
@@ -375,9 +375,9 @@ void FolderTree::LoadTree()
             computer = &nodes.Add(root, Nodes::tvwChild, kComputerKey, ComputerText, QStringLiteral("mc"));
         }))
         return;
-    for (const VolumesService::Volume& volume : Services::get<VolumesService>().Volumes()) {
+    for (const VolumesService::Volume& volume : Services::get<VolumesService>().volumes()) {
         if (!step([&] {
-                if (nodes.Exists(volume.rootPath))
+                if (nodes.exists(volume.rootPath))
                     return; // the personal folder may be a mount point too
                 Node& drive = nodes.Add(computer, Nodes::tvwChild, volume.rootPath, volume.displayName,
                     imageOfVolume(volume.kind));
@@ -521,7 +521,7 @@ QString FolderTree::GetExt(const QString& name)
     return name.mid(dot + 1).toLower();
 }
 
-bool FolderTree::MatchesPattern(const QString& name, const QString& pattern)
+bool FolderTree::matchesPattern(const QString& name, const QString& pattern)
 {
     // Iterative match with one saved "*" position: linear for ordinary patterns.
     qsizetype n = 0, p = 0, starP = -1, starN = 0;
@@ -661,7 +661,7 @@ void FolderTree::TV_AfterLabelEdit(int16_t& cancel, QString& newString)
         Node* node = d->tv->SelectedItem();
         if (!isValidName(newString)) {
             cancel = 1; // the label keeps its old text until a valid one or Esc
-            Services::get<MessageBoxService>().Show(InvalidNameMessage, 0, QString());
+            Services::get<MessageBoxService>().show(InvalidNameMessage, 0, QString());
             restart();
             return;
         }
@@ -675,10 +675,10 @@ void FolderTree::TV_AfterLabelEdit(int16_t& cancel, QString& newString)
         const QByteArray parent = source.left(source.lastIndexOf('/') + 1);
         const QByteArray destination = parent + newString.toUtf8();
         const FileMovesService::Outcome outcome
-            = Services::get<FileMovesService>().Rename(source, destination);
+            = Services::get<FileMovesService>().rename(source, destination);
         if (outcome.status == FileMovesService::Status::Cancelled) {
             cancel = 1;
-            Services::get<MessageBoxService>().Show(
+            Services::get<MessageBoxService>().show(
                 QStringLiteral("Operation Failed"), MsgBoxStyleBits::Critical, QString());
             restart();
             return;
@@ -722,7 +722,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
 {
     const Node* from = anchorOf(&dragged);
     if (!from || from == &dragged || !anchorOf(&target)) {
-        Services::get<MessageBoxService>().Show(
+        Services::get<MessageBoxService>().show(
             QStringLiteral("Only folders inside a volume or the personal folder can be moved."), 0,
             QString());
         return;
@@ -732,7 +732,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
     const bool draggedFile = !source.endsWith(QLatin1Char('/'));
     const bool targetFile = !destination.endsWith(QLatin1Char('/'));
     if (targetFile) {
-        Services::get<MessageBoxService>().Show(draggedFile
+        Services::get<MessageBoxService>().show(draggedFile
                 ? QStringLiteral("A File cannot be dropped onto another File.")
                 : QStringLiteral("A folder cannot be dropped onto a File."),
             0, QString());
@@ -756,7 +756,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
         return !progress->wasCanceled();
     };
     const FileMovesService::Outcome outcome
-        = Services::get<FileMovesService>().Move(nativeSource, nativeDestination, report);
+        = Services::get<FileMovesService>().move(nativeSource, nativeDestination, report);
     progress.reset();
     if (!outcome.ok()) {
         showError(outcome);
@@ -781,7 +781,7 @@ void FolderTree::Private::dropNode(Node& dragged, Node& target)
         dragged.Selected(true);
         dragged.EnsureVisible();
     }
-    Services::get<MessageBoxService>().Show(QStringLiteral("Successful drop of folder ") + source + QChar(13)
+    Services::get<MessageBoxService>().show(QStringLiteral("Successful drop of folder ") + source + QChar(13)
             + QStringLiteral("onto ") + destination,
         0, QString());
 }
@@ -827,7 +827,7 @@ int32_t FolderTree::hwnd() const
 void FolderTree::hwnd(int32_t handle)
 {
     if (Ambient().UserMode())
-        RaiseError(KestError(ErrorNumber::ReadOnlyAtRunTime));
+        raiseError(KestError(ErrorNumber::ReadOnlyAtRunTime));
     d->storedHwnd = handle;
     emit PropertyChanged(QStringLiteral("hWnd"));
 }

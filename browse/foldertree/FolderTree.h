@@ -138,7 +138,7 @@ public:
     static QString GetExt(const QString& name);
     // The host's pattern match: "*" any run, "?" one character, "#" one digit, "[list]" and
     // "[!list]" (with ranges such as "a-z"); compared without regard to case.
-    static bool MatchesPattern(const QString& name, const QString& pattern);
+    static bool matchesPattern(const QString& name, const QString& pattern);
     // The file system's bytes of a node's own name.
     static QByteArray nativeName(const Node* node);
     // "Error: " + number + ". " + description, Retry and Cancel; true for Retry.

@@ -51,7 +51,7 @@ Qt::Alignment alignmentOf(int16_t alignment)
 
 QIcon iconFrom(ImageList* list, const QString& key)
 {
-    if (!list || key.isEmpty() || !list->ListImages().Exists(key))
+    if (!list || key.isEmpty() || !list->ListImages().exists(key))
         return {};
     return QIcon(QPixmap::fromImage(list->Image(list->ListImages().Item(key).Index())));
 }

@@ -34,7 +34,7 @@ NetworkResources& NetworkResource::Nodes()
 void NetworkResource::GetNodes()
 {
     m_children = std::make_unique<NetworkResources>();
-    const NetworkService::Listing listing = Services::get<NetworkService>().Enumerate(m_record);
+    const NetworkService::Listing listing = Services::get<NetworkService>().enumerate(m_record);
     if (!listing.ok)
         return; // unread: the next read asks again
     int taken = 0;

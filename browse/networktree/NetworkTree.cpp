@@ -110,7 +110,7 @@ public:
     QString imageOf(const NetworkResource& resource) const
     {
         const QString key = resource.ResourceTypeName().toLower();
-        return !key.isEmpty() && imageList1->ListImages().Exists(key) ? key : QStringLiteral("network");
+        return !key.isEmpty() && imageList1->ListImages().exists(key) ? key : QStringLiteral("network");
     }
 
     // A node for a resource below `parent`, unread, with its placeholder. A name the tree holds
@@ -118,7 +118,7 @@ public:
     void addResource(Node* parent, const NetworkResource& resource)
     {
         const QString key = resource.RemoteName();
-        if (key.isEmpty() || tv->Nodes().Exists(key))
+        if (key.isEmpty() || tv->Nodes().exists(key))
             return;
         const QString image = imageOf(resource);
         Node& node = tv->Nodes().Add(parent, Nodes::tvwChild, key, resource.ShortName(), image, image);
@@ -224,7 +224,7 @@ void NetworkTree::UserControl_Initialize()
     ListImages& images = d->imageList1->ListImages();
     for (int32_t i = 1; i <= d->nwImages->ListImages().Count(); ++i) {
         const ListImage& image = d->nwImages->ListImages().Item(i);
-        if (!images.Exists(image.Key()))
+        if (!images.exists(image.Key()))
             images.Add(image.Key(), image.Picture());
     }
     // The look until the first Enumerate: nothing of the network is asked for yet.
@@ -239,7 +239,7 @@ void NetworkTree::UserControl_Initialize()
 // A control made by the loader learns its name after Initialize: the look shows it once known.
 static void nameTheLook(NetworkTree& tree, bool enumerated)
 {
-    if (!enumerated && tree.TV().Nodes().Exists(QStringLiteral("Desktop")))
+    if (!enumerated && tree.TV().Nodes().exists(QStringLiteral("Desktop")))
         tree.TV().Nodes()(QStringLiteral("Desktop")).Text(tree.objectName());
 }
 
@@ -250,7 +250,7 @@ void NetworkTree::UserControl_InitProperties()
     d->storedHwnd = 0;
     d->fileFilter = QString::fromLatin1(DefaultFileFilter);
     d->dragDropEnable = false;
-    d->tv->Font(StdFont::FromQFont(Ambient().Font() ? Ambient().Font()->toQFont() : QApplication::font()));
+    d->tv->Font(StdFont::fromQFont(Ambient().Font() ? Ambient().Font()->toQFont() : QApplication::font()));
 }
 
 void NetworkTree::UserControl_ReadProperties(PropertyBag& bag)
@@ -313,7 +313,7 @@ void NetworkTree::Enumerate()
         for (const auto& resource : d->root->Nodes()) {
             quietly([&] {
                 d->addResource(root, *resource);
-                if (d->tv->Nodes().Exists(resource->RemoteName()))
+                if (d->tv->Nodes().exists(resource->RemoteName()))
                     d->tv->Nodes()(resource->RemoteName()).EnsureVisible();
             });
         }
@@ -329,7 +329,7 @@ void NetworkTree::TV_NodeClick(Node* node)
         // The clicked node belongs to the placeholder look, which the network root replaces: the
         // event names the root that now stands in its place.
         Enumerate();
-        node = d->tv->Nodes().Exists(kRootKey) ? &d->tv->Nodes()(kRootKey) : nullptr;
+        node = d->tv->Nodes().exists(kRootKey) ? &d->tv->Nodes()(kRootKey) : nullptr;
         if (!node)
             return;
     }
@@ -357,24 +357,24 @@ void NetworkTree::Private::read(Node* node)
     const QString key = node->Key();
     Nodes& nodes = tv->Nodes();
     if (!step("TV_Expand", [&] {
-            if (nodes.Exists(key + kFake))
+            if (nodes.exists(key + kFake))
                 nodes.Remove(key + kFake);
         }))
         return;
     NetworkService::Folders folders;
     bool opened = false;
     if (node->SelectedImage() == kShare) {
-        folders = Services::get<NetworkService>().ListFolders(key);
+        folders = Services::get<NetworkService>().listFolders(key);
         opened = folders.ok;
     }
     if ((node->SelectedImage() == kShare && opened) || node->SelectedImage() == kFolder) {
         if (!step("TV_Expand", [&] {
                 if (node->SelectedImage() == kFolder)
-                    folders = Services::get<NetworkService>().ListFolders(key);
+                    folders = Services::get<NetworkService>().listFolders(key);
                 node->ExpandedImage(QStringLiteral("op"));
                 for (const QString& name : std::as_const(folders.names)) {
                     const QString childKey = key + kBackslash + name;
-                    if (!isFolderName(name) || nodes.Exists(childKey))
+                    if (!isFolderName(name) || nodes.exists(childKey))
                         continue;
                     Node& child = nodes.Add(node, Nodes::tvwChild, childKey, name, kFolder, kFolder);
                     child.Tag(QStringLiteral("N"));
@@ -427,7 +427,7 @@ void NetworkTree::Path(const QString& path)
         return;
     bool found = false;
     if (path.startsWith(QLatin1String("\\\\"))) {
-        found = Services::get<NetworkService>().ListFolders(path).ok;
+        found = Services::get<NetworkService>().listFolders(path).ok;
     } else {
         struct stat info { };
         found = !path.endsWith(QLatin1Char('/')) && ::lstat(path.toUtf8().constData(), &info) == 0;
@@ -458,7 +458,7 @@ Node* NetworkTree::SelectedItem() const
 QString NetworkTree::FolderLocation(int32_t lFolder)
 {
     constexpr int32_t personal = 5;
-    return lFolder == personal ? Services::get<VolumesService>().PersonalFolder() : QString();
+    return lFolder == personal ? Services::get<VolumesService>().personalFolder() : QString();
 }
 
 // ---- Properties ---------------------------------------------------------------------------------
@@ -495,7 +495,7 @@ int32_t NetworkTree::hwnd() const
 void NetworkTree::hwnd(int32_t handle)
 {
     if (Ambient().UserMode())
-        RaiseError(KestError(ErrorNumber::ReadOnlyAtRunTime));
+        raiseError(KestError(ErrorNumber::ReadOnlyAtRunTime));
     d->storedHwnd = handle;
     emit PropertyChanged(QStringLiteral("hWnd"));
 }

@@ -16,7 +16,7 @@ namespace {
 
 void showFailure(const QString& description, int number)
 {
-    Services::get<MessageBoxService>().Show(QStringLiteral("Error: %1, %2").arg(description).arg(number),
+    Services::get<MessageBoxService>().show(QStringLiteral("Error: %1, %2").arg(description).arg(number),
         MsgBoxStyleBits::Exclamation, QString());
 }
 

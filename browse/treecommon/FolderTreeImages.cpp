@@ -139,7 +139,7 @@ void fill(ImageList& list)
 {
     list.ListImages().Clear();
     for (const Look& look : kLooks)
-        list.ListImages().Add(QString::fromLatin1(look.key), StdPicture::FromImage(draw(look)));
+        list.ListImages().Add(QString::fromLatin1(look.key), StdPicture::fromImage(draw(look)));
 }
 
 QStringList networkKeys()
@@ -154,7 +154,7 @@ void fillNetwork(ImageList& list)
 {
     list.ListImages().Clear();
     for (const Look& look : kNetworkLooks)
-        list.ListImages().Add(QString::fromLatin1(look.key), StdPicture::FromImage(draw(look)));
+        list.ListImages().Add(QString::fromLatin1(look.key), StdPicture::fromImage(draw(look)));
 }
 
 } // namespace KestControls::FolderTreeImages

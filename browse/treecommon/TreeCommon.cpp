@@ -13,7 +13,7 @@ namespace KestControls::TreeCommon {
 bool reportError(const QString& label, int32_t number, const QString& description)
 {
     constexpr int32_t style = MsgBoxStyleBits::Critical | 5; // Retry and Cancel
-    const int32_t answer = Services::get<MessageBoxService>().Show(
+    const int32_t answer = Services::get<MessageBoxService>().show(
         QStringLiteral("Error: %1. %2").arg(number).arg(description), style,
         QStringLiteral("ZidoduZuve.") + label);
     return answer == MsgBoxResultValue::Retry;

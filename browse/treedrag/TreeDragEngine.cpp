@@ -221,7 +221,7 @@ void TreeDragEngine::mouseUp(const QPoint& client)
                 refusal = kRefusal + QStringLiteral("a subfolder of itself.");
             d->tree().DropHighlight(nullptr);
             if (!refusal.isEmpty())
-                Services::get<MessageBoxService>().Show(refusal, 0, QString());
+                Services::get<MessageBoxService>().show(refusal, 0, QString());
             else
                 d->owner.dropNode(*dragged, *target);
         }

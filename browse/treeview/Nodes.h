@@ -47,7 +47,7 @@ public:
     Node& Item(const QString& key) const;
     Node& operator()(int32_t index) const { return Item(index); }
     Node& operator()(const QString& key) const { return Item(key); }
-    bool Exists(const QString& key) const { return m_keys.contains(key); }
+    bool exists(const QString& key) const { return m_keys.contains(key); }
 
     // Children added to `parent` between these two calls reach the view in one insertion (in
     // text order when `sort`), which keeps adding thousands of them cheap. Their index is still

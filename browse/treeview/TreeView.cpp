@@ -230,7 +230,7 @@ TreeView::TreeView(QWidget* parent)
     : QTreeWidget(parent)
     , d(std::make_unique<Private>(this))
 {
-    d->hwnd = gdi::RegisterWindow(&d->window);
+    d->hwnd = gdi::registerWindow(&d->window);
     setColumnCount(1);
     setHeaderHidden(true);
     setUniformRowHeights(true); // thousands of children stay cheap to lay out
@@ -248,20 +248,20 @@ TreeView::TreeView(QWidget* parent)
     HideSelection(true);
 
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        ErrorReport::Guard([&] { emit Expand(static_cast<Node*>(item)); });
+        ErrorReport::guard([&] { emit Expand(static_cast<Node*>(item)); });
     });
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        ErrorReport::Guard([&] { emit NodeClick(static_cast<Node*>(item)); });
+        ErrorReport::guard([&] { emit NodeClick(static_cast<Node*>(item)); });
     });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
         if (d->checkboxes)
-            ErrorReport::Guard([&] { emit NodeCheck(static_cast<Node*>(item)); });
+            ErrorReport::guard([&] { emit NodeCheck(static_cast<Node*>(item)); });
     });
 }
 
 TreeView::~TreeView()
 {
-    gdi::UnregisterWindow(d->hwnd);
+    gdi::unregisterWindow(d->hwnd);
     d->dropHighlight = nullptr;
     // The items go before the collection that indexes them.
     clear();
@@ -647,7 +647,7 @@ bool TreeView::lineScroll(Qt::Orientation orientation, int direction)
 
 QImage TreeView::imageOf(const QString& key) const
 {
-    if (!d->imageList || key.isEmpty() || !d->imageList->ListImages().Exists(key))
+    if (!d->imageList || key.isEmpty() || !d->imageList->ListImages().exists(key))
         return {};
     return d->imageList->Image(d->imageList->ListImages().Item(key).Index());
 }
@@ -709,7 +709,7 @@ void TreeView::mousePressEvent(QMouseEvent* event)
     const QPointF at = event->position();
     if (!d->captured)
         QTreeWidget::mousePressEvent(event);
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         emit MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()), Screen::twipsX(at.x()),
             Screen::twipsY(at.y()));
     });
@@ -720,7 +720,7 @@ void TreeView::mouseMoveEvent(QMouseEvent* event)
     const QPointF at = event->position();
     if (!d->captured)
         QTreeWidget::mouseMoveEvent(event);
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         emit MouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), Screen::twipsX(at.x()),
             Screen::twipsY(at.y()));
     });
@@ -735,20 +735,20 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event)
         QTreeWidget::mouseReleaseEvent(event);
     if (!alive)
         return;
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         emit MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()), Screen::twipsX(at.x()),
             Screen::twipsY(at.y()));
     });
     if (alive && !wasCaptured && event->button() == Qt::LeftButton
         && viewport()->rect().contains(at.toPoint()))
-        ErrorReport::Guard([&] { emit Click(); });
+        ErrorReport::guard([&] { emit Click(); });
 }
 
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTreeWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        ErrorReport::Guard([&] { emit DblClick(); });
+        ErrorReport::guard([&] { emit DblClick(); });
 }
 
 void TreeView::keyPressEvent(QKeyEvent* event)
@@ -756,12 +756,12 @@ void TreeView::keyPressEvent(QKeyEvent* event)
     d->escapeReported = false;
     int16_t keyCode = keyCodeOf(*event);
     const QPointer<TreeView> alive(this);
-    ErrorReport::Guard([&] { emit KeyDown(keyCode, shiftOf(event->modifiers())); });
+    ErrorReport::guard([&] { emit KeyDown(keyCode, shiftOf(event->modifiers())); });
     if (!alive)
         return;
     int16_t keyAscii = keyAsciiOf(*event);
     if (keyAscii != 0) {
-        ErrorReport::Guard([&] { emit KeyPress(keyAscii); });
+        ErrorReport::guard([&] { emit KeyPress(keyAscii); });
         if (!alive)
             return;
         if (keyAscii == 0) {
@@ -779,7 +779,7 @@ void TreeView::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     int16_t keyCode = keyCodeOf(*event);
-    ErrorReport::Guard([&] { emit KeyUp(keyCode, shiftOf(event->modifiers())); });
+    ErrorReport::guard([&] { emit KeyUp(keyCode, shiftOf(event->modifiers())); });
     QTreeWidget::keyReleaseEvent(event);
 }
 
@@ -791,7 +791,7 @@ void TreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         // its own key-up, as the native tree does after a label edit.
         d->escapeReported = true;
         int16_t keyCode = 27;
-        ErrorReport::Guard([&] { emit KeyUp(keyCode, 0); });
+        ErrorReport::guard([&] { emit KeyUp(keyCode, 0); });
     }
 }
 

@@ -61,10 +61,10 @@ AboutContent::AboutContent(QWidget* parent, const VersionInfo& info)
     picIcon->Move(240, 180, 240, 240);
     picIcon->ToolTipText(kBannerTip);
     picIcon->setCursor(Qt::PointingHandCursor);
-    SkipOnError([&] { picIcon->Picture(LoadResPicture(QStringLiteral("KESTICON"))); });
+    skipOnError([&] { picIcon->Picture(LoadResPicture(QStringLiteral("KESTICON"))); });
 
     lblCaption = makeLabel(picBanner, "lblCaption", {}, 720, 165, 5040, 255);
-    auto bold = StdFont::FromQFont(lblCaption->Font()->toQFont());
+    auto bold = StdFont::fromQFont(lblCaption->Font()->toQFont());
     bold->Bold(true);
     lblCaption->Font(bold);
     lblInfoText = makeLabel(
@@ -114,11 +114,11 @@ void AboutContent::StartSysInfo()
 {
     StartProgramService& programs = Services::get<StartProgramService>();
     for (const QString& name : systemInfoPrograms()) {
-        const QString path = programs.FindProgram(name);
-        if (!path.isEmpty() && programs.StartProgram(path, {}))
+        const QString path = programs.findProgram(name);
+        if (!path.isEmpty() && programs.startProgram(path, {}))
             return;
     }
-    Services::get<MessageBoxService>().Show(
+    Services::get<MessageBoxService>().show(
         QStringLiteral("System Information Is Unavailable At This Time"), 0 /* OK only */, {});
 }
 

@@ -91,8 +91,8 @@ void ISetup::ShowAbout()
 {
     std::optional<frmAbout> form;
     form.emplace(QApplication::activeWindow());
-    SkipOnError([&] { form->Show(Form::vbModal); });
-    SkipOnError([&] { form->Unload(); });
+    skipOnError([&] { form->Show(Form::vbModal); });
+    skipOnError([&] { form->Unload(); });
 }
 
 } // namespace KestControls

@@ -90,7 +90,7 @@ void PropFileName::PropertyPage_SelectionChanged()
     if (!control)
         return;
     const QScopedValueRollback showing(d->showingSelection, true);
-    SkipOnError([&] { d->txtFileName->Text(control->property(kFileName).toString()); });
+    skipOnError([&] { d->txtFileName->Text(control->property(kFileName).toString()); });
 }
 
 void PropFileName::PropertyPage_ApplyChanges()

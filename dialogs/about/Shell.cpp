@@ -29,11 +29,11 @@ class BusyPointer {
 public:
     BusyPointer()
     {
-        SkipOnError([] { Screen::MousePointer(MousePointer::Hourglass); });
+        skipOnError([] { Screen::MousePointer(MousePointer::Hourglass); });
     }
     ~BusyPointer()
     {
-        SkipOnError([] { Screen::MousePointer(MousePointer::Default); });
+        skipOnError([] { Screen::MousePointer(MousePointer::Default); });
     }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
@@ -54,7 +54,7 @@ void Shell::InvokeEXE(const QString& /*strCaption*/, const QString& strProgEXE, 
             return;
         // The command is one argument whatever it holds: no quoting is needed, and none is added.
         const QStringList arguments = strCommand.isEmpty() ? QStringList() : QStringList { strCommand };
-        started = Services::get<StartProgramService>().StartProgram(exe, arguments, &failure);
+        started = Services::get<StartProgramService>().startProgram(exe, arguments, &failure);
     }
     if (!started) {
         const QString lines = QStringLiteral("\r\n\r\n");
@@ -75,7 +75,7 @@ bool Shell::InvokeIE(const QString& url)
     if (!page.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         || page.host().isEmpty())
         return false;
-    return Services::get<StartProgramService>().OpenUrl(page);
+    return Services::get<StartProgramService>().openUrl(page);
 }
 
 } // namespace KestControls

@@ -52,7 +52,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     setDesignSize(DesignWidth, DesignHeight);
     setFixedSize(size());
-    SkipOnError([this] { fill(VersionInfo::ofComponent()); });
+    skipOnError([this] { fill(VersionInfo::ofComponent()); });
 }
 
 frmAbout::~frmAbout() = default;

@@ -43,7 +43,7 @@ std::shared_ptr<StdPicture> balloonPicture()
     painter.drawRect(4, 4, 8, 1);
     painter.drawRect(4, 7, 6, 1);
     painter.end();
-    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image, StdPicture::PictureType::Icon);
 }
 
 } // namespace

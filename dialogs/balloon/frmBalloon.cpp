@@ -40,7 +40,7 @@ std::shared_ptr<StdPicture> styleIcon(QStyle::StandardPixmap which)
     image.setDevicePixelRatio(1);
     if (image.size() != QSize(kIconPixels, kIconPixels))
         image = image.scaled(kIconPixels, kIconPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return StdPicture::FromImage(image.convertToFormat(QImage::Format_ARGB32), StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image.convertToFormat(QImage::Format_ARGB32), StdPicture::PictureType::Icon);
 }
 
 // The close button's face: a dark rounded square, lighter when released than when pressed.
@@ -54,7 +54,7 @@ std::shared_ptr<StdPicture> closeFace(bool pressed)
     painter.drawRect(1, 0, kIconPixels - 2, kIconPixels);
     painter.drawRect(0, 1, kIconPixels, kIconPixels - 2);
     painter.end();
-    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image, StdPicture::PictureType::Icon);
 }
 
 // The outline of the balloon, drawn over the form's whole inside; clicks pass through it.
@@ -262,7 +262,7 @@ QRegion frmBalloon::balloonShape(int w, int h)
         *out++ = { p->x, h - p->y };
     QRegion shape;
     const HRGN region = gdi::CreatePolygonRgn(points.data(), int(points.size()), gdi::WINDING);
-    gdi::RegionOf(region, &shape);
+    gdi::regionOf(region, &shape);
     gdi::DeleteObject(region);
     return shape;
 }
@@ -310,11 +310,11 @@ void frmBalloon::SetBalloon(const QString& Caption, const QString& BodyText, flo
     QString name = FontName;
     if (name == TahomaIfExists)
         name = DoesTahomaExist() ? QStringLiteral("Tahoma") : QApplication::font().family();
-    auto formFont = Font() ? Font()->Clone() : std::make_shared<StdFont>();
+    auto formFont = Font() ? Font()->clone() : std::make_shared<StdFont>();
     formFont->Name(name);
     Font(formFont);
     for (Label* label : { d->lblText, d->lblTitle }) {
-        auto font = label->Font() ? label->Font()->Clone() : std::make_shared<StdFont>();
+        auto font = label->Font() ? label->Font()->clone() : std::make_shared<StdFont>();
         font->Name(name);
         if (FontSize && *FontSize > 0)
             font->Size(*FontSize);
@@ -348,7 +348,7 @@ void frmBalloon::mouseReleaseEvent(QMouseEvent* event)
 {
     Form::mouseReleaseEvent(event);
     if (rect().contains(event->position().toPoint()))
-        ErrorReport::Guard([this] { HideBalloon(); });
+        ErrorReport::guard([this] { HideBalloon(); });
 }
 
 bool frmBalloon::eventFilter(QObject* watched, QEvent* event)

@@ -60,7 +60,7 @@ QString BrowseFile::Text() const
 }
 void BrowseFile::Text(const QString& text)
 {
-    SetText(text, true);
+    setText(text, true);
 }
 
 DialogType BrowseFile::FileDialogType() const
@@ -128,7 +128,7 @@ void BrowseFile::IncludePath(bool includePath)
 {
     d->includePath = includePath;
     emit PropertyChanged(key("IncludePath"));
-    ApplySelection(d->file, d->path, d->fileName);
+    applySelection(d->file, d->path, d->fileName);
 }
 
 QString BrowseFile::file() const
@@ -143,12 +143,12 @@ void BrowseFile::file(const QString& fullName)
 
 void BrowseFile::properChanged()
 {
-    ApplySelection(d->file, d->path, d->fileName);
+    applySelection(d->file, d->path, d->fileName);
 }
 
 // ---- Text and selection -------------------------------------------------------------------------
 
-void BrowseFile::SetText(const QString& text, bool write)
+void BrowseFile::setText(const QString& text, bool write)
 {
     if (text == d->text)
         return;
@@ -163,10 +163,10 @@ void BrowseFile::SetText(const QString& text, bool write)
 void BrowseFile::boxTextChanged(const QString& boxText)
 {
     if (boxText != d->text)
-        SetText(boxText, false);
+        setText(boxText, false);
 }
 
-void BrowseFile::ApplySelection(QString fullName, QString path, QString fileName)
+void BrowseFile::applySelection(QString fullName, QString path, QString fileName)
 {
     if (Proper()) {
         fullName = FileSystemMod::ProperPath(fullName);
@@ -179,44 +179,44 @@ void BrowseFile::ApplySelection(QString fullName, QString path, QString fileName
     emit PropertyChanged(key("File"));
     emit PropertyChanged(key("Path"));
     emit PropertyChanged(key("FileName"));
-    SetText(d->includePath ? d->file : d->fileName, true);
+    setText(d->includePath ? d->file : d->fileName, true);
     QString chosenFile = d->file, chosenPath = d->path, chosenName = d->fileName;
     emit Click(chosenFile, chosenPath, chosenName);
 }
 
 // ---- The dialog ---------------------------------------------------------------------------------
 
-void BrowseFile::OpenDialog()
+void BrowseFile::openDialog()
 {
     emit Dropdown();
     FileDialogService::Request request;
     const bool open = d->dialogType == DialogType::OpenFile;
     request.kind = open ? FileDialogService::Kind::Open : FileDialogService::Kind::Save;
     request.title = Caption();
-    request.filters = FileDialogService::FiltersFromList(d->filter);
+    request.filters = FileDialogService::filtersFromList(d->filter);
     request.filterIndex = d->filterIndex - 1;
     request.fileName = d->fileName;
     request.initialFolder = d->path;
     request.flags = open ? kOpenFlags : kSaveFlags;
     const std::optional<FileDialogService::Answer> answer
-        = Services::get<FileDialogService>().Show(request, this);
+        = Services::get<FileDialogService>().show(request, this);
     if (!answer || answer->fileName.isEmpty())
         return;
     const QString fullName = answer->fileName;
     const qsizetype nameAt = fullName.lastIndexOf(QLatin1Char('/')) + 1;
-    ApplySelection(fullName, FileSystemMod::StripBackslash(fullName.left(nameAt)), fullName.mid(nameAt));
+    applySelection(fullName, FileSystemMod::StripBackslash(fullName.left(nameAt)), fullName.mid(nameAt));
     if (answer->filterIndex + 1 != d->filterIndex)
         FilterIndex(answer->filterIndex + 1);
 }
 
 void BrowseFile::buttonClicked()
 {
-    OpenDialog();
+    openDialog();
 }
 
 void BrowseFile::altDownPressed()
 {
-    OpenDialog();
+    openDialog();
 }
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
@@ -225,7 +225,7 @@ void BrowseFile::UserControl_InitProperties()
 {
     textBox().ForeColor(Ambient().ForeColor());
     Font(Ambient().Font());
-    ApplySelection(d->file, d->path, d->fileName);
+    applySelection(d->file, d->path, d->fileName);
 }
 
 void BrowseFile::UserControl_ReadProperties(PropertyBag& bag)
@@ -248,7 +248,7 @@ void BrowseFile::UserControl_ReadProperties(PropertyBag& bag)
     Path(bag.ReadProperty(key("Path"), ""));
     FileName(bag.ReadProperty(key("FileName"), ""));
     file(bag.ReadProperty(key("File"), ""));
-    ApplySelection(d->file, d->path, d->fileName);
+    applySelection(d->file, d->path, d->fileName);
 }
 
 void BrowseFile::UserControl_WriteProperties(PropertyBag& bag)

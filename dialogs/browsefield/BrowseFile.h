@@ -49,7 +49,7 @@ public:
     void file(const QString& fullName);
 
     // Raises Dropdown, then runs the open or save dialog; a chosen file is applied (Click).
-    void OpenDialog();
+    void openDialog();
 
 signals:
     void Click(QString& file, QString& Path, QString& FileName);
@@ -66,8 +66,8 @@ protected:
     void properChanged() override;
 
 private:
-    void SetText(const QString& text, bool write);
-    void ApplySelection(QString fullName, QString path, QString fileName);
+    void setText(const QString& text, bool write);
+    void applySelection(QString fullName, QString path, QString fileName);
     int32_t filterPairs() const;
 
     class Private;

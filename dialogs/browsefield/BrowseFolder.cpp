@@ -79,7 +79,7 @@ QString BrowseFolder::Text() const
 }
 void BrowseFolder::Text(const QString& text)
 {
-    SetText(text, true);
+    setText(text, true);
 }
 
 bool BrowseFolder::Domain() const
@@ -114,12 +114,12 @@ void BrowseFolder::ReturnFSDirs(bool returnFSDirs)
 
 void BrowseFolder::properChanged()
 {
-    SetText(d->text, true);
+    setText(d->text, true);
 }
 
 // ---- Text ---------------------------------------------------------------------------------------
 
-void BrowseFolder::SetText(const QString& text, bool write)
+void BrowseFolder::setText(const QString& text, bool write)
 {
     d->typedText = text;
     d->text = Proper() ? FileSystemMod::ProperPath(text) : text;
@@ -155,7 +155,7 @@ void BrowseFolder::boxTextChanged(const QString& boxText)
             + d->typedText.right(suffix);
     }
     // Written back, so that a path typed in capitals shows in its proper form at once.
-    SetText(typed, true);
+    setText(typed, true);
     d->handledBoxText = textBox().Text();
 }
 
@@ -204,7 +204,7 @@ bool BrowseFolder::Show()
         = FileSystemMod::BrowseForFolder(this, browseFlags(), Caption(), d->text, root, Proper());
     if (chosen.isEmpty())
         return false;
-    SetText(chosen, true);
+    setText(chosen, true);
     QString selected = d->text;
     emit Click(selected);
     return true;
@@ -227,7 +227,7 @@ void BrowseFolder::UserControl_InitProperties()
 {
     textBox().ForeColor(Ambient().ForeColor());
     Font(Ambient().Font());
-    SetText(QString(), true);
+    setText(QString(), true);
 }
 
 void BrowseFolder::UserControl_ReadProperties(PropertyBag& bag)
@@ -238,7 +238,7 @@ void BrowseFolder::UserControl_ReadProperties(PropertyBag& bag)
     Font(bag.ReadProperty(key("Font"), Ambient().Font()));
     RootFolder(SpecialFolders(bag.ReadProperty(key("RootFolder"), int32_t(1))));
     CustomRootFolder(bag.ReadProperty(key("CustomRootFolder"), ""));
-    SetText(bag.ReadProperty(key("Text"), ""), true);
+    setText(bag.ReadProperty(key("Text"), ""), true);
     Caption(bag.ReadProperty(key("Caption"), DefaultCaption));
     Domain(bag.ReadProperty(key("Domain"), false));
     ReturnAncestors(bag.ReadProperty(key("ReturnAncestors"), false));

@@ -64,7 +64,7 @@ protected:
     void properChanged() override;
 
 private:
-    void SetText(const QString& text, bool write);
+    void setText(const QString& text, bool write);
 
     class Private;
     std::unique_ptr<Private> const d;

@@ -163,7 +163,7 @@ void drawSign(QPainter& p, KestInputBoxIcon icon)
 
 } // namespace
 
-QImage Drawn(KestInputBoxIcon icon)
+QImage drawn(KestInputBoxIcon icon)
 {
     const int value = int(icon);
     if (value < 1 || value > 9)
@@ -193,7 +193,7 @@ QImage Drawn(KestInputBoxIcon icon)
     return image;
 }
 
-QImage Picture(KestInputBoxIcon icon)
+QImage picture(KestInputBoxIcon icon)
 {
     QImage image;
     const QStyle* style = QApplication::style();
@@ -226,7 +226,7 @@ QImage Picture(KestInputBoxIcon icon)
         image = fromIcon(QIcon::fromTheme(QStringLiteral("help-browser")));
         break;
     }
-    return image.isNull() ? Drawn(icon) : image;
+    return image.isNull() ? drawn(icon) : image;
 }
 
 } // namespace KestControls::InputBoxIcons

@@ -34,7 +34,7 @@ struct InputBoxArguments {
 
 // Loads the form and gives it the arguments: prompt, caption, value, place, icon, modality,
 // automatic close and language. A step that cannot be done is left out; the others go on.
-KESTCONTROLS_TEST_EXPORT void ApplyInputBoxArguments(
+KESTCONTROLS_TEST_EXPORT void applyInputBoxArguments(
     frmKestInputBox& form, const InputBoxArguments& arguments);
 
 // The dialog's client area as it looks when shown with these arguments (and, when given, the
@@ -44,7 +44,7 @@ struct InputBoxLook {
     std::optional<OLE_COLOR> BackColour;
     std::shared_ptr<StdFont> Font;
 };
-KESTCONTROLS_TEST_EXPORT QImage RenderInputBox(
+KESTCONTROLS_TEST_EXPORT QImage renderInputBox(
     const InputBoxArguments& arguments, const InputBoxLook& look = {});
 
 } // namespace KestControls

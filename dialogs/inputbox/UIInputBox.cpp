@@ -34,35 +34,35 @@ std::optional<double> numberOf(const QVariant& value)
 
 } // namespace
 
-void ApplyInputBoxArguments(frmKestInputBox& form, const InputBoxArguments& arguments)
+void applyInputBoxArguments(frmKestInputBox& form, const InputBoxArguments& arguments)
 {
     form.Load();
-    SkipOnError([&] { form.lblmess().Caption(arguments.Prompt); });
-    SkipOnError([&] { form.Caption(arguments.Title.isEmpty() ? App::EXEName() : arguments.Title); });
-    SkipOnError([&] { form.txtValue().Text(arguments.Value); });
+    skipOnError([&] { form.lblmess().Caption(arguments.Prompt); });
+    skipOnError([&] { form.Caption(arguments.Title.isEmpty() ? App::EXEName() : arguments.Title); });
+    skipOnError([&] { form.txtValue().Text(arguments.Value); });
     if (!arguments.PasswordChar.isEmpty())
-        SkipOnError([&] { form.txtValue().PasswordChar(arguments.PasswordChar); });
+        skipOnError([&] { form.txtValue().PasswordChar(arguments.PasswordChar); });
 
     // Both coordinates, or the middle of the screen. A coordinate that is no number counts as
     // not given.
     const std::optional<double> left = numberOf(arguments.Xpos);
     const std::optional<double> top = numberOf(arguments.Ypos);
     if (left && top) {
-        SkipOnError([&] { form.Left(float(*left)); });
-        SkipOnError([&] { form.Top(float(*top)); });
+        skipOnError([&] { form.Left(float(*left)); });
+        skipOnError([&] { form.Top(float(*top)); });
     } else {
-        SkipOnError([&] { form.Top((Screen::Height() - form.Height()) / 2); });
-        SkipOnError([&] { form.Left((Screen::Width() - form.Width()) / 2); });
+        skipOnError([&] { form.Top((Screen::Height() - form.Height()) / 2); });
+        skipOnError([&] { form.Left((Screen::Width() - form.Width()) / 2); });
     }
 
     const int icon = arguments.IconType ? int(*arguments.IconType) : 0;
     if (arguments.CustomIcon) {
-        SkipOnError([&] { form.imgIcon().Picture(arguments.CustomIcon); });
+        skipOnError([&] { form.imgIcon().Picture(arguments.CustomIcon); });
     } else if (icon >= 1 && icon <= 9) {
-        SkipOnError([&] { form.imgIcon().Picture(form.imlIcons().ListImages()(icon).Picture()); });
+        skipOnError([&] { form.imgIcon().Picture(form.imlIcons().ListImages()(icon).Picture()); });
     } else {
         form.imgIcon().Visible(false);
-        SkipOnError([&] { form.lblmess().Left(frmKestInputBox::PromptLeftWithoutIcon); });
+        skipOnError([&] { form.lblmess().Left(frmKestInputBox::PromptLeftWithoutIcon); });
     }
 
     if (arguments.SystemModal)
@@ -71,7 +71,7 @@ void ApplyInputBoxArguments(frmKestInputBox& form, const InputBoxArguments& argu
     form.Language(arguments.Language);
 }
 
-QImage RenderInputBox(const InputBoxArguments& arguments, const InputBoxLook& look)
+QImage renderInputBox(const InputBoxArguments& arguments, const InputBoxLook& look)
 {
     frmKestInputBox form;
     if (look.Font)
@@ -80,8 +80,8 @@ QImage RenderInputBox(const InputBoxArguments& arguments, const InputBoxLook& lo
         form.lblmess().ForeColor(*look.ForeColour);
     if (look.BackColour)
         form.BackColor(*look.BackColour);
-    ApplyInputBoxArguments(form, arguments);
-    QImage image = form.Preview();
+    applyInputBoxArguments(form, arguments);
+    QImage image = form.preview();
     form.Unload();
     return image;
 }
@@ -164,13 +164,13 @@ KestInputBoxResponse UIInputBox::Show(const QString& Prompt, const QString& Titl
     }
 
     frmKestInputBox& form = d->held();
-    ApplyInputBoxArguments(form,
+    applyInputBoxArguments(form,
         { Prompt, Title, Value ? *Value : QString(), Xpos, Ypos, IconType, SystemModal, AutoCloseAfterSecs,
             CustomIcon, PasswordChar, Language });
 
     const QPointer<UIInputBox> self(this);
     d->showing = true;
-    SkipOnError([&] { form.Show(Form::vbModal); });
+    skipOnError([&] { form.Show(Form::vbModal); });
     if (!self) {
         // The object was released while its dialog was up (which released the dialog too).
         if (Value)
@@ -183,7 +183,7 @@ KestInputBoxResponse UIInputBox::Show(const QString& Prompt, const QString& Titl
     d->returnValue = accepted ? form.ReturnValue() : QString();
     if (Value)
         *Value = d->returnValue;
-    SkipOnError([&] { form.Unload(); });
+    skipOnError([&] { form.Unload(); });
     d->form.reset();
     return accepted ? KestInputBoxResponse::InputOK : KestInputBoxResponse::InputCancelled;
 }

@@ -69,9 +69,9 @@ public:
         imlIcons->ImageWidth(InputBoxIcons::Size);
         imlIcons->ImageHeight(InputBoxIcons::Size);
         for (int i = 1; i <= 9; ++i) {
-            const QImage picture = InputBoxIcons::Picture(KestInputBoxIcon(i));
+            const QImage picture = InputBoxIcons::picture(KestInputBoxIcon(i));
             imlIcons->ListImages().Add(QString::fromLatin1(kIconKeys[i - 1]),
-                StdPicture::FromImage(picture, StdPicture::PictureType::Icon));
+                StdPicture::fromImage(picture, StdPicture::PictureType::Icon));
         }
 
         tmrAutoClose->setObjectName(QStringLiteral("tmrAutoClose"));
@@ -253,7 +253,7 @@ void frmKestInputBox::paintEvent(QPaintEvent* event)
     painter.fillRect(QRect(0, 0, width(), 1), Qt::white);
 }
 
-QImage frmKestInputBox::Preview()
+QImage frmKestInputBox::preview()
 {
     Load();
     applyCaptions();

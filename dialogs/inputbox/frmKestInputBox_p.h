@@ -71,7 +71,7 @@ public:
 
     // What the form looks like once shown, without showing it: captions in its language and
     // the top line drawn; nothing is armed, focused or raised. Format_RGB32, client area only.
-    QImage Preview();
+    QImage preview();
 
 protected:
     void Form_Load() override;

@@ -33,7 +33,7 @@ std::shared_ptr<StdPicture> controlPicture()
     painter.fillRect(QRect(11, 18, 2, 4), Qt::white);
     painter.fillRect(QRect(20, 20, 7, 5), QColor(0x80, 0x80, 0x80));
     painter.end();
-    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image, StdPicture::PictureType::Icon);
 }
 
 } // namespace

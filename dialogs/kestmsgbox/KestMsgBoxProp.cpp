@@ -430,8 +430,8 @@ void KestMsgBoxProp::PropertyPage_SelectionChanged()
         return;
     const QScopedValueRollback showing(d->showingSelection, true);
 
-    SkipOnError([&] {
-        const MsgBoxStyleParts style = DecodeMsgBoxStyle(int32_t(control->Buttons()));
+    skipOnError([&] {
+        const MsgBoxStyleParts style = decodeMsgBoxStyle(int32_t(control->Buttons()));
         d->chkHelpButton->Value(style.help ? CheckBox::vbChecked : CheckBox::vbUnchecked);
         d->chkSystemModal->Value(style.systemModal ? CheckBox::vbChecked : CheckBox::vbUnchecked);
         selectByData(*d->cboDefault, style.defaultButton);
@@ -439,13 +439,13 @@ void KestMsgBoxProp::PropertyPage_SelectionChanged()
             selectByData(*d->cboStyle, style.icon);
         selectByData(*d->cboButtons, style.buttonSet);
     });
-    SkipOnError([&] { d->txtTitle->Text(control->Title()); });
-    SkipOnError([&] { d->txtPrompt->Text(control->Prompt()); });
-    SkipOnError([&] { d->txtHelpFile->Text(control->HelpFile()); });
-    SkipOnError([&] { d->txtContextID->Text(QString::number(control->ContextID())); });
-    SkipOnError(
+    skipOnError([&] { d->txtTitle->Text(control->Title()); });
+    skipOnError([&] { d->txtPrompt->Text(control->Prompt()); });
+    skipOnError([&] { d->txtHelpFile->Text(control->HelpFile()); });
+    skipOnError([&] { d->txtContextID->Text(QString::number(control->ContextID())); });
+    skipOnError(
         [&] { d->chkRichText->Value(control->RichText() ? CheckBox::vbChecked : CheckBox::vbUnchecked); });
-    SkipOnError([&] {
+    skipOnError([&] {
         const int32_t seconds = control->AutoCloseAfterSecs();
         if (seconds > 0) {
             d->chkAutoClose->Value(CheckBox::vbChecked);
@@ -457,8 +457,8 @@ void KestMsgBoxProp::PropertyPage_SelectionChanged()
             d->txtAutoCloseAfterSecs->Text(QStringLiteral("0"));
         }
     });
-    SkipOnError([&] { d->txtHeight->Text(singleText(control->BoxHeight())); });
-    SkipOnError([&] { d->txtWidth->Text(singleText(control->BoxWidth())); });
+    skipOnError([&] { d->txtHeight->Text(singleText(control->BoxHeight())); });
+    skipOnError([&] { d->txtWidth->Text(singleText(control->BoxWidth())); });
     Changed(false);
 }
 
@@ -468,7 +468,7 @@ void KestMsgBoxProp::PropertyPage_ApplyChanges()
     if (!control)
         return;
 
-    SkipOnError([&] {
+    skipOnError([&] {
         int32_t icon = selectedData(*d->cboStyle);
         if (d->chkHelpButton->Value() == CheckBox::vbChecked)
             icon |= kHelpFlag;
@@ -476,23 +476,23 @@ void KestMsgBoxProp::PropertyPage_ApplyChanges()
             icon |= kSystemModalFlag;
         control->Buttons(MsgBoxStyle(selectedData(*d->cboButtons) + icon + selectedData(*d->cboDefault)));
     });
-    SkipOnError([&] { control->Title(trimBlanks(d->txtTitle->Text())); });
-    SkipOnError([&] { control->Prompt(trimBlanks(d->txtPrompt->Text())); });
-    SkipOnError([&] { control->HelpFile(trimBlanks(d->txtHelpFile->Text())); });
-    SkipOnError([&] { control->ContextID(wholeNumberOf(d->txtContextID->Text())); });
-    SkipOnError([&] { control->RichText(d->chkRichText->Value() == CheckBox::vbChecked); });
-    SkipOnError([&] {
+    skipOnError([&] { control->Title(trimBlanks(d->txtTitle->Text())); });
+    skipOnError([&] { control->Prompt(trimBlanks(d->txtPrompt->Text())); });
+    skipOnError([&] { control->HelpFile(trimBlanks(d->txtHelpFile->Text())); });
+    skipOnError([&] { control->ContextID(wholeNumberOf(d->txtContextID->Text())); });
+    skipOnError([&] { control->RichText(d->chkRichText->Value() == CheckBox::vbChecked); });
+    skipOnError([&] {
         const int32_t seconds = wholeNumberOf(d->txtAutoCloseAfterSecs->Text());
         control->AutoCloseAfterSecs(
             d->chkAutoClose->Value() == CheckBox::vbChecked && seconds > 0 ? seconds : 0);
     });
     // An empty or zero size keeps the control's own.
-    SkipOnError([&] {
+    skipOnError([&] {
         const double height = Val(d->txtHeight->Text());
         if (height > 0)
             control->BoxHeight(float(height));
     });
-    SkipOnError([&] {
+    skipOnError([&] {
         const double width = Val(d->txtWidth->Text());
         if (width > 0)
             control->BoxWidth(float(width));

@@ -14,14 +14,14 @@ void HTMLHelp::ShowHelp(const QString& NewFile, const QString& WindowPane, const
         ? NewFile
         : NewFile.trimmed() + QLatin1Char('>') + WindowPane.trimmed();
     if (!ContextID.isValid()) {
-        Services::get<HelpService>().ShowHelp(path, HelpService::DisplayTopic, 0);
+        Services::get<HelpService>().showHelp(path, HelpService::DisplayTopic, 0);
         return;
     }
     bool ok = false;
     const qlonglong context = ContextID.toLongLong(&ok);
     if (!ok || context < std::numeric_limits<int32_t>::min() || context > std::numeric_limits<uint32_t>::max())
         throw KestError(13, QStringLiteral("Type mismatch"));
-    Services::get<HelpService>().ShowHelp(path, HelpService::HelpContext, uint32_t(context));
+    Services::get<HelpService>().showHelp(path, HelpService::HelpContext, uint32_t(context));
 }
 
 } // namespace KestControls

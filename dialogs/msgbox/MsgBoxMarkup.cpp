@@ -152,7 +152,7 @@ int applyFirstPair(RichTextBox& box, const Kind& kind)
 
 } // namespace
 
-bool MsgBoxMarkup::Apply(RichTextBox& box)
+bool MsgBoxMarkup::apply(RichTextBox& box)
 {
     bool finished = true;
     for (const Kind& kind : kKinds) {

@@ -27,7 +27,7 @@ public:
 
     // Applies the markup in the box's text through its selection members and puts the caret
     // back at the start. False when processing stopped before all tags were handled.
-    static bool Apply(RichTextBox& box);
+    static bool apply(RichTextBox& box);
 
     MsgBoxMarkup() = delete;
 };

@@ -30,6 +30,6 @@ struct MsgBoxPreviewArguments
 
 // The dialog's client area as a showing with these arguments first shows it, Format_RGB32. No
 // window appears on screen, nothing sounds and no modal loop runs.
-KESTCONTROLS_TEST_EXPORT QImage RenderMsgBox(const MsgBoxPreviewArguments& arguments);
+KESTCONTROLS_TEST_EXPORT QImage renderMsgBox(const MsgBoxPreviewArguments& arguments);
 
 } // namespace KestControls

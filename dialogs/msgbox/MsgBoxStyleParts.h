@@ -18,7 +18,7 @@ struct MsgBoxStyleParts
     int32_t buttonSet = 0; // 0 to 5; any other set shows no answer button
 };
 
-constexpr MsgBoxStyleParts DecodeMsgBoxStyle(int32_t v)
+constexpr MsgBoxStyleParts decodeMsgBoxStyle(int32_t v)
 {
     constexpr int32_t help = int32_t(MsgBoxStyle::vbMsgBoxHelpButton);
     constexpr int32_t systemModal = int32_t(MsgBoxStyle::vbSystemModal);

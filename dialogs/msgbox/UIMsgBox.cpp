@@ -106,7 +106,7 @@ void applyColours(frmKestMsgBox& form, const Settings& s)
 {
     form.BackColor(s.backColor == 0 ? kButtonFace : s.backColor);
     form.lblMessage().ForeColor(s.foreColor);
-    SkipOnError([&] { form.txtMessage().SelColor(s.foreColor); });
+    skipOnError([&] { form.txtMessage().SelColor(s.foreColor); });
 }
 
 // What the form needs for its own events: the automatic close, help, and the message font.
@@ -125,23 +125,23 @@ void applyStyleFlags(frmKestMsgBox& form, const MsgBoxStyleParts& style, UILangu
     if (style.help) {
         CommandButton& button = form.cmdButton(frmKestMsgBox::HelpButton);
         button.Visible(true);
-        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(UICaption::Help, language)); });
+        skipOnError([&] { button.Caption(UIMod::TranslateCaption(UICaption::Help, language)); });
         button.Tag(QStringLiteral("Help"));
     }
     if (style.systemModal)
         form.SystemModal(true);
     switch (style.defaultButton) {
     case bits(MsgBoxStyle::vbDefaultButton1):
-        form.ButtonTabOrder({ 0, 1, 2, 3 });
+        form.buttonTabOrder({ 0, 1, 2, 3 });
         break;
     case bits(MsgBoxStyle::vbDefaultButton2):
-        form.ButtonTabOrder({ 3, 0, 1, 2 });
+        form.buttonTabOrder({ 3, 0, 1, 2 });
         break;
     case bits(MsgBoxStyle::vbDefaultButton3):
-        form.ButtonTabOrder({ 2, 3, 0, 1 });
+        form.buttonTabOrder({ 2, 3, 0, 1 });
         break;
     case bits(MsgBoxStyle::vbDefaultButton4):
-        form.ButtonTabOrder({ 1, 2, 3, 0 });
+        form.buttonTabOrder({ 1, 2, 3, 0 });
         break;
     default:
         break; // the design order stands
@@ -154,10 +154,10 @@ void layOutRichText(frmKestMsgBox& form, const Settings& s, Layout& layout)
 {
     RichTextBox& txt = form.txtMessage();
     txt.Text(s.prompt);
-    MsgBoxMarkup::Apply(txt);
+    MsgBoxMarkup::apply(txt);
     layout.txtWidth = s.boxWidth;
     layout.txtHeight = s.boxHeight;
-    SkipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth, layout.txtHeight); });
+    skipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth, layout.txtHeight); });
     const float b = std::nearbyint(txt.Top() + layout.txtHeight);
     layout.formWidth = s.boxWidth + 1100;
     layout.buttonTop = b + 225;
@@ -203,7 +203,7 @@ uint32_t showIconAndAnswers(
         RichTextBox& txt = form.txtMessage();
         layout.txtLeft = 200;
         layout.txtWidth = layout.formWidth - 400;
-        SkipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth); });
+        skipOnError([&] { txt.Move(layout.txtLeft, txt.Top(), layout.txtWidth); });
         break;
     }
     case bits(MsgBoxStyle::vbCritical):
@@ -225,7 +225,7 @@ uint32_t showIconAndAnswers(
     for (size_t i = 0; i < answers.size(); ++i) {
         CommandButton& button = form.cmdButton(int16_t(i));
         button.Visible(true);
-        SkipOnError([&] { button.Caption(UIMod::TranslateCaption(answers[i].caption, language)); });
+        skipOnError([&] { button.Caption(UIMod::TranslateCaption(answers[i].caption, language)); });
         button.Tag(QLatin1String(answers[i].tag));
     }
     return sound;
@@ -294,7 +294,7 @@ void centreShortMessage(frmKestMsgBox& form, bool richText, const Layout& layout
         const int32_t lines = txt.LineCount();
         const float shift = lines == 1 ? 150 : lines == 2 ? 75 : 0;
         if (shift > 0)
-            SkipOnError([&] {
+            skipOnError([&] {
                 txt.Move(layout.txtLeft, txt.Top() + shift, layout.txtWidth, layout.txtHeight - shift);
             });
     } else if (!layout.wraps) {
@@ -325,7 +325,7 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
     form.Load();
     applyColours(form, s);
     handOverSettings(form, s);
-    const MsgBoxStyleParts style = DecodeMsgBoxStyle(s.buttons);
+    const MsgBoxStyleParts style = decodeMsgBoxStyle(s.buttons);
     applyStyleFlags(form, style, s.language);
 
     Layout layout;
@@ -569,7 +569,7 @@ void UIMsgBox::Hide()
         d->form->Hide();
 }
 
-QImage UIMsgBox::RenderPreview() const
+QImage UIMsgBox::renderPreview() const
 {
     MsgBoxPreviewArguments arguments;
     arguments.Prompt = d->prompt;
@@ -582,10 +582,10 @@ QImage UIMsgBox::RenderPreview() const
     arguments.BackColor = d->backColor;
     arguments.ForeColor = d->foreColor;
     arguments.Language = d->language;
-    return RenderMsgBox(arguments);
+    return renderMsgBox(arguments);
 }
 
-QImage RenderMsgBox(const MsgBoxPreviewArguments& arguments)
+QImage renderMsgBox(const MsgBoxPreviewArguments& arguments)
 {
     Settings s;
     s.buttons = int32_t(arguments.Buttons);

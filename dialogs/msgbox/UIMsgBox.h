@@ -115,7 +115,7 @@ public:
     // The dialog's client area as Show would first show it with the current settings,
     // Format_RGB32, without a window on screen, sound or modal loop; the settings are left as
     // they are (BoxWidth and BoxHeight of 0 are not stored back).
-    QImage RenderPreview() const;
+    QImage renderPreview() const;
 
 private:
     class Private;

@@ -37,7 +37,7 @@ std::shared_ptr<StdPicture> styleIcon(QStyle::StandardPixmap which)
     image.setDevicePixelRatio(1);
     if (image.size() != QSize(kIconPixels, kIconPixels))
         image = image.scaled(kIconPixels, kIconPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return StdPicture::FromImage(image.convertToFormat(QImage::Format_ARGB32), StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image.convertToFormat(QImage::Format_ARGB32), StdPicture::PictureType::Icon);
 }
 
 } // namespace
@@ -133,10 +133,10 @@ frmKestMsgBox::frmKestMsgBox(QWidget* parent)
     d->txtMessage->Locked(true);
     d->txtMessage->setFocusPolicy(Qt::NoFocus);
     d->txtMessage->editor()->setFocusPolicy(Qt::NoFocus);
-    d->txtMessage->Font(formFont->Clone());
+    d->txtMessage->Font(formFont->clone());
 
     d->lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    d->lblMessage->Font(formFont->Clone());
+    d->lblMessage->Font(formFont->clone());
     d->lblMessage->BackStyle(Label::Transparent);
     d->lblMessage->Move(MessageLeft, MessageTop);
     d->lblMessage->Visible(false);
@@ -231,7 +231,7 @@ QString frmKestMsgBox::SelectedButton() const
     return d->selectedButton;
 }
 
-void frmKestMsgBox::ButtonTabOrder(const std::array<int16_t, 4>& positions)
+void frmKestMsgBox::buttonTabOrder(const std::array<int16_t, 4>& positions)
 {
     d->tabPositions = positions;
     std::array<int16_t, 4> byPosition { 0, 1, 2, 3 };
@@ -242,7 +242,7 @@ void frmKestMsgBox::ButtonTabOrder(const std::array<int16_t, 4>& positions)
     for (size_t i = 1; i < byPosition.size(); ++i)
         QWidget::setTabOrder(&d->cmdButton(byPosition[i - 1]), &d->cmdButton(byPosition[i]));
 }
-std::array<int16_t, 4> frmKestMsgBox::ButtonTabOrder() const
+std::array<int16_t, 4> frmKestMsgBox::buttonTabOrder() const
 {
     return d->tabPositions;
 }
@@ -258,10 +258,10 @@ void frmKestMsgBox::Form_Load()
 
 void frmKestMsgBox::applyMessageLook()
 {
-    SkipOnError([this] { d->txtMessage->BackColor(BackColor()); });
+    skipOnError([this] { d->txtMessage->BackColor(BackColor()); });
     d->lblMessage->BackColor(BackColor());
     if (d->messageFont) {
-        SkipOnError([this] { d->lblMessage->Font(d->messageFont); });
+        skipOnError([this] { d->lblMessage->Font(d->messageFont); });
         d->txtMessage->Font(d->messageFont);
     }
 }
@@ -277,7 +277,7 @@ void frmKestMsgBox::Form_Activate()
         d->tmrAutoClose->Enabled(true);
     }
     if (d->systemModal)
-        Services::get<StayOnTopService>().SetTopMost(*this, true);
+        Services::get<StayOnTopService>().setTopMost(*this, true);
     if (CommandButton* first = d->firstInTabOrder())
         first->SetFocus();
 }
@@ -295,7 +295,7 @@ void frmKestMsgBox::cmdButton_Click(int16_t index)
     if (d->selectedButton == QLatin1String("Help")) {
         const QVariant context = d->contextId != 0 ? QVariant(d->contextId) : QVariant();
         // A help file that cannot be opened leaves the dialog as it is.
-        SkipOnError([&] { HTMLHelp().ShowHelp(d->helpFile, QString(), context); });
+        skipOnError([&] { HTMLHelp().ShowHelp(d->helpFile, QString(), context); });
         return;
     }
     Hide();
@@ -319,7 +319,7 @@ void frmKestMsgBox::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
         event->accept();
-        ErrorReport::Guard([this] { Unload(); });
+        ErrorReport::guard([this] { Unload(); });
         return;
     }
     Form::keyReleaseEvent(event);

@@ -59,8 +59,8 @@ public:
 
     // The tab position of each cmdButton (a permutation of 0..3). The first visible button in
     // tab order takes the focus when the form first activates.
-    void ButtonTabOrder(const std::array<int16_t, 4>& positions);
-    std::array<int16_t, 4> ButtonTabOrder() const;
+    void buttonTabOrder(const std::array<int16_t, 4>& positions);
+    std::array<int16_t, 4> buttonTabOrder() const;
 
     // The first-activation work that shows (colours and font of the message), without arming
     // the timer or changing the window: what a picture of the form needs.

@@ -1,13 +1,13 @@
 #include "dialogs/trayicon/TrayIcon.h"
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
-#include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/services/notificationarea/NotificationAreaService.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,7 @@ public:
         const QPointer<TrayIcon> alive(q);
         record.callback = [alive](uint32_t message) {
             if (alive)
-                ErrorReport::Guard([&] { alive->trayMessage(message); });
+                ErrorReport::guard([&] { alive->trayMessage(message); });
         };
     }
 
@@ -59,11 +59,11 @@ public:
         NA& area = Services::get<NotificationAreaService>();
         // Said once the event loop runs, so that a form that adds its icon while it loads shows
         // first and the notice does not hold up its showing.
-        if (message == NA::NIM_ADD && !area.IsAvailable() && area.firstUnavailableNotice())
+        if (message == NA::NIM_ADD && !area.isAvailable() && area.firstUnavailableNotice())
             QMetaObject::invokeMethod(
                 qApp,
                 [] {
-                    ErrorReport::Show(QStringLiteral(
+                    ErrorReport::show(QStringLiteral(
                         "The desktop has no notification area: the tray icon cannot be shown."));
                 },
                 Qt::QueuedConnection);
@@ -194,13 +194,13 @@ void TrayIcon::ShowSysMenu(int32_t hwnd)
     QWidget* window = nullptr;
     if (hwnd == 0) {
         window = this->window();
-    } else if (QWidget* widget = gdi::WidgetFromHandle(hwnd)) {
+    } else if (QWidget* widget = gdi::widgetFromHandle(hwnd)) {
         window = widget->window();
     }
     if (!window)
         return;
     NA& area = Services::get<NotificationAreaService>();
-    area.TrackSystemMenu(window, area.GetCursorPos());
+    area.trackSystemMenu(window, area.GetCursorPos());
 }
 
 // ---- Mouse messages -----------------------------------------------------------------------------

@@ -37,9 +37,9 @@ public:
     T& Item(const QString& key) { return m_entries[checked(key)].item; }
     const T& Item(const QString& key) const { return m_entries[checked(key)].item; }
 
-    bool Contains(const QString& key) const { return !key.isEmpty() && find(key) >= 0; }
+    bool contains(const QString& key) const { return !key.isEmpty() && find(key) >= 0; }
     // The item's 1-based position, or 0.
-    int32_t IndexOf(const QString& key) const { return key.isEmpty() ? 0 : int32_t(find(key) + 1); }
+    int32_t indexOf(const QString& key) const { return key.isEmpty() ? 0 : int32_t(find(key) + 1); }
     QString Key(int32_t index) const { return m_entries[checked(index)].key; }
 
     void Remove(int32_t index) { m_entries.erase(m_entries.begin() + checked(index)); }

@@ -23,7 +23,7 @@ public:
         FileDialogService::Request request;
         request.kind = kind;
         request.title = title;
-        request.filters = FileDialogService::FiltersFromList(filter);
+        request.filters = FileDialogService::filtersFromList(filter);
         request.filterIndex = filterIndex >= 1 && filterIndex <= request.filters.size() ? filterIndex - 1 : 0;
         request.defaultExt = defaultExt;
         request.fileName = fileName;
@@ -36,7 +36,7 @@ public:
             owner = qobject_cast<QWidget*>(parent);
 
         const std::optional<FileDialogService::Answer> answer
-            = Services::get<FileDialogService>().Show(request, owner);
+            = Services::get<FileDialogService>().show(request, owner);
         if (!answer) {
             if (cancelError)
                 throw KestError(cdlCancel, QStringLiteral("Cancel was selected."));

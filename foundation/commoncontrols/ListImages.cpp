@@ -13,7 +13,7 @@ ListImages::~ListImages() = default;
 ListImage& ListImages::Add(
     std::optional<int32_t> index, const QString& key, const std::shared_ptr<StdPicture>& picture)
 {
-    if (!key.isEmpty() && Exists(key))
+    if (!key.isEmpty() && exists(key))
         throw KestError(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
     const int32_t at = index.value_or(Count() + 1);
     if (at < 1 || at > Count() + 1)
@@ -58,7 +58,7 @@ const ListImage& ListImages::Item(const QString& key) const
     return **found;
 }
 
-bool ListImages::Exists(const QString& key) const
+bool ListImages::exists(const QString& key) const
 {
     return !key.isEmpty() && std::any_of(m_images.begin(), m_images.end(), [&](const auto& image) {
         return image->Key() == key;

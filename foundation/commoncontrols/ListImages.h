@@ -41,7 +41,7 @@ public:
     ListImage& operator()(const QString& key) { return Item(key); }
     const ListImage& operator()(int32_t index) const { return Item(index); }
     const ListImage& operator()(const QString& key) const { return Item(key); }
-    bool Exists(const QString& key) const;
+    bool exists(const QString& key) const;
     void Remove(int32_t index);
     void Remove(const QString& key);
     void Clear();

@@ -487,7 +487,7 @@ void RichTextBox::SelAlignment(const QVariant& alignment)
 
 std::shared_ptr<StdFont> RichTextBox::Font() const
 {
-    return d->font ? d->font : StdFont::FromQFont(d->doc()->defaultFont());
+    return d->font ? d->font : StdFont::fromQFont(d->doc()->defaultFont());
 }
 
 void RichTextBox::Font(const std::shared_ptr<StdFont>& font)
@@ -563,14 +563,14 @@ void RichTextBox::LoadFile(const QString& path, int16_t fileType)
     if (file.error() != QFileDevice::NoError)
         throw KestError(ErrorNumber::PathFileAccessError);
 
-    if (fileType == rtfText || !RtfReader::IsRtf(bytes)) {
+    if (fileType == rtfText || !RtfReader::isRtf(bytes)) {
         Text(decodedText(bytes));
         return;
     }
     d->edit->clear();
     QTextCursor cursor(d->doc());
     cursor.beginEditBlock();
-    for (const RtfReader::Run& run : RtfReader::Read(bytes)) {
+    for (const RtfReader::Run& run : RtfReader::read(bytes)) {
         QTextCharFormat format;
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(run.italic);

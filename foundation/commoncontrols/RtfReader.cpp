@@ -311,12 +311,12 @@ private:
 
 } // namespace
 
-bool RtfReader::IsRtf(const QByteArray& data)
+bool RtfReader::isRtf(const QByteArray& data)
 {
     return data.startsWith("{\\rtf");
 }
 
-std::vector<RtfReader::Run> RtfReader::Read(const QByteArray& data)
+std::vector<RtfReader::Run> RtfReader::read(const QByteArray& data)
 {
     return Reader(data).run();
 }

@@ -26,9 +26,9 @@ public:
     };
 
     // True when the bytes start as an RTF file does ("{\rtf").
-    static bool IsRtf(const QByteArray& data);
+    static bool isRtf(const QByteArray& data);
     // The text as runs of equal formatting, in order.
-    static std::vector<Run> Read(const QByteArray& data);
+    static std::vector<Run> read(const QByteArray& data);
 
     RtfReader() = delete;
 };

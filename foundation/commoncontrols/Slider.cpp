@@ -40,14 +40,14 @@ Slider::Slider(Qt::Orientation orientation, QWidget* parent)
 
     connect(d->slider, &QSlider::sliderPressed, this, [this] { d->valueAtPress = d->slider->value(); });
     connect(
-        d->slider, &QSlider::sliderMoved, this, [this] { ErrorReport::Guard([this] { emit Scroll(); }); });
+        d->slider, &QSlider::sliderMoved, this, [this] { ErrorReport::guard([this] { emit Scroll(); }); });
     connect(d->slider, &QSlider::valueChanged, this, [this] {
         if (!d->slider->isSliderDown())
-            ErrorReport::Guard([this] { emit Change(); });
+            ErrorReport::guard([this] { emit Change(); });
     });
     connect(d->slider, &QSlider::sliderReleased, this, [this] {
         if (d->slider->value() != d->valueAtPress)
-            ErrorReport::Guard([this] { emit Change(); });
+            ErrorReport::guard([this] { emit Change(); });
     });
 }
 

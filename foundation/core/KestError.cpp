@@ -5,13 +5,13 @@
 namespace KestControls {
 
 KestError::KestError(int32_t number, const QString& description, const QString& source)
-    : std::runtime_error((description.isEmpty() ? StandardDescription(number) : description).toStdString())
+    : std::runtime_error((description.isEmpty() ? standardDescription(number) : description).toStdString())
     , m_number(number)
-    , m_description(description.isEmpty() ? StandardDescription(number) : description)
+    , m_description(description.isEmpty() ? standardDescription(number) : description)
     , m_source(source.isEmpty() ? QStringLiteral(KESTCONTROLS_PRODUCT_NAME) : source)
 {}
 
-QString KestError::StandardDescription(int32_t number)
+QString KestError::standardDescription(int32_t number)
 {
     switch (number) {
     case ErrorNumber::InvalidProcedureCall:

@@ -34,7 +34,7 @@ public:
     QString Source() const { return m_source; }
 
     // The host's own text for an error number ("Overflow", "Invalid property value", ...).
-    static QString StandardDescription(int32_t number);
+    static QString standardDescription(int32_t number);
 
 private:
     int32_t m_number;
@@ -46,7 +46,7 @@ private:
 // KestError the step raises ends only that step. Nothing else is caught: any other exception is
 // a fault (memory exhausted, a broken invariant, a test double's complaint), and it goes on to
 // the caller or to the entry point's error report rather than vanish in the middle of a sequence.
-template <class Step> void SkipOnError(Step&& step)
+template <class Step> void skipOnError(Step&& step)
 {
     try {
         std::forward<Step>(step)();

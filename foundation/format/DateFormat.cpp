@@ -100,9 +100,9 @@ QString renderToken(
         case 4:
             return locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
         case 5:
-            return RenderNamedDate(NamedDate::Short, value, locale);
+            return renderNamedDate(NamedDate::Short, value, locale);
         default:
-            return RenderNamedDate(NamedDate::Long, value, locale);
+            return renderNamedDate(NamedDate::Long, value, locale);
         }
     case TokenKind::Month:
         switch (width) {
@@ -142,9 +142,9 @@ QString renderToken(
     case TokenKind::Quarter:
         return QString::number((date.month() - 1) / 3 + 1);
     case TokenKind::GeneralDate:
-        return RenderNamedDate(NamedDate::General, value, locale);
+        return renderNamedDate(NamedDate::General, value, locale);
     case TokenKind::LongTime:
-        return RenderNamedDate(NamedDate::LongTime, value, locale);
+        return renderNamedDate(NamedDate::LongTime, value, locale);
     case TokenKind::AmPm:
         return amPmText(token, time.hour() >= 12, locale);
     case TokenKind::DateSeparator:
@@ -170,7 +170,7 @@ bool inRange(const QDate& date)
 
 } // namespace
 
-double SerialFromDateTime(const DateTimeValue& value)
+double serialFromDateTime(const DateTimeValue& value)
 {
     const double days = double(epoch().daysTo(value.date.isValid() ? value.date : epoch()));
     const double fraction
@@ -178,7 +178,7 @@ double SerialFromDateTime(const DateTimeValue& value)
     return days < 0 ? days - fraction : days + fraction;
 }
 
-std::optional<DateTimeValue> DateTimeFromSerial(double serial)
+std::optional<DateTimeValue> dateTimeFromSerial(double serial)
 {
     if (!std::isfinite(serial) || std::fabs(serial) > 4.0e6)
         return std::nullopt;
@@ -194,7 +194,7 @@ std::optional<DateTimeValue> DateTimeFromSerial(double serial)
     return DateTimeValue { date, QTime(0, 0).addSecs(int(seconds)) };
 }
 
-std::optional<DateTimeValue> ParseDateTime(const QString& input, const QLocale& locale)
+std::optional<DateTimeValue> parseDateTime(const QString& input, const QLocale& locale)
 {
     const QString text = input.trimmed();
     if (text.isEmpty())
@@ -243,7 +243,7 @@ std::optional<DateTimeValue> ParseDateTime(const QString& input, const QLocale& 
     return std::nullopt;
 }
 
-QString RenderNamedDate(NamedDate format, const DateTimeValue& value, const QLocale& locale)
+QString renderNamedDate(NamedDate format, const DateTimeValue& value, const QLocale& locale)
 {
     switch (format) {
     case NamedDate::General:
@@ -270,11 +270,11 @@ QString RenderNamedDate(NamedDate format, const DateTimeValue& value, const QLoc
     return {};
 }
 
-QString RenderDate(const FormatSection& section, const DateTimeValue& value, const QLocale& locale)
+QString renderDate(const FormatSection& section, const DateTimeValue& value, const QLocale& locale)
 {
-    const bool twelveHour = section.Has(TokenKind::AmPm);
+    const bool twelveHour = section.has(TokenKind::AmPm);
     QString text;
-    for (const FormatToken& token : section.Tokens())
+    for (const FormatToken& token : section.tokens())
         text += renderToken(token, value, twelveHour, locale);
     return text;
 }

@@ -5,7 +5,7 @@
 
 namespace KestControls::FormatDetail {
 
-DecimalNumber DecimalNumber::FromDouble(double value, int significantDigits)
+DecimalNumber DecimalNumber::fromDouble(double value, int significantDigits)
 {
     DecimalNumber number;
     // "d.dddde+XX": always the C locale.
@@ -19,13 +19,13 @@ DecimalNumber DecimalNumber::FromDouble(double value, int significantDigits)
     return number;
 }
 
-void DecimalNumber::Shift(int places)
+void DecimalNumber::shift(int places)
 {
-    if (!IsZero())
+    if (!isZero())
         m_point += places;
 }
 
-void DecimalNumber::RoundToFraction(int fractionDigits)
+void DecimalNumber::roundToFraction(int fractionDigits)
 {
     const qsizetype keep = qsizetype(m_point) + fractionDigits;
     if (keep >= m_digits.size())
@@ -54,13 +54,13 @@ void DecimalNumber::RoundToFraction(int fractionDigits)
     trimTrailingZeros();
 }
 
-int DecimalNumber::ToScientific(int integerDigits, int fractionDigits)
+int DecimalNumber::toScientific(int integerDigits, int fractionDigits)
 {
-    if (IsZero())
+    if (isZero())
         return 0;
     int exponent = m_point - integerDigits;
     m_point = integerDigits;
-    RoundToFraction(fractionDigits);
+    roundToFraction(fractionDigits);
     if (m_point > integerDigits) {
         exponent += m_point - integerDigits;
         m_point = integerDigits;
@@ -68,9 +68,9 @@ int DecimalNumber::ToScientific(int integerDigits, int fractionDigits)
     return exponent;
 }
 
-QByteArray DecimalNumber::IntegerDigits() const
+QByteArray DecimalNumber::integerDigits() const
 {
-    if (IsZero() || m_point <= 0)
+    if (isZero() || m_point <= 0)
         return {};
     QByteArray digits = m_digits.left(m_point);
     if (digits.size() < m_point)
@@ -78,7 +78,7 @@ QByteArray DecimalNumber::IntegerDigits() const
     return digits;
 }
 
-QByteArray DecimalNumber::FractionDigits(int count) const
+QByteArray DecimalNumber::fractionDigits(int count) const
 {
     QByteArray digits(count, '0');
     for (int i = 0; i < count; ++i) {

@@ -5,30 +5,30 @@
 
 namespace KestControls::FormatDetail {
 
-// value = 0.d1 d2 d3 ... x 10^PointPosition(), digits without leading or trailing zeros (none
+// value = 0.d1 d2 d3 ... x 10^pointPosition(), digits without leading or trailing zeros (none
 // at all for zero). A double is first taken to 15 significant digits (7 for single precision),
 // as the classic display does, so rounding works on the digits a user would see: 2.675 rounds
 // to 2.68 although its binary value lies just below.
 class DecimalNumber {
 public:
-    static DecimalNumber FromDouble(double value, int significantDigits = 15);
+    static DecimalNumber fromDouble(double value, int significantDigits = 15);
 
-    bool IsZero() const { return m_digits.isEmpty(); }
-    const QByteArray& Digits() const { return m_digits; }
-    int PointPosition() const { return m_point; }
+    bool isZero() const { return m_digits.isEmpty(); }
+    const QByteArray& digits() const { return m_digits; }
+    int pointPosition() const { return m_point; }
 
     // Multiplies by 10^places (percent and thousands scaling stay exact this way).
-    void Shift(int places);
+    void shift(int places);
     // Rounds to the given number of decimals, halves away from zero.
-    void RoundToFraction(int fractionDigits);
+    void roundToFraction(int fractionDigits);
     // Leaves integerDigits digits before the point (rounded to fractionDigits after it) and
     // returns the power of ten taken out; zero stays zero with exponent 0.
-    int ToScientific(int integerDigits, int fractionDigits);
+    int toScientific(int integerDigits, int fractionDigits);
 
     // The digits before the point: empty when the integer part is zero.
-    QByteArray IntegerDigits() const;
+    QByteArray integerDigits() const;
     // The first count digits after the point, padded with zeros.
-    QByteArray FractionDigits(int count) const;
+    QByteArray fractionDigits(int count) const;
 
 private:
     void trimTrailingZeros();

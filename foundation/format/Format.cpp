@@ -94,7 +94,7 @@ Value resolved(const Value& value, const QLocale& locale)
     if (ok && std::isfinite(number)) {
         result.kind = Value::Kind::Number;
         result.number = number;
-    } else if (const auto dateTime = ParseDateTime(value.text, locale)) {
+    } else if (const auto dateTime = parseDateTime(value.text, locale)) {
         result.kind = Value::Kind::Date;
         result.dateTime = *dateTime;
     }
@@ -103,14 +103,14 @@ Value resolved(const Value& value, const QLocale& locale)
 
 double numberOf(const Value& value)
 {
-    return value.kind == Value::Kind::Date ? SerialFromDateTime(value.dateTime) : value.number;
+    return value.kind == Value::Kind::Date ? serialFromDateTime(value.dateTime) : value.number;
 }
 
 DateTimeValue dateOf(const Value& value)
 {
     if (value.kind == Value::Kind::Date)
         return value.dateTime;
-    const auto dateTime = DateTimeFromSerial(value.number);
+    const auto dateTime = dateTimeFromSerial(value.number);
     if (!dateTime)
         throw KestError(ErrorNumber::Overflow);
     return *dateTime;
@@ -124,9 +124,9 @@ QString displayText(const Value& value, const QLocale& locale)
     case Value::Kind::Boolean:
         return value.number != 0 ? QStringLiteral("True") : QStringLiteral("False");
     case Value::Kind::Number:
-        return GeneralNumber(value.number, value.significantDigits, locale);
+        return generalNumber(value.number, value.significantDigits, locale);
     case Value::Kind::Date:
-        return RenderNamedDate(NamedDate::General, value.dateTime, locale);
+        return renderNamedDate(NamedDate::General, value.dateTime, locale);
     case Value::Kind::Text:
         return value.text;
     }
@@ -148,7 +148,7 @@ QStringList codePoints(const QString& text)
 
 QString renderText(const FormatSection& section, const QString& input)
 {
-    const QList<FormatToken>& tokens = section.Tokens();
+    const QList<FormatToken>& tokens = section.tokens();
     QString text = input;
     bool leftToRight = false;
     QList<qsizetype> placeholders;
@@ -206,18 +206,18 @@ QString renderText(const FormatSection& section, const QString& input)
 // The output of a section for a value it does not take apart (Null, or a literal section).
 QString renderWhole(const FormatSection& section, const QString& text)
 {
-    return section.Kind() == SectionKind::Text ? renderText(section, text) : section.LiteralText();
+    return section.kind() == SectionKind::Text ? renderText(section, text) : section.literalText();
 }
 
 QString formatSections(const QList<FormatSection>& sections, const Value& value, const QLocale& locale)
 {
     const FormatSection& first = sections.first();
     if (value.kind == Value::Kind::Null) {
-        if (first.Kind() == SectionKind::Text)
+        if (first.kind() == SectionKind::Text)
             return sections.size() >= 2 ? renderWhole(sections.at(1), {}) : QString();
         return sections.size() >= 4 ? renderWhole(sections.at(3), {}) : QString();
     }
-    if (first.Kind() == SectionKind::Text) {
+    if (first.kind() == SectionKind::Text) {
         const QString text = displayText(value, locale);
         return renderText(text.isEmpty() && sections.size() >= 2 ? sections.at(1) : first, text);
     }
@@ -232,25 +232,25 @@ QString formatSections(const QList<FormatSection>& sections, const Value& value,
     // Positive; negative; zero. An empty or missing section falls back to the first, which
     // shows a negative value with a minus sign in front.
     qsizetype index = 0;
-    if (number < 0 && sections.size() >= 2 && !sections.at(1).IsEmpty())
+    if (number < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
         index = 1;
-    else if (number == 0 && sections.size() >= 3 && !sections.at(2).IsEmpty())
+    else if (number == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
         index = 2;
     const FormatSection& section = sections.at(index);
 
-    switch (section.Kind()) {
+    switch (section.kind()) {
     case SectionKind::Number: {
         const NumberText shown
-            = RenderNumber(section, DecimalNumber::FromDouble(number, taken.significantDigits), locale);
+            = renderNumber(section, DecimalNumber::fromDouble(number, taken.significantDigits), locale);
         const bool minus = index == 0 && number < 0 && !shown.zero;
         return (minus ? locale.negativeSign() : QString()) + shown.text;
     }
     case SectionKind::Date:
-        return RenderDate(section, dateOf(taken), locale);
+        return renderDate(section, dateOf(taken), locale);
     case SectionKind::Text:
         return renderText(section, displayText(taken, locale));
     case SectionKind::Literal:
-        return section.LiteralText();
+        return section.literalText();
     }
     return {};
 }
@@ -272,8 +272,8 @@ QString currency(double number, int significantDigits, const QLocale& locale)
     }
     const QString expression
         = decimals > 0 ? QStringLiteral("#,##0.") + QString(decimals, u'0') : QStringLiteral("#,##0");
-    const NumberText amount = RenderNumber(
-        FormatSection::Parse(expression), DecimalNumber::FromDouble(number, significantDigits), locale);
+    const NumberText amount = renderNumber(
+        FormatSection::parse(expression), DecimalNumber::fromDouble(number, significantDigits), locale);
     const bool negative = number < 0 && !amount.zero;
     QString shape = locale.toCurrencyString(qlonglong(negative ? -1 : 1));
     const qsizetype place = shape.lastIndexOf(one);
@@ -322,7 +322,7 @@ const NamedFormat* namedFormat(const QString& format)
 QString formatNamed(const NamedFormat& named, const Value& value, const QLocale& locale)
 {
     if (named.kind == Named::Expression)
-        return formatSections(FormatSection::ParseAll(QString::fromLatin1(named.expression)), value, locale);
+        return formatSections(FormatSection::parseAll(QString::fromLatin1(named.expression)), value, locale);
 
     const Value taken = resolved(value, locale);
     if (taken.kind == Value::Kind::Null)
@@ -330,14 +330,14 @@ QString formatNamed(const NamedFormat& named, const Value& value, const QLocale&
     if (taken.kind == Value::Kind::Text)
         return taken.text;
     if (named.kind == Named::Date)
-        return RenderNamedDate(named.date, dateOf(taken), locale);
+        return renderNamedDate(named.date, dateOf(taken), locale);
 
     const double number = numberOf(taken);
     if (!std::isfinite(number))
         return locale.toString(number);
     switch (named.kind) {
     case Named::GeneralNumber:
-        return GeneralNumber(number, taken.significantDigits, locale);
+        return generalNumber(number, taken.significantDigits, locale);
     case Named::Currency:
         return currency(number, taken.significantDigits, locale);
     default: {
@@ -389,7 +389,7 @@ QString Format(const QVariant& expression, const QString& format, const QLocale&
         return displayText(value, locale);
     if (const NamedFormat* named = namedFormat(format))
         return formatNamed(*named, value, locale);
-    return formatSections(FormatSection::ParseAll(format), value, locale);
+    return formatSections(FormatSection::parseAll(format), value, locale);
 }
 
 std::optional<QString> StrConv(const QString& text, int32_t conversion)

@@ -225,15 +225,15 @@ QStringList sectionTexts(const QString& format)
 
 } // namespace
 
-QList<FormatSection> FormatSection::ParseAll(const QString& format)
+QList<FormatSection> FormatSection::parseAll(const QString& format)
 {
     QList<FormatSection> sections;
     for (const QString& text : sectionTexts(format))
-        sections.append(Parse(text));
+        sections.append(parse(text));
     return sections;
 }
 
-FormatSection FormatSection::Parse(const QString& section)
+FormatSection FormatSection::parse(const QString& section)
 {
     FormatSection result;
     result.m_tokens = SectionReader(section).tokens();
@@ -242,13 +242,13 @@ FormatSection FormatSection::Parse(const QString& section)
     return result;
 }
 
-bool FormatSection::Has(TokenKind kind) const
+bool FormatSection::has(TokenKind kind) const
 {
     return std::any_of(
         m_tokens.begin(), m_tokens.end(), [kind](const FormatToken& t) { return t.kind == kind; });
 }
 
-QString FormatSection::LiteralText() const
+QString FormatSection::literalText() const
 {
     QString text;
     for (const FormatToken& token : m_tokens)
@@ -283,13 +283,13 @@ void FormatSection::resolveMinutes()
 void FormatSection::classify()
 {
     auto any = [this](auto predicate) { return std::any_of(m_tokens.begin(), m_tokens.end(), predicate); };
-    if (Has(TokenKind::CharOrSpace) || Has(TokenKind::CharOrNothing))
+    if (has(TokenKind::CharOrSpace) || has(TokenKind::CharOrNothing))
         m_kind = SectionKind::Text;
-    else if (Has(TokenKind::DigitZero) || Has(TokenKind::DigitHash))
+    else if (has(TokenKind::DigitZero) || has(TokenKind::DigitHash))
         m_kind = SectionKind::Number;
     else if (any([](const FormatToken& t) { return isDateKind(t.kind); }))
         m_kind = SectionKind::Date;
-    else if (Has(TokenKind::Lower) || Has(TokenKind::Upper) || Has(TokenKind::LeftToRight))
+    else if (has(TokenKind::Lower) || has(TokenKind::Upper) || has(TokenKind::LeftToRight))
         m_kind = SectionKind::Text;
     else
         m_kind = SectionKind::Literal;

@@ -50,15 +50,15 @@ enum class SectionKind { Literal, Number, Date, Text };
 class FormatSection {
 public:
     // Splits at ";" outside quotes and escapes and tokenizes each part.
-    static QList<FormatSection> ParseAll(const QString& format);
-    static FormatSection Parse(const QString& section);
+    static QList<FormatSection> parseAll(const QString& format);
+    static FormatSection parse(const QString& section);
 
-    const QList<FormatToken>& Tokens() const { return m_tokens; }
-    SectionKind Kind() const { return m_kind; }
-    bool IsEmpty() const { return m_tokens.isEmpty(); }
-    bool Has(TokenKind kind) const;
+    const QList<FormatToken>& tokens() const { return m_tokens; }
+    SectionKind kind() const { return m_kind; }
+    bool isEmpty() const { return m_tokens.isEmpty(); }
+    bool has(TokenKind kind) const;
     // Every token as written: the whole output of a section of literals.
-    QString LiteralText() const;
+    QString literalText() const;
 
 private:
     void classify();

@@ -103,27 +103,27 @@ void placeDigits(QList<QString>& out, const QList<qsizetype>& placeholders, qsiz
 
 } // namespace
 
-NumberText RenderNumber(const FormatSection& section, DecimalNumber magnitude, const QLocale& locale)
+NumberText renderNumber(const FormatSection& section, DecimalNumber magnitude, const QLocale& locale)
 {
-    const QList<FormatToken>& tokens = section.Tokens();
+    const QList<FormatToken>& tokens = section.tokens();
     const Layout layout = layoutOf(tokens);
 
-    magnitude.Shift(2 * layout.percents - 3 * layout.scaling);
+    magnitude.shift(2 * layout.percents - 3 * layout.scaling);
 
     const int fractionPlaces = int(layout.fractionDigits.size());
     int exponent = 0;
     if (layout.exponent >= 0)
-        exponent = magnitude.ToScientific(std::max<int>(1, int(layout.integerDigits.size())), fractionPlaces);
+        exponent = magnitude.toScientific(std::max<int>(1, int(layout.integerDigits.size())), fractionPlaces);
     else
-        magnitude.RoundToFraction(fractionPlaces);
+        magnitude.roundToFraction(fractionPlaces);
 
-    QByteArray integer = magnitude.IntegerDigits();
+    QByteArray integer = magnitude.integerDigits();
     const int minInteger = minimumDigits(tokens, layout.integerDigits);
     if (integer.size() < minInteger)
         integer.prepend(QByteArray(minInteger - integer.size(), '0'));
 
     // Trailing zeros show only up to the last "0" placeholder.
-    QByteArray fraction = magnitude.FractionDigits(fractionPlaces);
+    QByteArray fraction = magnitude.fractionDigits(fractionPlaces);
     qsizetype minFraction = 0;
     for (qsizetype j = 0; j < layout.fractionDigits.size(); ++j) {
         if (tokens.at(layout.fractionDigits.at(j)).kind == TokenKind::DigitZero)
@@ -173,20 +173,20 @@ NumberText RenderNumber(const FormatSection& section, DecimalNumber magnitude, c
     NumberText result;
     for (const QString& part : out)
         result.text += part;
-    result.zero = magnitude.IsZero();
+    result.zero = magnitude.isZero();
     return result;
 }
 
-QString GeneralNumber(double value, int significantDigits, const QLocale& locale)
+QString generalNumber(double value, int significantDigits, const QLocale& locale)
 {
     if (!std::isfinite(value))
         return locale.toString(value);
-    const DecimalNumber number = DecimalNumber::FromDouble(value, significantDigits);
-    if (number.IsZero())
+    const DecimalNumber number = DecimalNumber::fromDouble(value, significantDigits);
+    if (number.isZero())
         return QStringLiteral("0");
-    const QByteArray& digits = number.Digits();
+    const QByteArray& digits = number.digits();
     QString text = value < 0 ? locale.negativeSign() : QString();
-    const int exponent = number.PointPosition() - 1;
+    const int exponent = number.pointPosition() - 1;
     if (exponent < -4 || exponent >= significantDigits) {
         text += QChar::fromLatin1(digits.at(0));
         if (digits.size() > 1)
@@ -195,11 +195,11 @@ QString GeneralNumber(double value, int significantDigits, const QLocale& locale
         text += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QChar(u'0'));
         return text;
     }
-    const QByteArray integer = number.IntegerDigits();
+    const QByteArray integer = number.integerDigits();
     text += integer.isEmpty() ? QStringLiteral("0") : QString::fromLatin1(integer);
-    const int fractionCount = int(digits.size()) - number.PointPosition();
+    const int fractionCount = int(digits.size()) - number.pointPosition();
     if (fractionCount > 0)
-        text += locale.decimalPoint() + QString::fromLatin1(number.FractionDigits(fractionCount));
+        text += locale.decimalPoint() + QString::fromLatin1(number.fractionDigits(fractionCount));
     return text;
 }
 

@@ -15,10 +15,10 @@ struct NumberText {
 };
 
 // Renders a magnitude with a section of digit placeholders; the caller adds any sign.
-NumberText RenderNumber(const FormatSection& section, DecimalNumber magnitude, const QLocale& locale);
+NumberText renderNumber(const FormatSection& section, DecimalNumber magnitude, const QLocale& locale);
 
 // The general display of a number: up to 'significantDigits' digits, in scientific notation
 // ("1E+20", "1.5E-05") when the decimal exponent is below -4 or reaches that many digits.
-QString GeneralNumber(double value, int significantDigits, const QLocale& locale);
+QString generalNumber(double value, int significantDigits, const QLocale& locale);
 
 } // namespace KestControls::FormatDetail

@@ -135,7 +135,7 @@ KESTCONTROLS_EXPORT bool GetBitmapSize(HBITMAP bitmap, int* width, int* height);
 KESTCONTROLS_EXPORT HBRUSH CreateSolidBrush(COLORREF color);
 KESTCONTROLS_EXPORT HBRUSH GetSysColorBrush(int index); // a stock object
 KESTCONTROLS_EXPORT HPEN CreatePen(int style, int width, COLORREF color);
-KESTCONTROLS_EXPORT HFONT CreateFontFromQFont(const QFont& font);
+KESTCONTROLS_EXPORT HFONT createFontFromQFont(const QFont& font);
 
 // ---- Drawing ---------------------------------------------------------------------------------
 KESTCONTROLS_EXPORT int FillRect(HDC hdc, const Rect& rect, HBRUSH brush);
@@ -188,33 +188,33 @@ KESTCONTROLS_EXPORT int SelectClipRgn(HDC hdc, HRGN region);
 KESTCONTROLS_EXPORT int SetWindowRgn(HWND hwnd, HRGN region, bool redraw);
 
 // ---- Windows ---------------------------------------------------------------------------------
-// Registers a window with the handle table; the handle lives until UnregisterWindow.
+// Registers a window with the handle table; the handle lives until unregisterWindow.
 // Registering never makes the widget a native window.
-KESTCONTROLS_EXPORT HWND RegisterWindow(WindowTarget* target);
-KESTCONTROLS_EXPORT void UnregisterWindow(HWND hwnd);
+KESTCONTROLS_EXPORT HWND registerWindow(WindowTarget* target);
+KESTCONTROLS_EXPORT void unregisterWindow(HWND hwnd);
 KESTCONTROLS_EXPORT bool IsWindow(HWND hwnd);
-KESTCONTROLS_EXPORT QWidget* WidgetFromHandle(HWND hwnd);
+KESTCONTROLS_EXPORT QWidget* widgetFromHandle(HWND hwnd);
 KESTCONTROLS_EXPORT bool GetClientRect(HWND hwnd, Rect* rect);
 
 // ---- Bridges to Qt, for the host layer and for Draw handlers ---------------------------------
 // Both hand out the live image: copy() it to keep it. A shallow copy kept while drawing goes on
 // makes the next drawing call detach, and a DIB section's bits would no longer be its image.
 // The image a DC draws into (its selected bitmap or its window's image), or nullptr.
-KESTCONTROLS_EXPORT QImage* DcImage(HDC hdc);
+KESTCONTROLS_EXPORT QImage* dcImage(HDC hdc);
 // The image of a bitmap, or nullptr for a stale handle.
-KESTCONTROLS_EXPORT QImage* BitmapImage(HBITMAP bitmap);
+KESTCONTROLS_EXPORT QImage* bitmapImage(HBITMAP bitmap);
 // A counted bitmap holding a copy of `image` (converted to Format_RGB32 unless it is 1-bit).
-KESTCONTROLS_EXPORT HBITMAP CreateBitmapFromImage(const QImage& image);
-KESTCONTROLS_EXPORT bool RegionOf(HRGN region, QRegion* out);
-KESTCONTROLS_EXPORT bool FontOf(HFONT font, QFont* out);
+KESTCONTROLS_EXPORT HBITMAP createBitmapFromImage(const QImage& image);
+KESTCONTROLS_EXPORT bool regionOf(HRGN region, QRegion* out);
+KESTCONTROLS_EXPORT bool fontOf(HFONT font, QFont* out);
 // Runs `paint` with a QPainter on the DC's image, clipped to the DC's clip region and never
 // anti-aliased; a window DC then schedules its update. False (nothing run) for a stale DC.
-KESTCONTROLS_EXPORT bool PaintOnDC(HDC hdc, const std::function<void(QPainter&)>& paint);
+KESTCONTROLS_EXPORT bool paintOnDC(HDC hdc, const std::function<void(QPainter&)>& paint);
 
 // ---- Live objects ----------------------------------------------------------------------------
 // Counted objects alive now, by type (stock and system-colour objects are not counted).
-KESTCONTROLS_EXPORT std::map<ObjectType, int> LiveObjects();
-KESTCONTROLS_EXPORT int LiveObjectCount();
-KESTCONTROLS_EXPORT const char* ObjectTypeName(ObjectType type);
+KESTCONTROLS_EXPORT std::map<ObjectType, int> liveObjects();
+KESTCONTROLS_EXPORT int liveObjectCount();
+KESTCONTROLS_EXPORT const char* objectTypeName(ObjectType type);
 
 } // namespace KestControls::gdi

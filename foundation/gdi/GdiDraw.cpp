@@ -379,7 +379,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
 
 // ---- Qt painting on a DC ---------------------------------------------------------------------
 
-bool PaintOnDC(HDC hdc, const std::function<void(QPainter&)>& paint)
+bool paintOnDC(HDC hdc, const std::function<void(QPainter&)>& paint)
 {
     Canvas canvas(hdc);
     if (!canvas || !paint)

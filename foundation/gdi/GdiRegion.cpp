@@ -154,7 +154,7 @@ int SelectClipRgn(HDC hdc, HRGN region)
     return regionComplexity(r->region);
 }
 
-bool RegionOf(HRGN region, QRegion* out)
+bool regionOf(HRGN region, QRegion* out)
 {
     const auto* r = table().get<RegionObject>(region);
     if (!r)

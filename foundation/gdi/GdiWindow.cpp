@@ -27,7 +27,7 @@ void dropShape(WindowObject& window)
 
 WindowTarget::~WindowTarget() = default;
 
-HWND RegisterWindow(WindowTarget* target)
+HWND registerWindow(WindowTarget* target)
 {
     if (!target)
         return 0;
@@ -36,7 +36,7 @@ HWND RegisterWindow(WindowTarget* target)
     return table().add(ObjectType::Window, std::move(window));
 }
 
-void UnregisterWindow(HWND hwnd)
+void unregisterWindow(HWND hwnd)
 {
     // The widget may be half destroyed by now: only the table is touched, never the widget.
     if (auto* window = table().get<WindowObject>(hwnd)) {
@@ -50,7 +50,7 @@ bool IsWindow(HWND hwnd)
     return table().get<WindowObject>(hwnd) != nullptr;
 }
 
-QWidget* WidgetFromHandle(HWND hwnd)
+QWidget* widgetFromHandle(HWND hwnd)
 {
     const auto* window = table().get<WindowObject>(hwnd);
     return window ? window->target->targetWidget() : nullptr;
@@ -58,7 +58,7 @@ QWidget* WidgetFromHandle(HWND hwnd)
 
 bool GetClientRect(HWND hwnd, Rect* rect)
 {
-    const QWidget* widget = WidgetFromHandle(hwnd);
+    const QWidget* widget = widgetFromHandle(hwnd);
     if (!widget || !rect)
         return false;
     *rect = Rect { 0, 0, widget->width(), widget->height() };

@@ -556,7 +556,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
     return table().add(ObjectType::Pen, std::move(pen));
 }
 
-HFONT CreateFontFromQFont(const QFont& font)
+HFONT createFontFromQFont(const QFont& font)
 {
     auto object = std::make_unique<FontObject>();
     object->font = font;
@@ -566,20 +566,20 @@ HFONT CreateFontFromQFont(const QFont& font)
 
 // ---- Bridges ---------------------------------------------------------------------------------
 
-QImage* BitmapImage(HBITMAP bitmap)
+QImage* bitmapImage(HBITMAP bitmap)
 {
     auto* b = table().get<BitmapObject>(bitmap);
     return b ? &b->image : nullptr;
 }
 
-QImage* DcImage(HDC hdc)
+QImage* dcImage(HDC hdc)
 {
     auto* dc = table().get<DcObject>(hdc);
     if (!dc)
         return nullptr;
     switch (dc->kind) {
     case DcObject::Kind::Memory:
-        return BitmapImage(dc->bitmap);
+        return bitmapImage(dc->bitmap);
     case DcObject::Kind::Screen:
         return &dc->screenImage;
     case DcObject::Kind::Window: {
@@ -590,7 +590,7 @@ QImage* DcImage(HDC hdc)
     return nullptr;
 }
 
-HBITMAP CreateBitmapFromImage(const QImage& image)
+HBITMAP createBitmapFromImage(const QImage& image)
 {
     if (image.isNull())
         return 0;
@@ -608,7 +608,7 @@ HBITMAP CreateBitmapFromImage(const QImage& image)
     return addBitmap(std::move(color));
 }
 
-bool FontOf(HFONT font, QFont* out)
+bool fontOf(HFONT font, QFont* out)
 {
     const auto* f = table().get<FontObject>(font);
     if (!f)
@@ -620,12 +620,12 @@ bool FontOf(HFONT font, QFont* out)
 
 // ---- Live objects ----------------------------------------------------------------------------
 
-std::map<ObjectType, int> LiveObjects()
+std::map<ObjectType, int> liveObjects()
 {
     return table().live();
 }
 
-int LiveObjectCount()
+int liveObjectCount()
 {
     int total = 0;
     for (const auto& [type, count] : table().live())
@@ -633,7 +633,7 @@ int LiveObjectCount()
     return total;
 }
 
-const char* ObjectTypeName(ObjectType type)
+const char* objectTypeName(ObjectType type)
 {
     switch (type) {
     case ObjectType::DC:

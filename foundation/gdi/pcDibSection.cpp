@@ -284,7 +284,7 @@ void pcDibSection::ModifyHLS(double fHue, double fLuminance, double fSaturation)
     const RowLoop rowLoop = std::endian::native == std::endian::little ? currentRowLoop() : nullptr;
     // Rows from the bottom, left to right: the order decides which pixel reports an overflow.
     for (int32_t row = 0; row < m_lHeight; ++row) {
-        uint8_t* pixel = ScanLine(row);
+        uint8_t* pixel = scanLine(row);
         int32_t x = 0;
         while (rowLoop && x < m_lWidth) {
             x += rowLoop(pixel + 4 * x, m_lWidth - x, fHue, fLuminance, fSaturation);
@@ -354,7 +354,7 @@ int32_t pcDibSection::BytesPerScanLine() const
     return m_lWidth * 4;
 }
 
-uint8_t* pcDibSection::ScanLine(int32_t rowFromBottom) const
+uint8_t* pcDibSection::scanLine(int32_t rowFromBottom) const
 {
     if (m_lPtr == nullptr || rowFromBottom < 0 || rowFromBottom >= m_lHeight)
         return nullptr;

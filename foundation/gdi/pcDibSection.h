@@ -3,7 +3,7 @@
 //
 // Pixels are 4 bytes: blue, green, red and a fourth byte that no operation changes. Rows are
 // BytesPerScanLine() long with no padding. The memory holds the rows top-down (the first row
-// in memory is the top row); ScanLine(rowFromBottom) addresses them bottom-up, the way a
+// in memory is the top row); scanLine(rowFromBottom) addresses them bottom-up, the way a
 // bottom-up device-independent bitmap is addressed.
 #pragma once
 
@@ -64,7 +64,7 @@ public:
     int32_t Height() const;
     int32_t BytesPerScanLine() const;
     // The row `rowFromBottom` rows above the bottom row; nullptr outside the picture.
-    uint8_t* ScanLine(int32_t rowFromBottom) const;
+    uint8_t* scanLine(int32_t rowFromBottom) const;
 
 private:
     HDC m_hDC = 0;

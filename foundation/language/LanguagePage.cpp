@@ -122,7 +122,7 @@ public:
             PictureBox& picture = i == 0 ? pic(0) : pic.Load(i);
             picture.BorderStyle(0);
             picture.Move(kFlagLeft, kTops[i], kFlagWidth, kFlagHeight);
-            picture.Picture(StdPicture::FromImage(flag(i, flagSize)));
+            picture.Picture(StdPicture::fromImage(flag(i, flagSize)));
             picture.Visible(true);
         }
     }

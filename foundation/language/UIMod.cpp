@@ -18,13 +18,13 @@ QString TranslateCaption(UICaption ControlCaption, UILanguage Language, QString 
 int32_t SetTopMost(QWidget& window, bool OnTop)
 {
     if (QWidget* top = window.window())
-        Services::get<StayOnTopService>().SetTopMost(*top, OnTop);
+        Services::get<StayOnTopService>().setTopMost(*top, OnTop);
     return 0;
 }
 
 int32_t SetTopMost(HWND hwnd, bool OnTop)
 {
-    if (QWidget* widget = gdi::WidgetFromHandle(hwnd))
+    if (QWidget* widget = gdi::widgetFromHandle(hwnd))
         SetTopMost(*widget, OnTop);
     return 0;
 }

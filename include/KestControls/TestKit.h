@@ -7,7 +7,7 @@
 // - The service doubles (Doubles.h): message boxes and file dialogs answered from a script, help,
 //   beeps and stay-on-top recorded; installed<MessageBoxDouble>() reaches one.
 // - Modal forms (ModalForms.h): answerNextModal("Yes") clicks the next message box's button;
-//   Form::SetModalHook runs any code inside the next modal form (advance time, type, click). A
+//   Form::setModalHook runs any code inside the next modal form (advance time, type, click). A
 //   form still open after its hook is closed and reported.
 // - Pixels and drawing objects (PixelProbe.h, LiveObjects.h).
 // - GoogleTest (GoogleTest.h, included when the program can include <gtest/gtest.h>):

@@ -55,7 +55,7 @@ public:
     }
 
     // Raised to the caller while the form runs, shown in the designer.
-    void raise(const QString& text) const { ErrorReport::Raise(q->Ambient().UserMode(), invalidValue(text)); }
+    void raise(const QString& text) const { ErrorReport::raise(q->Ambient().UserMode(), invalidValue(text)); }
     // A missing file found where no caller can handle the error (Show, Resize, a tick): shown
     // once through the host's error report, until FileName is set again.
     void reportMissing()
@@ -64,7 +64,7 @@ public:
             return;
         missingReported = true;
         const KestError error = invalidValue(noFileText());
-        ErrorReport::Show(error);
+        ErrorReport::show(error);
     }
 
     void fill(HDC target, int width, int height) const;
@@ -130,22 +130,22 @@ void AnimGif::Private::reset()
 // Each step that fails ends there and the next one runs; nothing leaves Load.
 void AnimGif::Private::load()
 {
-    SkipOnError([&] { q->StopAnim(); });
-    SkipOnError(
+    skipOnError([&] { q->StopAnim(); });
+    skipOnError(
         [&] { fill(q->Surface().hDC(), int(q->Surface().ScaleWidth()), int(q->Surface().ScaleHeight())); });
-    SkipOnError([&] { reset(); });
+    skipOnError([&] { reset(); });
     // The mouse stays with the control while it reads the file, so no click lands elsewhere
     // meanwhile; the capture goes back whatever the reading did.
-    SkipOnError([&] {
+    skipOnError([&] {
         if (q->isVisible())
             q->grabMouse();
         q->Surface().MousePointer(kHourglass);
     });
-    SkipOnError([&] { parseAndSplit(); });
-    SkipOnError([&] { q->Surface().MousePointer(0); });
+    skipOnError([&] { parseAndSplit(); });
+    skipOnError([&] { q->Surface().MousePointer(0); });
     if (QWidget::mouseGrabber() == q)
         q->releaseMouse();
-    SkipOnError([&] {
+    skipOnError([&] {
         if (!fileName.isEmpty() && animgif::fileExists(fileName))
             q->Surface().Picture(LoadPicture(fileName));
     });
@@ -179,7 +179,7 @@ void AnimGif::Private::parseAndSplit()
             return;
         image.setDotsPerMeterX(reference.dotsPerMeterX());
         image.setDotsPerMeterY(reference.dotsPerMeterY());
-        frames.push_back(StdPicture::FromImage(image));
+        frames.push_back(StdPicture::fromImage(image));
         numberOfFrames = k;
     }
     numberOfFrames = int32_t(table.size()) - 1;
@@ -283,7 +283,7 @@ AnimGif::AnimGif(QWidget* parent, Creation how)
     d->timer1->setObjectName(QStringLiteral("Timer1"));
     d->timer1->Enabled(false);
     connect(
-        d->timer1, &TimerControl::Timer, this, [this] { ErrorReport::Guard([this] { Timer1_Timer(); }); });
+        d->timer1, &TimerControl::Timer, this, [this] { ErrorReport::guard([this] { Timer1_Timer(); }); });
     setCanGetFocus(false); // a picture shows no focus
     initialize(how);
 }

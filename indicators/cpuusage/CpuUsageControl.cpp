@@ -1,21 +1,21 @@
 #include "indicators/cpuusage/CpuUsageControl.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/Frame.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/children/Frame.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/children/Label.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
-#include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 #include "foundation/host/services/processorcounters/ProcessorCountersService.h"
 
 #include "ProductInfo.h"
@@ -168,7 +168,7 @@ void CpuUsageControl::Private::draw(int32_t v)
     // 2. The label sits at the bottom of the gauge.
     const double gaugeHeight = picUsage->ScaleHeight();
     const float labelHeight = lblCpuUsage->Height() / Screen::TwipsPerPixelY();
-    SkipOnError([&] { lblCpuUsage->Top(float(gaugeHeight - labelHeight) * Screen::TwipsPerPixelY()); });
+    skipOnError([&] { lblCpuUsage->Top(float(gaugeHeight - labelHeight) * Screen::TwipsPerPixelY()); });
 
     const bool enabled = q->Surface().Enabled();
     const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
@@ -230,17 +230,17 @@ void CpuUsageControl::Private::layout()
     const float scaleWidth = float(client.width()) * tw;
     const float scaleHeight = float(client.height()) * Screen::TwipsPerPixelY();
     // A size that turns negative leaves that one assignment out.
-    SkipOnError([&] { fraUsage->Move(120, 90, 1250, scaleHeight - 90 - 90); });
-    SkipOnError([&] { picUsage->Move(120, 300, 990, fraUsage->Height() - 300 - 120); });
+    skipOnError([&] { fraUsage->Move(120, 90, 1250, scaleHeight - 90 - 90); });
+    skipOnError([&] { picUsage->Move(120, 300, 990, fraUsage->Height() - 300 - 120); });
     const float historyLeft = fraUsage->Left() + fraUsage->Width() + 120;
-    SkipOnError([&] {
+    skipOnError([&] {
         fraCPUHistory->Move(historyLeft, fraUsage->Top(), scaleWidth - historyLeft - 120, fraUsage->Height());
     });
-    SkipOnError([&] {
+    skipOnError([&] {
         picGraph->Move(picUsage->Left(), picUsage->Top(), fraCPUHistory->Width() - picUsage->Left() - 120,
             picUsage->Height());
     });
-    SkipOnError([&] {
+    skipOnError([&] {
         lblCpuUsage->Width(picUsage->Surface().ScaleX(
             picUsage->ScaleWidth(), picUsage->ScaleMode(), ControlSurface::vbTwips));
     });
@@ -250,13 +250,13 @@ void CpuUsageControl::Private::layout()
 
 bool CpuUsageControl::Private::takeBaseline()
 {
-    previous = Services::get<ProcessorCountersService>().Read();
+    previous = Services::get<ProcessorCountersService>().read();
     return previous.has_value();
 }
 
 int32_t CpuUsageControl::Private::sample()
 {
-    const std::optional<ProcessorCounters> now = Services::get<ProcessorCountersService>().Read();
+    const std::optional<ProcessorCounters> now = Services::get<ProcessorCountersService>().read();
     if (!now || now->processors <= 0)
         return kFailed;
     const std::optional<ProcessorCounters> before = previous;
@@ -270,10 +270,10 @@ int32_t CpuUsageControl::Private::sample()
         return kFailed; // a counter went backwards (or wrapped): nothing can be measured
     if (dTime == 0)
         return current; // no time has passed, so nothing was measured: the value stands
-    return LoadFor(dIdle, dTime, now->processors);
+    return loadFor(dIdle, dTime, now->processors);
 }
 
-int32_t CpuUsageControl::LoadFor(int64_t dIdle, int64_t dTime, int32_t processors)
+int32_t CpuUsageControl::loadFor(int64_t dIdle, int64_t dTime, int32_t processors)
 {
     if (processors <= 0)
         return kFailed;
@@ -296,7 +296,7 @@ CpuUsageControl::CpuUsageControl(QWidget* parent, Creation how)
     , d(std::make_unique<Private>(this))
 {
     connect(d->tmrRefresh, &TimerControl::Timer, this,
-        [this] { ErrorReport::Guard([this] { tmrRefresh_Timer(); }); });
+        [this] { ErrorReport::guard([this] { tmrRefresh_Timer(); }); });
     for (PictureBox* box : { d->picGraph, d->picUsage }) {
         connect(box, &PictureBox::Click, this, &CpuUsageControl::Click);
         connect(box, &PictureBox::DblClick, this, &CpuUsageControl::DblClick);
@@ -393,7 +393,7 @@ void CpuUsageControl::AboutBox()
     const QString text
         = QStringLiteral("Cpu Usage Monitor\n\n%1 %2\nPart of %1, controls for Qt Widgets applications.")
               .arg(QStringLiteral(KESTCONTROLS_PRODUCT_NAME), QStringLiteral(KESTCONTROLS_VERSION_STRING));
-    Services::get<MessageBoxService>().Show(
+    Services::get<MessageBoxService>().show(
         text, MsgBoxStyleBits::Information, QStringLiteral("About Cpu Usage Monitor"));
 }
 

@@ -4,9 +4,9 @@
 // service: idle time summed over the processors against elapsed time.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/core/Types.h"
 #include "foundation/host/contract/UserControl.h"
-#include "foundation/core/Enums.h"
 
 #include <memory>
 #include <vector>
@@ -78,7 +78,7 @@ public:
     // The load in percent for a change of the counters (100-ns units), with the arithmetic of
     // fixed-point numbers of four decimal places: r = dIdle / dTime, load = 100 - 100 r /
     // processors + 0.5, rounded down. Kept within 0..100.
-    static int32_t LoadFor(int64_t dIdle, int64_t dTime, int32_t processors);
+    static int32_t loadFor(int64_t dIdle, int64_t dTime, int32_t processors);
 
 signals:
     void Change();

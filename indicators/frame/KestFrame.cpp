@@ -219,7 +219,7 @@ void KestFrame::Private::drawPicture(HDC hdc, const StdPicture& picture, int x, 
                     line[column] = 0;
         }
     }
-    PaintOnDC(hdc, [&](QPainter& painter) { painter.drawImage(x, y, scaled); });
+    paintOnDC(hdc, [&](QPainter& painter) { painter.drawImage(x, y, scaled); });
 }
 
 void KestFrame::Private::repaint()
@@ -282,7 +282,7 @@ void KestFrame::Private::repaint()
         const ScopedObject brush(hdc, GetStockObject(NULL_BRUSH), Ownership::Borrowed);
         Rectangle(hdc, 0, 0, w - 1, h - 1);
     } else if (containerBorderStyle != TraceBorderStyle::NONE) {
-        PaintOnDC(hdc, [&](QPainter& painter) {
+        paintOnDC(hdc, [&](QPainter& painter) {
             painter.setPen(QPen(qColorOf(border), 1, qtPenStyle(containerBorderStyle), Qt::FlatCap));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(QRectF(0, 0, w - 2, h - 2), r / 2.0, r / 2.0);
@@ -330,7 +330,7 @@ void KestFrame::Private::drawChevron()
     }
     if (q->hasFocus()) {
         // The chevron is what holds the focus.
-        PaintOnDC(hdc, [&](QPainter& painter) {
+        paintOnDC(hdc, [&](QPainter& painter) {
             painter.setPen(QPen(qColorOf(colour), 1, Qt::DotLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(l - 1, t - 1, 19, 17);
@@ -384,7 +384,7 @@ void KestFrame::UserControl_InitProperties()
 {
     const auto ambientFont = [this] {
         const auto font = Ambient().Font();
-        return font ? font->Clone() : std::make_shared<StdFont>();
+        return font ? font->clone() : std::make_shared<StdFont>();
     };
     d->headerTextFont = ambientFont();
     d->footerTextFont = ambientFont();
@@ -410,8 +410,8 @@ void KestFrame::UserControl_InitProperties()
     d->collapseButtonColor = kRed;
     d->headerText = Ambient().DisplayName();
     d->headerPictureSize = 16;
-    d->headerPicture = StdPicture::FromImage(QImage());
-    d->containerPicture = StdPicture::FromImage(QImage());
+    d->headerPicture = StdPicture::fromImage(QImage());
+    d->containerPicture = StdPicture::fromImage(QImage());
     d->containerPictureSize = 32;
     d->updateFocusPolicy();
     d->selectPalette();
@@ -424,7 +424,7 @@ void KestFrame::UserControl_ReadProperties(PropertyBag& bag)
     const auto ambient = Ambient().Font();
     const auto font = [&](const char* k) {
         auto value = bag.ReadProperty(key(k), std::shared_ptr<StdFont>());
-        return value ? value : (ambient ? ambient->Clone() : std::make_shared<StdFont>());
+        return value ? value : (ambient ? ambient->clone() : std::make_shared<StdFont>());
     };
     d->headerTextFont = font("HeaderTextFont");
     d->footerTextFont = font("footerTextFont");

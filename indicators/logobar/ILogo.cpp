@@ -112,7 +112,7 @@ void ILogo::paint()
         const QColor colour = toQColor(box.ForeColor(), Qt::white);
         const QString caption = m_caption;
         const int y = h - 16;
-        PaintOnDC(hdc, [&](QPainter& painter) {
+        paintOnDC(hdc, [&](QPainter& painter) {
             painter.setFont(font);
             painter.setPen(colour);
             painter.translate(0, y);

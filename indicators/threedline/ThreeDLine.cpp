@@ -94,7 +94,7 @@ LineOrient ThreeDLine::Orientation() const
 void ThreeDLine::Orientation(LineOrient orientation)
 {
     if (orientation != LineOrient::LineHorizontal && orientation != LineOrient::LineVertical) {
-        RaiseError(KestError(ErrorNumber::InvalidPropertyValue,
+        raiseError(KestError(ErrorNumber::InvalidPropertyValue,
                        QStringLiteral(
                            "Invalid Property Value.  Valid types are [0 - horizontal] or [1 - vertical]."),
                        App::ProductName()),

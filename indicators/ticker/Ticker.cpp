@@ -1,15 +1,15 @@
 #include "indicators/ticker/Ticker.h"
 
 #include "foundation/collection/Collection.h"
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/pcMemDC.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/StdFont.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include "ProductInfo.h"
 
@@ -132,7 +132,7 @@ int32_t Ticker::Private::textWidth(const QString& text) const
     return int32_t(std::nearbyint(q->Surface().TextWidth(text)));
 }
 
-int32_t Ticker::LayOutLine(std::span<TickerData* const> messages, int32_t separatorWidth)
+int32_t Ticker::layOutLine(std::span<TickerData* const> messages, int32_t separatorWidth)
 {
     int32_t line = 0;
     for (size_t i = 0; i < messages.size(); ++i) {
@@ -146,7 +146,7 @@ int32_t Ticker::LayOutLine(std::span<TickerData* const> messages, int32_t separa
     return line;
 }
 
-QString Ticker::SeparatorText(const QString& separator)
+QString Ticker::separatorTextFor(const QString& separator)
 {
     if (separator.isEmpty())
         return QStringLiteral(" ");
@@ -159,7 +159,7 @@ void Ticker::Private::layout()
 {
     changed();
     // 1. Measure.
-    separatorText = SeparatorText(separator);
+    separatorText = separatorTextFor(separator);
     separatorWidth = textWidth(separatorText);
     if (designTime()) {
         lineWidth = textWidth(QStringLiteral(KESTCONTROLS_PRODUCT_NAME));
@@ -171,7 +171,7 @@ void Ticker::Private::layout()
             m.Width = textWidth(m.Text);
             line.push_back(&m);
         }
-        lineWidth = LayOutLine(line, separatorWidth);
+        lineWidth = layOutLine(line, separatorWidth);
     }
     // 2.
     if (panning)
@@ -401,7 +401,7 @@ Ticker::Ticker(QWidget* parent, Creation how)
     Surface().ScaleMode(ControlSurface::vbPixels);
     Surface().AutoRedraw(false);
     connect(d->tmrScroll, &TimerControl::Timer, this,
-        [this] { ErrorReport::Guard([this] { tmrScroll_Timer(); }); });
+        [this] { ErrorReport::guard([this] { tmrScroll_Timer(); }); });
     setCanGetFocus(false); // a ticker shows no focus; clicks on its hot spots still arrive
     initialize(how);
 }
@@ -736,7 +736,7 @@ int32_t Ticker::FindItem(const QString& Text) const
 
 bool Ticker::FindKey(const QString& Key) const
 {
-    return d->messages.Contains(Key);
+    return d->messages.contains(Key);
 }
 
 void Ticker::RemoveItem(const QVariant& Index)

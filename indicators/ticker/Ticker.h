@@ -5,10 +5,10 @@
 // scroll step is drawn off-screen and copied to the control in one piece.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/core/Types.h"
 #include "foundation/host/contract/UserControl.h"
 #include "indicators/ticker/TickerData.h"
-#include "foundation/core/Enums.h"
 
 #include <QVariant>
 #include <memory>
@@ -103,10 +103,10 @@ public:
     int32_t hitTest(float x, float y) const;
     // Places messages one after another: each starts where the last ended, and all but the last
     // are followed by the separator. Returns the line width.
-    static int32_t LayOutLine(std::span<TickerData* const> messages, int32_t separatorWidth);
+    static int32_t layOutLine(std::span<TickerData* const> messages, int32_t separatorWidth);
     // The separator as drawn: padded with a blank each side when it has other characters, as it
     // is when it has only blanks, one blank when empty.
-    static QString SeparatorText(const QString& separator);
+    static QString separatorTextFor(const QString& separator);
 
 signals:
     void HotSpotClick(int32_t Index);

@@ -180,9 +180,9 @@ void Banner::UserControl_ReadProperties(PropertyBag& bag)
     d->defaultFont->Name(QStringLiteral("Tahoma"));
     d->defaultFont->Size(8);
     d->defaultFont->Bold(true);
-    auto textDefault = d->defaultFont->Clone();
+    auto textDefault = d->defaultFont->clone();
     textDefault->Bold(false);
-    read([&] { CaptionFont(bag.ReadProperty(QStringLiteral("CaptionFont"), d->defaultFont->Clone())); });
+    read([&] { CaptionFont(bag.ReadProperty(QStringLiteral("CaptionFont"), d->defaultFont->clone())); });
     read([&] { TextFont(bag.ReadProperty(QStringLiteral("TextFont"), textDefault)); });
     read([&] { Caption(bag.ReadProperty(QStringLiteral("Caption"), kDefaultCaption)); });
     read([&] { Text(bag.ReadProperty(QStringLiteral("Text"), DefaultText)); });

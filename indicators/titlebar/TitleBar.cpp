@@ -39,7 +39,7 @@ std::shared_ptr<StdPicture> cancelPicture()
     painter.drawLine(3, 3, 9, 9);
     painter.drawLine(9, 3, 3, 9);
     painter.end();
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 // Each child assignment stands alone: one that the host refuses leaves the rest of the layout

@@ -78,7 +78,7 @@ public:
         QObject::connect(slider, &Slider::Scroll, q, [this] { emit q->Scroll(); });
         const auto hold = [this](CommandButton* button, bool up) {
             QObject::connect(button->pushButton(), &QPushButton::pressed, q, [this, up] {
-                ErrorReport::Guard([this, up] {
+                ErrorReport::guard([this, up] {
                     repeatUp = up;
                     step(up);
                     repeat->Interval(RepeatDelay);
@@ -119,18 +119,18 @@ public:
             if (surface.Height() != Thickness)
                 surface.Height(Thickness);
             const float w = surface.Width();
-            SkipOnError([&] { cmdUp->Move(w - cmdDown->Width(), 0); });
-            SkipOnError([&] { cmdDown->Move(0, 0); });
-            SkipOnError([&] { slider->Move(150, -200, w - 300, 480); });
-            SkipOnError([&] { picTrim->Move(240, 0, w, 20); });
+            skipOnError([&] { cmdUp->Move(w - cmdDown->Width(), 0); });
+            skipOnError([&] { cmdDown->Move(0, 0); });
+            skipOnError([&] { slider->Move(150, -200, w - 300, 480); });
+            skipOnError([&] { picTrim->Move(240, 0, w, 20); });
         } else {
             if (surface.Width() != Thickness)
                 surface.Width(Thickness);
             const float h = surface.Height();
-            SkipOnError([&] { cmdUp->Move(0, h - cmdDown->Height()); });
-            SkipOnError([&] { cmdDown->Move(0, 0); });
-            SkipOnError([&] { slider->Move(-200, 150, 480, h - 300); });
-            SkipOnError([&] { picTrim->Move(240, 0, std::nullopt, h); });
+            skipOnError([&] { cmdUp->Move(0, h - cmdDown->Height()); });
+            skipOnError([&] { cmdDown->Move(0, 0); });
+            skipOnError([&] { slider->Move(-200, 150, 480, h - 300); });
+            skipOnError([&] { picTrim->Move(240, 0, std::nullopt, h); });
         }
         inLayout = false;
     }

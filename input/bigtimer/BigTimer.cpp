@@ -45,7 +45,7 @@ std::shared_ptr<StdPicture> stopwatchPicture()
     painter.setPen(QPen(QColor(192, 0, 0), 1));
     painter.drawLine(centre, QPoint(face.right() - 4, centre.y()));
     painter.end();
-    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image, StdPicture::PictureType::Icon);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ public:
             BigTimer::PictureLeft, BigTimer::PictureTop, BigTimer::PictureWidth, BigTimer::PictureHeight);
     }
 
-    static float secondsSinceMidnight() { return float(Scheduler::instance().SecondsSinceMidnight()); }
+    static float secondsSinceMidnight() { return float(Scheduler::instance().secondsSinceMidnight()); }
 
     TimerControl* const timer1;
     Image* const imgTimer;

@@ -58,7 +58,7 @@ void draw(HDC hdc, int top, const std::shared_ptr<StdPicture>& picture, OLE_COLO
         gdi::BitBlt(sprite.get(), 0, 0, w, h, source.get(), 0, 0, gdi::SRCCOPY);
     } else {
         // An icon is first laid on a bitmap of the key colour, so its clear pixels are left out too.
-        gdi::PaintOnDC(sprite.get(), [&](QPainter& painter) {
+        gdi::paintOnDC(sprite.get(), [&](QPainter& painter) {
             painter.fillRect(0, 0, w, h, gdi::qColorOf(Key));
             painter.drawImage(0, 0, picture->image());
         });

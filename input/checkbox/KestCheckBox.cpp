@@ -232,7 +232,7 @@ void KestCheckBox::CheckStyle(KestCheckBoxStyles style)
     try {
         d->loadGlyphs(style);
     } catch (const KestError& error) {
-        RaiseError(error);
+        raiseError(error);
         return;
     }
     d->style = style;
@@ -319,7 +319,7 @@ void KestCheckBox::UserControl_Paint()
         return;
     // The focus: a dotted frame one pixel round the caption.
     const QRect around = d->label->geometry().adjusted(-1, -1, 1, 1);
-    gdi::PaintOnDC(Surface().hDC(), [around](QPainter& painter) {
+    gdi::paintOnDC(Surface().hDC(), [around](QPainter& painter) {
         const QColor ink(0, 0, 0);
         for (int x = around.left(); x <= around.right(); x += 2) {
             painter.fillRect(QRect(x, around.top(), 1, 1), ink);

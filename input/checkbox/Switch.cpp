@@ -61,7 +61,7 @@ public:
                 framed.setPixel(0, y, ink);
                 framed.setPixel(w - 1, y, ink);
             }
-            picture = StdPicture::FromImage(framed);
+            picture = StdPicture::fromImage(framed);
         }
         img->Picture(picture);
     }

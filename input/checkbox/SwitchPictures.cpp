@@ -51,7 +51,7 @@ std::shared_ptr<StdPicture> picture(Kind kind)
     fill(image, 19, 10, 1, 11, edge);
     fill(image, 12, 13, 2, 3, hole);
     fill(image, 12, 16, 1, 2, hole);
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 } // namespace KestControls::SwitchPictures

@@ -50,7 +50,7 @@ std::optional<QDate> dateFrom(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    const auto parsed = FormatDetail::ParseDateTime(trimmed, QLocale());
+    const auto parsed = FormatDetail::parseDateTime(trimmed, QLocale());
     if (!parsed || !parsed->date.isValid())
         return std::nullopt;
     return parsed->date;
@@ -63,12 +63,12 @@ QString shortDate(const QDate& date)
 
 QDate today()
 {
-    return Scheduler::instance().Today();
+    return Scheduler::instance().today();
 }
 
 std::shared_ptr<StdFont> fontOf(const QFont& base, float points, bool bold)
 {
-    auto font = StdFont::FromQFont(base);
+    auto font = StdFont::fromQFont(base);
     font->Size(points);
     font->Bold(bold);
     return font;
@@ -97,7 +97,7 @@ std::shared_ptr<StdPicture> todayPicture(const QSize& size, const QRect& cell)
     const QRect target(
         cell.left() + (cell.width() - side) / 2, cell.top() + (cell.height() - side) / 2, side, side);
     QPainter(&image).drawImage(target, leaf);
-    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image, StdPicture::PictureType::Icon);
 }
 
 // Where a caption's ink lies when `label` draws it in `font`, as a left and an end column in
@@ -449,7 +449,7 @@ public:
         for (int16_t cell = 0; cell < first; ++cell)
             pnlDay(cell).Visible(false);
         int day = 1;
-        for (; !DateOf(day, shownMonth, shownYear).isEmpty(); ++day) {
+        for (; !dateOf(day, shownMonth, shownYear).isEmpty(); ++day) {
             Label& cell = pnlDay(int16_t(first + day - 1));
             cell.Caption(QString::number(day));
             cell.Visible(true);
@@ -477,7 +477,7 @@ public:
         selectedCell = index;
         showFocusMark();
         shownDay = int16_t(cell.Caption().toInt());
-        dateDisplayed = DateOf(shownDay, shownMonth, shownYear);
+        dateDisplayed = dateOf(shownDay, shownMonth, shownYear);
         showDateDisplayed();
         emit q->Click();
     }
@@ -495,7 +495,7 @@ public:
 
     void pick()
     {
-        dateSelected = DateOf(shownDay, shownMonth, shownYear);
+        dateSelected = dateOf(shownDay, shownMonth, shownYear);
         emit q->DatePicked(dateSelected);
     }
 
@@ -560,13 +560,13 @@ DatePicker::~DatePicker()
     terminate();
 }
 
-QString DatePicker::ShortDateOf(const QString& text)
+QString DatePicker::shortDateOf(const QString& text)
 {
     const auto date = dateFrom(text);
     return date ? shortDate(*date) : text.trimmed();
 }
 
-QString DatePicker::DateOf(int day, int month, int year)
+QString DatePicker::dateOf(int day, int month, int year)
 {
     const QDate date(year, month, day);
     return date.isValid() ? shortDate(date) : QString();
@@ -617,7 +617,7 @@ enuBorderStyle DatePicker::BorderStyle() const
 void DatePicker::BorderStyle(enuBorderStyle style)
 {
     if (style != enuBorderStyle::NoBorder && style != enuBorderStyle::FixedSingle)
-        return RaiseError(KestError(ErrorNumber::InvalidPropertyValue));
+        return raiseError(KestError(ErrorNumber::InvalidPropertyValue));
     Surface().BorderStyle(int16_t(style));
     UserControl_Resize();
     emit PropertyChanged(QStringLiteral("BorderStyle"));
@@ -700,8 +700,8 @@ Label& DatePicker::cmdOK()
 void DatePicker::UserControl_Initialize()
 {
     // Each step on its own: one that fails leaves the others standing.
-    ErrorReport::Guard([this] { d->start(); });
-    ErrorReport::Guard([this] { d->translate(); });
+    ErrorReport::guard([this] { d->start(); });
+    ErrorReport::guard([this] { d->translate(); });
     Surface().BorderStyle(1);
     d->fra->BackColor(ControlSurface::DefaultBackColor);
 }

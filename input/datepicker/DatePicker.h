@@ -78,8 +78,8 @@ public:
     // The two date conversions the calendar uses: a text as short date (trimmed; a text that
     // is no date comes back trimmed but otherwise unchanged), and the short date of a day,
     // month and year (empty when the month has no such day).
-    static QString ShortDateOf(const QString& text);
-    static QString DateOf(int day, int month, int year);
+    static QString shortDateOf(const QString& text);
+    static QString dateOf(int day, int month, int year);
 
 signals:
     void Escape();

@@ -206,7 +206,7 @@ void SliderComposite::Min(int64_t value)
     try {
         d->slider->Min(wholeNumberOfCurrency(value));
     } catch (const KestError& error) {
-        RaiseError(error);
+        raiseError(error);
         return;
     }
     d->notify("Min");
@@ -221,7 +221,7 @@ void SliderComposite::Max(int64_t value)
     try {
         d->slider->Max(wholeNumberOfCurrency(value));
     } catch (const KestError& error) {
-        RaiseError(error);
+        raiseError(error);
         return;
     }
     d->notify("Max");
@@ -236,7 +236,7 @@ void SliderComposite::Value(const QVariant& value)
     try {
         d->slider->Value(wholeNumberOf(value));
     } catch (const KestError& error) {
-        RaiseError(error);
+        raiseError(error);
         return;
     }
     d->notify("Value");

@@ -523,7 +523,7 @@ void SliderControl::SetPicture(HDC hdcSource, int32_t x, int32_t y, int32_t widt
     BltTwipsRegion(hdcSource, Surface().hDC(), x, y, width, height);
 }
 
-Image& SliderControl::Knob() const
+Image& SliderControl::knob() const
 {
     return *d->knob;
 }
@@ -547,7 +547,7 @@ Line& SliderControl::lneTick(int16_t index) const
 {
     return index <= 0 ? *d->tickModel : *d->extraTicks.at(size_t(index - 1));
 }
-int SliderControl::TickCount() const
+int SliderControl::tickCount() const
 {
     return d->ticks <= 0 ? 0 : int(d->extraTicks.size()) + 1;
 }
@@ -556,7 +556,7 @@ void SliderControl::MoveKnobTo(int32_t pos)
 {
     d->moveKnobTo(pos);
 }
-double SliderControl::KnobLeft() const
+double SliderControl::knobLeft() const
 {
     return d->knobLeft;
 }
@@ -632,7 +632,7 @@ void SliderControl::UserControl_Paint()
         return;
     const QImage& image = Surface().image();
     const int w = image.width(), h = image.height();
-    gdi::PaintOnDC(Surface().hDC(), [w, h](QPainter& painter) {
+    gdi::paintOnDC(Surface().hDC(), [w, h](QPainter& painter) {
         const QColor ink(0, 0, 0);
         for (int x = 0; x < w; x += 2) {
             painter.fillRect(QRect(x, 0, 1, 1), ink);
@@ -697,7 +697,7 @@ bool SliderControl::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF at = mouse->position();
         const double inside = d->horizontal() ? Screen::twipsX(at.x()) : Screen::twipsY(at.y());
-        ErrorReport::Guard([&] {
+        ErrorReport::guard([&] {
             if (event->type() == QEvent::MouseMove)
                 d->knobMove(mouse->buttons(), inside);
             else if (event->type() == QEvent::MouseButtonRelease)

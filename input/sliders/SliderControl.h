@@ -69,19 +69,19 @@ public:
     Q_INVOKABLE void SetPicture(HDC hdcSource, int32_t x, int32_t y, int32_t width, int32_t height);
 
     // The children, as the control's code names them.
-    Image& Knob() const;
+    Image& knob() const;
     Image& imgOn() const;
     Image& imgOff() const;
     Line& lneHor1() const;
     Line& lneHor2() const;
     // Tick i, 0 <= i < Ticks.
     Line& lneTick(int16_t index) const;
-    int TickCount() const;
+    int tickCount() const;
 
     // The position-to-value step of a drag, with the knob's left (top) edge at `pos` twips.
     void MoveKnobTo(int32_t pos);
     // The knob's left (top) edge, in twips.
-    double KnobLeft() const;
+    double knobLeft() const;
 
 signals:
     void Click();

@@ -75,7 +75,7 @@ std::shared_ptr<StdPicture> knob(bool upright, bool locked)
             }
         }
     }
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 std::shared_ptr<StdPicture> button(bool plus, Look look)
@@ -98,7 +98,7 @@ std::shared_ptr<StdPicture> button(bool plus, Look look)
     } else {
         sign(0, sysColor(gdi::COLOR_BTNTEXT));
     }
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 } // namespace KestControls::SliderPictures

@@ -65,7 +65,7 @@ public:
     {
         if (name.isEmpty())
             return std::nullopt;
-        for (const ExtenderObject& sibling : q->Extender().Siblings())
+        for (const ExtenderObject& sibling : q->Extender().siblings())
             if (sibling.Name().compare(name, Qt::CaseInsensitive) == 0)
                 return sibling;
         return std::nullopt;
@@ -122,7 +122,7 @@ public:
                 return;
             // A list view's own border is pushed just outside the area.
             const bool listView
-                = panel->TypeName().compare(QLatin1String("ListView"), Qt::CaseInsensitive) == 0;
+                = panel->typeName().compare(QLatin1String("ListView"), Qt::CaseInsensitive) == 0;
             const int e = listView ? 1 : 0, g = listView ? 2 : 0;
             int left, top, width, height;
             if (horizontal()) {

@@ -440,7 +440,7 @@ int16_t KestTextBox::RequiredLength() const
 void KestTextBox::RequiredLength(int16_t length)
 {
     if (length < -1) {
-        RaiseError(KestError(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid Property Value")));
+        raiseError(KestError(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid Property Value")));
         return;
     }
     d->requiredLength = length;
@@ -504,7 +504,7 @@ int16_t KestTextBox::DecimalPlaces() const
 void KestTextBox::DecimalPlaces(int16_t places)
 {
     if (places < -1) {
-        RaiseError(KestError(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid Property Value")));
+        raiseError(KestError(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid Property Value")));
         return;
     }
     d->decimalPlaces = places;
@@ -629,7 +629,7 @@ void KestTextBox::SelText(const QString& text)
 
 void KestTextBox::Highlight()
 {
-    SkipOnError([this] {
+    skipOnError([this] {
         d->text->SelStart(0);
         d->text->SelLength(int32_t(d->text->Text().size()));
     });
@@ -649,11 +649,11 @@ QString KestTextBox::FixDecimalPlace(double& dblValue, int16_t& intDecPlace)
 QString KestTextBox::FormatText(QString& text) const
 {
     QString result;
-    SkipOnError([&] {
+    skipOnError([&] {
         if (d->autoTrim)
             text = trimSpaces(text);
     });
-    SkipOnError([&] {
+    skipOnError([&] {
         if (!d->formatString.isEmpty()) {
             result = Formatter::Format(text, d->formatString);
         } else if (d->autoFormat) {
@@ -661,7 +661,7 @@ QString KestTextBox::FormatText(QString& text) const
                 result = *converted;
         }
     });
-    SkipOnError([&] {
+    skipOnError([&] {
         if (!d->numeric)
             return;
         if (d->decimalPlaces != -1) {
@@ -673,7 +673,7 @@ QString KestTextBox::FormatText(QString& text) const
             result = QString(text).replace(QLatin1Char('.'), d->decimalSymbol);
         }
     });
-    SkipOnError([&] {
+    skipOnError([&] {
         if (d->numeric && d->suppressZero && Val(trimSpaces(text)) == 0)
             result.clear();
     });
@@ -687,7 +687,7 @@ bool KestTextBox::ValidateField()
         const QString text = d->text->Text();
         if (text.isEmpty() && d->mandatory) {
             if (d->visibleErrors) {
-                messageBox.Show(QStringLiteral("This is a Mandatory Field."),
+                messageBox.show(QStringLiteral("This is a Mandatory Field."),
                     MsgBoxStyleBits::Information + 1, d->dialogCaption);
                 d->text->SetFocus();
             } else {
@@ -705,7 +705,7 @@ bool KestTextBox::ValidateField()
                 QString error = QStringLiteral("Value out of range");
                 emit ValidationError(error);
                 if (d->visibleErrors)
-                    messageBox.Show(
+                    messageBox.show(
                         QStringLiteral("The Maximum value for this field is %1 and the Minimum value is %2.")
                             .arg(d->maxValue)
                             .arg(d->minValue),
@@ -717,13 +717,13 @@ bool KestTextBox::ValidateField()
         }
         if (d->requiredLength == 0 || trimSpaces(text).size() >= d->requiredLength)
             return true;
-        messageBox.Show(
+        messageBox.show(
             QStringLiteral("This field requires that you enter %1 characters.").arg(d->requiredLength),
             MsgBoxStyleBits::Exclamation, d->dialogCaption);
         d->text->SetFocus();
         return false;
     } catch (const KestError&) {
-        SkipOnError([this] {
+        skipOnError([this] {
             d->text->Text(d->savedText);
             d->text->SetFocus();
         });
@@ -758,24 +758,24 @@ void KestTextBox::LayoutButton()
 
 void KestTextBox::txtTextBox_KeyPress(int16_t& keyAscii)
 {
-    ErrorReport::Guard([&] { emit KeyPress(keyAscii); });
+    ErrorReport::guard([&] { emit KeyPress(keyAscii); });
 
     if (d->numeric && keyAscii != kEscape && keyAscii != kBackspace && keyAscii != kEnter) {
-        SkipOnError([&] { FilterNumericKey(keyAscii, QStringLiteral("-") + d->decimalSymbol); });
+        skipOnError([&] { FilterNumericKey(keyAscii, QStringLiteral("-") + d->decimalSymbol); });
         const QString text = d->text->Text();
         const qsizetype start = d->text->SelStart();
-        SkipOnError([&] {
+        skipOnError([&] {
             if (d->decimalSymbol.size() == 1 && keyAscii == int16_t(d->decimalSymbol.front().unicode())
                 && d->refusesDecimalSymbol(text, start))
                 keyAscii = 0;
         });
-        SkipOnError([&] {
+        skipOnError([&] {
             if (d->decimalsComplete(text, start))
                 keyAscii = 0;
         });
     }
 
-    SkipOnError([&] {
+    skipOnError([&] {
         if (keyAscii == kEscape) {
             if (!d->autoRestore)
                 return;
@@ -809,7 +809,7 @@ void KestTextBox::txtTextBox_GotFocus()
 void KestTextBox::txtTextBox_LostFocus()
 {
     d->reentered = false;
-    SkipOnError([this] {
+    skipOnError([this] {
         QString text = d->text->Text();
         d->text->Text(FormatText(text));
     });
@@ -942,7 +942,7 @@ void KestTextBox::UserControl_WriteProperties(PropertyBag& bag)
 
 void KestTextBox::UserControl_Resize()
 {
-    SkipOnError([this] {
+    skipOnError([this] {
         const float height = Screen::twipsY(this->height());
         d->text->Move(0, 0, d->text->Width(), height);
         if (d->text->height() > this->height())

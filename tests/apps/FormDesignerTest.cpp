@@ -55,7 +55,7 @@ protected:
         form.Add(QStringLiteral("KestProgressBar"), QStringLiteral("Bar1"))
             ->Extender()
             .Move(3600, 150, 2400, 360);
-        FormFile::Save(form, path);
+        FormFile::save(form, path);
     }
 
     QByteArray fileData() const
@@ -96,8 +96,8 @@ protected:
 TEST_F(FormDesignerTest, ControlsAreInDesignModeAndAClickSelectsWithoutReachingThem)
 {
     FormDesigner designer;
-    designer.Open(path);
-    designer.Show();
+    designer.open(path);
+    designer.show();
     auto* picker = qobject_cast<DatePicker*>(control(designer, "DatePicker1"));
     UserControl* bar = control(designer, "Bar1");
     ASSERT_NE(picker, nullptr);
@@ -126,7 +126,7 @@ TEST_F(FormDesignerTest, ControlsAreInDesignModeAndAClickSelectsWithoutReachingT
     clickOnForm(designer, QPoint(designer.form()->width() - 2, designer.form()->height() - 2));
     EXPECT_EQ(designer.selected(), nullptr);
     EXPECT_FALSE(designer.propertiesAction()->isEnabled());
-    EXPECT_EQ(designer.ShowProperties(), nullptr);
+    EXPECT_EQ(designer.showProperties(), nullptr);
 
     // Tab steps through the controls in creation order, Escape lets go.
     designer.shield()->setFocus();
@@ -147,8 +147,8 @@ TEST_F(FormDesignerTest, ControlsAreInDesignModeAndAClickSelectsWithoutReachingT
 TEST_F(FormDesignerTest, KeysDoNotTriggerTheControlsShortcuts)
 {
     FormDesigner designer;
-    designer.Open(path);
-    designer.Show();
+    designer.open(path);
+    designer.show();
     // A shortcut of a control's own (a button's mnemonic works the same way).
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+G")), control(designer, "Bar1"));
     int triggered = 0;
@@ -159,7 +159,7 @@ TEST_F(FormDesignerTest, KeysDoNotTriggerTheControlsShortcuts)
     QTest::keyClick(designer.shield(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(triggered, 0);
     // The designer's own shortcuts still work over the form.
-    designer.Select(control(designer, "DatePicker1"));
+    designer.select(control(designer, "DatePicker1"));
     QTest::keyClick(designer.shield(), Qt::Key_F4);
     ASSERT_NE(designer.propertySheet(), nullptr);
 
@@ -182,13 +182,13 @@ TEST_F(FormDesignerTest, AControlWithoutPropertyPagesSaysSoInTheStatusBar)
         form.Add(QStringLiteral("KestTextBox"), QStringLiteral("Text1"))
             ->Extender()
             .Move(3600, 150, 2400, 360);
-        FormFile::Save(form, path);
+        FormFile::save(form, path);
     }
     ASSERT_EQ(PropertySheet::pageCount(QStringLiteral("KestTextBox")), 0)
         << "the text box got pages: pick another";
     FormDesigner designer;
-    designer.Open(path);
-    designer.Show();
+    designer.open(path);
+    designer.show();
     QApplication::setActiveWindow(designer.form());
     designer.shield()->setFocus();
     QStatusBar* status = designer.window()->statusBar();
@@ -203,24 +203,24 @@ TEST_F(FormDesignerTest, AControlWithoutPropertyPagesSaysSoInTheStatusBar)
     EXPECT_EQ(status->currentMessage().toStdString(), none.toStdString());
 
     // Another selection takes the note away; a double click brings it back.
-    designer.Select(control(designer, "DatePicker1"));
+    designer.select(control(designer, "DatePicker1"));
     EXPECT_TRUE(status->currentMessage().isEmpty());
     clickOnForm(designer, text->geometry().center(), true);
     EXPECT_EQ(designer.propertySheet(), nullptr);
     EXPECT_EQ(status->currentMessage().toStdString(), none.toStdString());
 
     // With nothing selected there is nothing to say.
-    designer.Select(nullptr);
+    designer.select(nullptr);
     EXPECT_FALSE(designer.propertiesAction()->isEnabled());
-    EXPECT_EQ(designer.ShowProperties(), nullptr);
+    EXPECT_EQ(designer.showProperties(), nullptr);
     EXPECT_TRUE(status->currentMessage().isEmpty());
 }
 
 TEST_F(FormDesignerTest, TheHintStaysVisibleAndWholeAfterTheMenusAreUsed)
 {
     FormDesigner designer;
-    designer.Open(path);
-    designer.Show();
+    designer.open(path);
+    designer.show();
     QMainWindow* window = designer.window();
     const QString hint = QStringLiteral("Click a control to select it; double-click it for its properties.");
     // Shown whole: as the status bar's message, or as a visible label wide enough for it.
@@ -270,8 +270,8 @@ TEST_F(FormDesignerTest, TheHintStaysVisibleAndWholeAfterTheMenusAreUsed)
 TEST_F(FormDesignerTest, TheSelectionIsFramedWithHandles)
 {
     FormDesigner designer;
-    designer.Open(path);
-    designer.Show();
+    designer.open(path);
+    designer.show();
     UserControl* bar = control(designer, "Bar1");
     const QRect r = bar->geometry();
     // Just outside the bar's top-left corner and below its middle: the frame's handles.
@@ -282,7 +282,7 @@ TEST_F(FormDesignerTest, TheSelectionIsFramedWithHandles)
 
     const QImage before = designer.form()->grab().toImage();
     EXPECT_NE(TestKit::pixelAt(before, corner.x(), corner.y()), expected);
-    designer.Select(bar);
+    designer.select(bar);
     const QImage after = designer.form()->grab().toImage();
     EXPECT_PIXEL(after, corner.x(), corner.y(), expected);
     EXPECT_PIXEL(after, belowMiddle.x(), belowMiddle.y(), expected);
@@ -294,7 +294,7 @@ TEST_F(FormDesignerTest, TheSelectionIsFramedWithHandles)
 TEST_F(FormDesignerTest, APropertyPageChangeIsSavedAndReadBack)
 {
     FormDesigner designer;
-    designer.Open(path);
+    designer.open(path);
     auto* picker = qobject_cast<DatePicker*>(control(designer, "DatePicker1"));
     ASSERT_NE(picker, nullptr);
     ASSERT_NE(picker->Language(), UILanguage::German);
@@ -312,11 +312,11 @@ TEST_F(FormDesignerTest, APropertyPageChangeIsSavedAndReadBack)
     EXPECT_TRUE(designer.isModified());
     EXPECT_TRUE(designer.window()->isWindowModified());
 
-    ASSERT_TRUE(designer.Save());
+    ASSERT_TRUE(designer.save());
     EXPECT_FALSE(designer.isModified());
     EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
 
-    const std::unique_ptr<Form> reloaded = FormFile::Load(path);
+    const std::unique_ptr<Form> reloaded = FormFile::load(path);
     auto* readBack = reloaded->findChild<DatePicker*>(QStringLiteral("DatePicker1"));
     ASSERT_NE(readBack, nullptr);
     EXPECT_EQ(readBack->Language(), UILanguage::German);
@@ -326,18 +326,18 @@ TEST_F(FormDesignerTest, APropertyPageChangeIsSavedAndReadBack)
 TEST_F(FormDesignerTest, SaveAsAsksForTheFileAndARefusedSaveChangesNothing)
 {
     FormDesigner designer;
-    designer.Open(path);
+    designer.open(path);
     designer.form()->findChild<DatePicker*>()->Language(UILanguage::French);
     const QByteArray original = fileData();
 
     FileDialogDouble& dialog = TestKit::installed<FileDialogDouble>();
     dialog.scriptCancel();
-    EXPECT_FALSE(designer.SaveAs());
+    EXPECT_FALSE(designer.saveAs());
     EXPECT_EQ(designer.filePath(), path);
 
     const QString copy = dir.filePath(QStringLiteral("copy.kfm"));
     dialog.scriptFile(copy);
-    EXPECT_TRUE(designer.SaveAs());
+    EXPECT_TRUE(designer.saveAs());
     ASSERT_EQ(dialog.requests().size(), 2u);
     EXPECT_EQ(dialog.requests().back().kind, FileDialogService::Kind::Save);
     EXPECT_EQ(dialog.requests().back().fileName, path);
@@ -345,12 +345,12 @@ TEST_F(FormDesignerTest, SaveAsAsksForTheFileAndARefusedSaveChangesNothing)
     EXPECT_TRUE(dialog.requests().back().flags & FileDialogFlags::OverwritePrompt);
     EXPECT_EQ(designer.filePath(), copy);
     EXPECT_EQ(fileData(), original); // the first file was left alone
-    EXPECT_EQ(FormFile::Load(copy)->findChild<DatePicker*>()->Language(), UILanguage::French);
+    EXPECT_EQ(FormFile::load(copy)->findChild<DatePicker*>()->Language(), UILanguage::French);
 
     // A folder that is not there: the refusal is shown and the designer keeps its file.
     designer.form()->findChild<DatePicker*>()->Language(UILanguage::Italian);
     const QString nowhere = dir.filePath(QStringLiteral("missing/form.kfm"));
-    EXPECT_FALSE(designer.SaveAs(nowhere));
+    EXPECT_FALSE(designer.saveAs(nowhere));
     EXPECT_EQ(designer.filePath(), copy);
     EXPECT_TRUE(designer.isModified());
     ASSERT_EQ(TestKit::installed<MessageBoxDouble>().calls().size(), 1u);
@@ -372,8 +372,8 @@ TEST_F(FormDesignerTest, ClosingWithChangesAsksFirst)
         TestKit::installDoubles();
         const QByteArray original = fileData();
         FormDesigner designer;
-        designer.Open(path);
-        designer.Show();
+        designer.open(path);
+        designer.show();
         designer.form()->findChild<DatePicker*>()->Language(UILanguage::Spanish);
         TestKit::installed<MessageBoxDouble>().scriptAnswer(c.answer);
 
@@ -389,8 +389,8 @@ TEST_F(FormDesignerTest, ClosingWithChangesAsksFirst)
     // Without changes nothing is asked, and closing the form closes the window too.
     TestKit::installDoubles();
     FormDesigner designer;
-    designer.Open(path);
-    designer.Show();
+    designer.open(path);
+    designer.show();
     designer.form()->close();
     EXPECT_FALSE(designer.window()->isVisible());
     EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
@@ -399,14 +399,14 @@ TEST_F(FormDesignerTest, ClosingWithChangesAsksFirst)
 TEST_F(FormDesignerTest, AFileThatCannotBeLoadedKeepsTheFormBeingDesigned)
 {
     FormDesigner designer;
-    designer.Open(path);
+    designer.open(path);
     Form* form = designer.form();
     const QString bad = dir.filePath(QStringLiteral("bad.kfm"));
     QFile file(bad);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"format": "kfm", "version": 9, "form": {}, "controls": []})");
     file.close();
-    EXPECT_THROW(designer.Open(bad), FormFileError);
+    EXPECT_THROW(designer.open(bad), FormFileError);
     EXPECT_EQ(designer.form(), form);
     EXPECT_EQ(designer.filePath(), path);
 }

@@ -24,7 +24,7 @@ namespace {
 // The gallery's size as its file states it.
 QSize gallerySize()
 {
-    return KestControls::FormFile::Load(KestFormProgram::GalleryPath)->size();
+    return KestControls::FormFile::load(KestFormProgram::GalleryPath)->size();
 }
 
 } // namespace
@@ -48,7 +48,7 @@ TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
     for (const auto& c : accepted) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         QString error;
-        const auto command = KestFormProgram::ParseArguments(c.arguments, &error);
+        const auto command = KestFormProgram::parseArguments(c.arguments, &error);
         ASSERT_TRUE(command.has_value()) << error.toStdString();
         EXPECT_EQ(command->kind, c.kind);
         EXPECT_EQ(command->file, c.file);
@@ -70,7 +70,7 @@ TEST(KestFormProgramTest, ArgumentsSelectTheCommand)
     };
     for (const QStringList& arguments : refused) {
         QString error;
-        EXPECT_FALSE(KestFormProgram::ParseArguments(arguments, &error).has_value())
+        EXPECT_FALSE(KestFormProgram::parseArguments(arguments, &error).has_value())
             << arguments.join(' ').toStdString();
         EXPECT_FALSE(error.isEmpty()) << arguments.join(' ').toStdString();
     }
@@ -84,7 +84,7 @@ TEST(KestFormProgramTest, RenderWritesTheGalleryAsAPngOfTheFormsSize)
     QString errors;
     QTextStream err(&errors);
 
-    EXPECT_EQ(KestFormProgram::Render(KestFormProgram::GalleryPath, png, err), 0) << errors.toStdString();
+    EXPECT_EQ(KestFormProgram::render(KestFormProgram::GalleryPath, png, err), 0) << errors.toStdString();
     QImage image;
     ASSERT_TRUE(image.load(png, "PNG"));
     EXPECT_EQ(image.size(), gallerySize());
@@ -104,7 +104,7 @@ TEST(KestFormProgramTest, RenderOfABadFormReportsItAndWritesNothing)
     QString errors;
     QTextStream err(&errors);
 
-    EXPECT_EQ(KestFormProgram::Render(form, png, err), 1);
+    EXPECT_EQ(KestFormProgram::render(form, png, err), 1);
     err.flush();
     EXPECT_EQ(errors, form + QStringLiteral(": form field \"width\": expected a whole number\n"));
     EXPECT_FALSE(QFile::exists(png));
@@ -114,7 +114,7 @@ TEST(KestFormProgramTest, PrintTypeLibraryListsTheEnumerationsAndThePropertyPage
 {
     QString text;
     QTextStream out(&text);
-    EXPECT_EQ(KestFormProgram::PrintTypeLibrary(out), 0);
+    EXPECT_EQ(KestFormProgram::printTypeLibrary(out), 0);
     EXPECT_TRUE(text.startsWith(QStringLiteral("library KestControls"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nenum UILanguage\n"))) << text.toStdString();
     // The pages with their tab captions.
@@ -158,8 +158,8 @@ TEST(KestFormProgramTest, TheProgramRendersWithoutADisplayAndFailsWithOneOnBadIn
 TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
 {
     const std::unique_ptr<KestControls::Form> form
-        = KestControls::FormFile::Load(KestFormProgram::GalleryPath);
-    KestForm::DemoDialogs::AddButtons(*form);
+        = KestControls::FormFile::load(KestFormProgram::GalleryPath);
+    KestForm::DemoDialogs::addButtons(*form);
     form->Show(KestControls::Form::vbModeless);
     QApplication::setActiveWindow(form.get());
     if (!form->isActiveWindow())

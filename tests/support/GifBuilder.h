@@ -99,7 +99,7 @@ inline QByteArray lzwData(const std::vector<uint8_t>& pixels)
 
 } // namespace GifDetail
 
-inline QByteArray BuildGif(const GifSpec& spec)
+inline QByteArray buildGif(const GifSpec& spec)
 {
     using namespace GifDetail;
     QByteArray out("GIF89a");

@@ -49,16 +49,16 @@ TEST(TestKit, AWorldChangedByOneTest)
 {
     QObject context;
     static int ticks = 0;
-    Scheduler::instance().Start(10, &context, [] { ++ticks; });
+    Scheduler::instance().start(10, &context, [] { ++ticks; });
     TestKit::advance(5000);
     TestKit::installed<MessageBoxDouble>().scriptAnswer(7);
-    Services::get<MessageBoxService>().Show(QStringLiteral("Sure?"), 4, {});
+    Services::get<MessageBoxService>().show(QStringLiteral("Sure?"), 4, {});
     EXPECT_GT(ticks, 0);
 }
 
 TEST(TestKit, IsPutBackBeforeTheNext)
 {
-    EXPECT_EQ(Scheduler::instance().Now(), TestKit::startOfTime());
+    EXPECT_EQ(Scheduler::instance().now(), TestKit::startOfTime());
     EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
     EXPECT_TRUE(TestKit::isVirtualTime());
 }

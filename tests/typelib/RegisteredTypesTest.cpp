@@ -62,8 +62,8 @@ QByteArray formFileWith(const QJsonArray& controls)
 
 QByteArray resaved(const QByteArray& data)
 {
-    const std::unique_ptr<Form> form = FormFile::LoadFromData(data, QStringLiteral("saved.kfm"));
-    return FormFile::SaveToData(*form);
+    const std::unique_ptr<Form> form = FormFile::loadFromData(data, QStringLiteral("saved.kfm"));
+    return FormFile::saveToData(*form);
 }
 
 // Every letter of every property key in the other case ("BarColor" becomes "bARcOLOR").
@@ -95,7 +95,7 @@ QByteArray savedNew(const QString& type)
 {
     Form form;
     EXPECT_NE(form.Add(type, QStringLiteral("made")), nullptr);
-    return FormFile::SaveToData(form);
+    return FormFile::saveToData(form);
 }
 
 // Parameters are plain strings so that GoogleTest can print them.
@@ -114,7 +114,7 @@ protected:
 
 TEST_P(RegisteredTypeTest, IsADescribedControlWithItsListedPages)
 {
-    const TypeLibrary::Class* described = TypeLibrary::FindClass(type);
+    const TypeLibrary::Class* described = TypeLibrary::findClass(type);
     ASSERT_NE(described, nullptr) << "no description in the type library";
     EXPECT_EQ(described->kind, TypeLibrary::ClassKind::Control);
 
@@ -130,7 +130,7 @@ TEST_P(RegisteredTypeTest, IsADescribedControlWithItsListedPages)
     ASSERT_EQ(int(sheet.pages().size()), int(pageTypes.size()));
     // A page the type library describes shows the caption it is described with.
     for (size_t i = 0; i < size_t(pageTypes.size()); ++i) {
-        if (const TypeLibrary::Class* page = TypeLibrary::FindClass(pageTypes[qsizetype(i)])) {
+        if (const TypeLibrary::Class* page = TypeLibrary::findClass(pageTypes[qsizetype(i)])) {
             EXPECT_EQ(page->kind, TypeLibrary::ClassKind::PropertyPage) << page->name;
             EXPECT_EQ(sheet.pages()[i]->Caption(), QString::fromUtf8(page->caption)) << page->name;
         }
@@ -165,7 +165,7 @@ TEST_P(RegisteredTypeTest, LeavesNoDrawingObjectBehind)
     {
         // Its gallery states and a new one, painted, with their property sheets open.
         const std::unique_ptr<Form> form
-            = FormFile::LoadFromData(formFileWith(galleryControlsOf(type)), QStringLiteral("gallery.kfm"));
+            = FormFile::loadFromData(formFileWith(galleryControlsOf(type)), QStringLiteral("gallery.kfm"));
         ASSERT_NE(form->Add(type, QStringLiteral("made")), nullptr);
         form->setAttribute(Qt::WA_DontShowOnScreen);
         form->Show(Form::vbModeless);
@@ -183,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(Registry, RegisteredTypeTest, ::testing::ValuesIn(regis
 
 TEST(RegisteredTypesTest, EveryDescribedPropertyPageIsARegisteredPageTypeWithACaption)
 {
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes()) {
+    for (const TypeLibrary::Class* described : TypeLibrary::classes()) {
         if (described->kind != TypeLibrary::ClassKind::PropertyPage)
             continue;
         EXPECT_TRUE(PropertySheet::hasPageType(QString::fromUtf8(described->name))) << described->name;
         EXPECT_TRUE(described->caption && *described->caption) << described->name << " has no caption";
     }
-    const TypeLibrary::Class* language = TypeLibrary::FindClass(QStringLiteral("Language"));
+    const TypeLibrary::Class* language = TypeLibrary::findClass(QStringLiteral("Language"));
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->kind, TypeLibrary::ClassKind::PropertyPage);
     EXPECT_STREQ(language->caption, "Language");
@@ -198,7 +198,7 @@ TEST(RegisteredTypesTest, EveryDescribedPropertyPageIsARegisteredPageTypeWithACa
 TEST(RegisteredTypesTest, EveryDescribedControlIsRegistered)
 {
     EXPECT_FALSE(TypeRegistry::instance().typeNames().isEmpty());
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes()) {
+    for (const TypeLibrary::Class* described : TypeLibrary::classes()) {
         if (described->kind == TypeLibrary::ClassKind::Control) {
             EXPECT_TRUE(TypeRegistry::instance().contains(QString::fromUtf8(described->name)))
                 << described->name;

@@ -24,7 +24,7 @@ bool isKnownType(const char* type)
     static const QSet<QString> basic { "Boolean", "Integer", "Long", "Single", "Double", "Currency", "String",
         "Variant", "Date", "OLE_COLOR", "StdFont", "StdPicture", "Object" };
     const QString name = QString::fromUtf8(type);
-    return basic.contains(name) || TypeLibrary::FindEnumeration(name) || TypeLibrary::FindClass(name);
+    return basic.contains(name) || TypeLibrary::findEnumeration(name) || TypeLibrary::findClass(name);
 }
 
 // What is wrong with one described class, as readable lines (empty when it matches its code).
@@ -101,7 +101,7 @@ QStringList problemsOf(const TypeLibrary::Enumeration& described)
                       .arg(described.values.size())
                       .arg(metaEnum.keyCount());
     for (const TypeLibrary::EnumValue& value : described.values) {
-        const QString cppName = TypeLibrary::CppEnumeratorName(name, QString::fromUtf8(value.listedName));
+        const QString cppName = TypeLibrary::cppEnumeratorName(name, QString::fromUtf8(value.listedName));
         bool ok = false;
         const int codeValue = metaEnum.keyToValue(cppName.toUtf8().constData(), &ok);
         if (!ok)
@@ -141,8 +141,8 @@ constexpr TypeLibrary::Parameter kChangeParameters[]
 
 TEST(TypeLibraryTest, EveryEnumerationExistsWithTheListedValues)
 {
-    ASSERT_NE(TypeLibrary::FindEnumeration(QStringLiteral("UILanguage")), nullptr);
-    for (const TypeLibrary::Enumeration* enumeration : TypeLibrary::Enumerations())
+    ASSERT_NE(TypeLibrary::findEnumeration(QStringLiteral("UILanguage")), nullptr);
+    for (const TypeLibrary::Enumeration* enumeration : TypeLibrary::enumerations())
         EXPECT_EQ(problemsOf(*enumeration), QStringList()) << enumeration->name;
 }
 
@@ -150,13 +150,13 @@ TEST(TypeLibraryTest, EveryPublicEnumerationIsDescribed)
 {
     const QMetaObject& meta = enumerationsMetaObject();
     for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i)
-        EXPECT_NE(TypeLibrary::FindEnumeration(QString::fromLatin1(meta.enumerator(i).name())), nullptr)
+        EXPECT_NE(TypeLibrary::findEnumeration(QString::fromLatin1(meta.enumerator(i).name())), nullptr)
             << meta.enumerator(i).name() << " is declared in foundation/core/Enums.h but has no table in typelib/";
 }
 
 TEST(TypeLibraryTest, EveryClassAndMemberExistsInTheMetaObjectSystem)
 {
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes())
+    for (const TypeLibrary::Class* described : TypeLibrary::classes())
         EXPECT_EQ(problemsOf(*described), QStringList()) << described->name;
 }
 
@@ -225,13 +225,13 @@ TEST(TypeLibraryTest, CppEnumeratorNamesDropBlanksAndPrefixLeadingDigits)
         { "Sample", " 2 Way ", "Sample2Way" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TypeLibrary::CppEnumeratorName(c.enumeration, c.listed), QString::fromUtf8(c.cpp))
+        EXPECT_EQ(TypeLibrary::cppEnumeratorName(c.enumeration, c.listed), QString::fromUtf8(c.cpp))
             << c.listed;
 }
 
 TEST(TypeLibraryTest, PrintShowsTheLibraryWithListedSpellings)
 {
-    const QString text = TypeLibrary::Text();
+    const QString text = TypeLibrary::text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("library KestControls "))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("\nenum UILanguage\n    USEnglish = 0\n    UKEnglish = 1\n")))
         << qPrintable(text);

@@ -1,6 +1,6 @@
 // The whole type library against the one list of what the library publishes: 28 controls, four
 // classes and four property pages. Every described name must be on the list with its kind, and
-// `kestform typelib` (TypeLibrary::Print) shows each; the counts are checked once every listed
+// `kestform typelib` (TypeLibrary::print) shows each; the counts are checked once every listed
 // name is registered.
 #include "typelib/TypeLibrary.h"
 
@@ -52,8 +52,8 @@ Listed listedKindOf(Kind kind)
 
 TEST(WholeLibraryTest, EveryDescribedClassIsPublishedWithItsKind)
 {
-    const QString printed = TypeLibrary::Text();
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes()) {
+    const QString printed = TypeLibrary::text();
+    for (const TypeLibrary::Class* described : TypeLibrary::classes()) {
         const QString name = QString::fromUtf8(described->name);
         const auto listed = publishedNames().find(name);
         if (listed == publishedNames().end()) {
@@ -71,17 +71,17 @@ TEST(WholeLibraryTest, TheLibraryHas28Controls4ClassesAnd4Pages)
 {
     QStringList missing;
     for (const auto& [name, kind] : publishedNames()) {
-        if (!TypeLibrary::FindClass(name))
+        if (!TypeLibrary::findClass(name))
             missing << name;
     }
     if (!missing.isEmpty())
         GTEST_SKIP() << "not registered yet: " << missing.join(QStringLiteral(", ")).toStdString();
 
     std::map<Listed, int> counts;
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes())
+    for (const TypeLibrary::Class* described : TypeLibrary::classes())
         ++counts[listedKindOf(described->kind)];
     EXPECT_EQ(counts[Listed::Control], 28);
     EXPECT_EQ(counts[Listed::Class], 4);
     EXPECT_EQ(counts[Listed::Page], 4);
-    EXPECT_FALSE(TypeLibrary::Enumerations().empty());
+    EXPECT_FALSE(TypeLibrary::enumerations().empty());
 }

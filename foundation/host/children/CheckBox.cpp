@@ -45,7 +45,7 @@ void CheckBox::Value(int16_t value)
     d->value = value;
     update();
     if (changed)
-        ErrorReport::Guard([this] { emit Click(); });
+        ErrorReport::guard([this] { emit Click(); });
 }
 
 QString CheckBox::Caption() const
@@ -120,13 +120,13 @@ void CheckBox::mouseReleaseEvent(QMouseEvent* event)
         = d->pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     d->pressed = false;
     if (click)
-        ErrorReport::Guard([this] { toggle(); });
+        ErrorReport::guard([this] { toggle(); });
 }
 
 void CheckBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        ErrorReport::Guard([this] { toggle(); });
+        ErrorReport::guard([this] { toggle(); });
         return;
     }
     IntrinsicControl::keyPressEvent(event);
@@ -135,7 +135,7 @@ void CheckBox::keyPressEvent(QKeyEvent* event)
 void CheckBox::keyReleaseEvent(QKeyEvent* event)
 {
     int16_t keyCode = HostInput::keyCodeOf(*event);
-    ErrorReport::Guard([&] { emit KeyUp(keyCode, HostInput::shiftOf(event->modifiers())); });
+    ErrorReport::guard([&] { emit KeyUp(keyCode, HostInput::shiftOf(event->modifiers())); });
     IntrinsicControl::keyReleaseEvent(event);
 }
 

@@ -67,7 +67,7 @@ ComboBox::ComboBox(QWidget* parent)
     takeFocusThrough(d->list);
     connect(d->list, &QComboBox::currentIndexChanged, this, [this] {
         if (!d->quiet)
-            ErrorReport::Guard([this] { emit Click(); });
+            ErrorReport::guard([this] { emit Click(); });
     });
     d->applyColors();
 }
@@ -195,12 +195,12 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event)
         return IntrinsicControl::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     int16_t keyCode = HostInput::keyCodeOf(*key);
-    ErrorReport::Guard([&] { emit KeyDown(keyCode, HostInput::shiftOf(key->modifiers())); });
+    ErrorReport::guard([&] { emit KeyDown(keyCode, HostInput::shiftOf(key->modifiers())); });
     if (keyCode == 0)
         return true;
     int16_t keyAscii = HostInput::keyAsciiOf(*key);
     if (keyAscii != 0) {
-        ErrorReport::Guard([&] { emit KeyPress(keyAscii); });
+        ErrorReport::guard([&] { emit KeyPress(keyAscii); });
         if (keyAscii == 0)
             return true;
     }

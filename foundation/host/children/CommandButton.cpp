@@ -25,7 +25,7 @@ CommandButton::CommandButton(QWidget* parent)
     takeFocusThrough(d->button);
     d->button->setAutoDefault(false);
     d->button->setGeometry(rect());
-    connect(d->button, &QPushButton::clicked, this, [this] { ErrorReport::Guard([this] { emit Click(); }); });
+    connect(d->button, &QPushButton::clicked, this, [this] { ErrorReport::guard([this] { emit Click(); }); });
 }
 
 CommandButton::~CommandButton() = default;

@@ -112,7 +112,7 @@ private:
         }
         if constexpr (requires { from.Font(); }) {
             if (const auto font = from.Font())
-                to.Font(font->Clone());
+                to.Font(font->clone());
         }
         to.ToolTipText(from.ToolTipText());
         to.Tag(from.Tag());

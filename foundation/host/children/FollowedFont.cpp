@@ -16,7 +16,7 @@ void FollowedFont::attach(QWidget* target, std::function<void()> changed)
 {
     m_target = target;
     m_changed = std::move(changed);
-    follow(StdFont::FromQFont(target->font()));
+    follow(StdFont::fromQFont(target->font()));
 }
 
 void FollowedFont::set(const std::shared_ptr<StdFont>& font)

@@ -91,7 +91,7 @@ void Frame::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        ErrorReport::Guard([this] { emit Click(); });
+        ErrorReport::guard([this] { emit Click(); });
 }
 
 } // namespace KestControls

@@ -80,14 +80,14 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (d->clicks.released(*event, rect()))
-        ErrorReport::Guard([this] { emit Click(); });
+        ErrorReport::guard([this] { emit Click(); });
 }
 
 void Image::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
     if (d->clicks.doubleClicked(*event))
-        ErrorReport::Guard([this] { emit DblClick(); });
+        ErrorReport::guard([this] { emit DblClick(); });
 }
 
 } // namespace KestControls

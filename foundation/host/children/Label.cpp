@@ -191,7 +191,7 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (d->clicks.released(*event, rect()))
-        ErrorReport::Guard([this] { emit Click(); });
+        ErrorReport::guard([this] { emit Click(); });
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
@@ -200,7 +200,7 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event)
     if (d->everyClickCounts)
         d->clicks.pressed(*event);
     else if (d->clicks.doubleClicked(*event))
-        ErrorReport::Guard([this] { emit DblClick(); });
+        ErrorReport::guard([this] { emit DblClick(); });
 }
 
 } // namespace KestControls

@@ -51,7 +51,7 @@ void OptionButton::Value(bool value)
     }
     update();
     if (becomesSelected)
-        ErrorReport::Guard([this] { emit Click(); });
+        ErrorReport::guard([this] { emit Click(); });
 }
 
 QString OptionButton::Caption() const
@@ -114,13 +114,13 @@ void OptionButton::mouseReleaseEvent(QMouseEvent* event)
         = d->pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     d->pressed = false;
     if (click)
-        ErrorReport::Guard([this] { Value(true); });
+        ErrorReport::guard([this] { Value(true); });
 }
 
 void OptionButton::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space) {
-        ErrorReport::Guard([this] { Value(true); });
+        ErrorReport::guard([this] { Value(true); });
         return;
     }
     IntrinsicControl::keyPressEvent(event);

@@ -37,7 +37,7 @@ public:
         if (q->size() == announcedSize)
             return;
         announcedSize = q->size();
-        ErrorReport::Guard([this] { emit q->Resize(); });
+        ErrorReport::guard([this] { emit q->Resize(); });
         if (everShown && q->isVisible())
             surface.raisePaint();
     }
@@ -59,7 +59,7 @@ PictureBox::PictureBox(QWidget* parent)
 {
     setMouseTracking(true);
     d->announcedSize = size();
-    d->surface.setPaintHandler([this] { ErrorReport::Guard([this] { emit Paint(); }); });
+    d->surface.setPaintHandler([this] { ErrorReport::guard([this] { emit Paint(); }); });
 }
 
 PictureBox::~PictureBox() = default;
@@ -234,7 +234,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     event->accept();
     d->clicks.pressed(*event);
     const QPointF at = event->position();
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         emit MouseDown(
             HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()), d->x(at), d->y(at));
     });
@@ -244,7 +244,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     const QPointF at = event->position();
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         emit MouseMove(HostInput::buttonsOf(event->buttons()), HostInput::shiftOf(event->modifiers()),
             d->x(at), d->y(at));
     });
@@ -254,19 +254,19 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     const QPointF at = event->position();
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         emit MouseUp(
             HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()), d->x(at), d->y(at));
     });
     if (d->clicks.released(*event, rect()))
-        ErrorReport::Guard([this] { emit Click(); });
+        ErrorReport::guard([this] { emit Click(); });
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
     if (d->clicks.doubleClicked(*event))
-        ErrorReport::Guard([this] { emit DblClick(); });
+        ErrorReport::guard([this] { emit DblClick(); });
 }
 
 } // namespace KestControls

@@ -101,7 +101,7 @@ protected:
         const int16_t original = HostInput::keyCodeOf(*event);
         int16_t keyCode = original;
         const int16_t shift = HostInput::shiftOf(event->modifiers());
-        ErrorReport::Guard([&] { emit q->KeyDown(keyCode, shift); });
+        ErrorReport::guard([&] { emit q->KeyDown(keyCode, shift); });
         if (!alive)
             return;
         const bool cancelled = original != 0 && keyCode == 0;
@@ -129,7 +129,7 @@ protected:
                 QLineEdit::keyPressEvent(event);
             return;
         }
-        ErrorReport::Guard([&] { emit q->KeyPress(keyAscii); });
+        ErrorReport::guard([&] { emit q->KeyPress(keyAscii); });
         if (!alive)
             return;
         auto typed = HostInput::afterKeyPress(*event, keyAscii);
@@ -182,7 +182,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override
     {
         int16_t keyCode = HostInput::keyCodeOf(*event);
-        ErrorReport::Guard([&] { emit q->KeyUp(keyCode, HostInput::shiftOf(event->modifiers())); });
+        ErrorReport::guard([&] { emit q->KeyUp(keyCode, HostInput::shiftOf(event->modifiers())); });
         QLineEdit::keyReleaseEvent(event);
     }
 
@@ -197,7 +197,7 @@ protected:
         QFocusEvent plain(QEvent::FocusIn, byTab ? Qt::OtherFocusReason : event->reason());
         QLineEdit::focusInEvent(&plain);
         if (!returning)
-            ErrorReport::Guard([this] { emit q->GotFocus(); });
+            ErrorReport::guard([this] { emit q->GotFocus(); });
     }
 
     void focusOutEvent(QFocusEvent* event) override
@@ -207,7 +207,7 @@ protected:
             heldWhileAway = true;
             return;
         }
-        ErrorReport::Guard([this] { emit q->LostFocus(); });
+        ErrorReport::guard([this] { emit q->LostFocus(); });
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -215,7 +215,7 @@ protected:
         clicks.pressed(*event);
         const QPointF at = event->position();
         const QPointer<Edit> alive(this);
-        ErrorReport::Guard([&] {
+        ErrorReport::guard([&] {
             emit q->MouseDown(HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()),
                 twipsX(at), twipsY(at));
         });
@@ -227,7 +227,7 @@ protected:
     {
         const QPointF at = event->position();
         const QPointer<Edit> alive(this);
-        ErrorReport::Guard([&] {
+        ErrorReport::guard([&] {
             emit q->MouseMove(HostInput::buttonsOf(event->buttons()), HostInput::shiftOf(event->modifiers()),
                 twipsX(at), twipsY(at));
         });
@@ -251,14 +251,14 @@ protected:
         }
         if (!alive)
             return;
-        ErrorReport::Guard([&] {
+        ErrorReport::guard([&] {
             emit q->MouseUp(HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()),
                 twipsX(at), twipsY(at));
         });
         if (!alive)
             return;
         if (clicks.released(*event, rect()))
-            ErrorReport::Guard([this] { emit q->Click(); });
+            ErrorReport::guard([this] { emit q->Click(); });
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -267,7 +267,7 @@ protected:
         const QPointer<Edit> alive(this);
         QLineEdit::mouseDoubleClickEvent(event);
         if (alive && left)
-            ErrorReport::Guard([this] { emit q->DblClick(); });
+            ErrorReport::guard([this] { emit q->DblClick(); });
     }
 
 private:
@@ -286,7 +286,7 @@ private:
     {
         const QPointer<Edit> alive(this);
         int16_t keyAscii = int16_t(code);
-        ErrorReport::Guard([&] { emit q->KeyPress(keyAscii); });
+        ErrorReport::guard([&] { emit q->KeyPress(keyAscii); });
         if (!alive)
             return;
         const QKeyEvent untyped(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString());
@@ -358,7 +358,7 @@ void TextBox::Edit::typeWide(char32_t character)
 {
     bool accepted = true;
     if (q->d->wideFilter)
-        ErrorReport::Guard([&] { accepted = q->d->wideFilter(character); });
+        ErrorReport::guard([&] { accepted = q->d->wideFilter(character); });
     if (!accepted)
         return;
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
@@ -387,9 +387,9 @@ TextBox::TextBox(QWidget* parent)
     d->edit->setMaxLength(kNoLimit);
     d->applyColors();
     d->applyFrame();
-    Font(StdFont::FromQFont(d->edit->font()));
+    Font(StdFont::fromQFont(d->edit->font()));
     connect(
-        d->edit, &QLineEdit::textChanged, this, [this] { ErrorReport::Guard([this] { emit Change(); }); });
+        d->edit, &QLineEdit::textChanged, this, [this] { ErrorReport::guard([this] { emit Change(); }); });
 }
 
 TextBox::~TextBox()

@@ -16,10 +16,10 @@ public:
     void rearm()
     {
         Scheduler& scheduler = Scheduler::instance();
-        scheduler.Stop(id);
+        scheduler.stop(id);
         id = 0;
         if (enabled && interval > 0)
-            id = scheduler.Start(interval, q, [this] { ErrorReport::Guard([this] { emit q->Timer(); }); });
+            id = scheduler.start(interval, q, [this] { ErrorReport::guard([this] { emit q->Timer(); }); });
     }
 
     TimerControl* q;
@@ -36,7 +36,7 @@ TimerControl::TimerControl(QObject* parent)
 
 TimerControl::~TimerControl()
 {
-    Scheduler::instance().Stop(d->id);
+    Scheduler::instance().stop(d->id);
 }
 
 bool TimerControl::Enabled() const

@@ -64,13 +64,13 @@ void AmbientProperties::UserMode(bool userMode)
 
 std::shared_ptr<StdFont> AmbientProperties::Font() const
 {
-    return d->font ? d->font->Clone() : std::make_shared<StdFont>();
+    return d->font ? d->font->clone() : std::make_shared<StdFont>();
 }
 
 void AmbientProperties::Font(const std::shared_ptr<StdFont>& font)
 {
     const bool same = (!font && !d->font) || (font && d->font && font->sameAs(*d->font));
-    d->font = font ? font->Clone() : nullptr;
+    d->font = font ? font->clone() : nullptr;
     if (!same)
         d->changed("Font");
 }

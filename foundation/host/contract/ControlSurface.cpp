@@ -170,7 +170,7 @@ ControlSurface::ControlSurface(QWidget* widget, int16_t borderStyle)
     d->applyBorder();
     syncImageSize();
     d->font = std::make_shared<StdFont>();
-    d->hwnd = gdi::RegisterWindow(this);
+    d->hwnd = gdi::registerWindow(this);
     d->hdc = gdi::GetDC(d->hwnd);
     Font(d->font);
 }
@@ -184,7 +184,7 @@ ControlSurface::~ControlSurface()
         gdi::ReleaseDC(d->hwnd, d->hdc);
     }
     if (d->hwnd)
-        gdi::UnregisterWindow(d->hwnd);
+        gdi::unregisterWindow(d->hwnd);
 }
 
 HWND ControlSurface::hWnd() const

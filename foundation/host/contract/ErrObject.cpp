@@ -5,11 +5,11 @@ namespace KestControls {
 void ErrObject::Raise(int32_t number, const QString& source, const QString& description)
 {
     const KestError error(number, description, source);
-    Set(error);
+    set(error);
     throw error;
 }
 
-void ErrObject::Set(const KestError& error)
+void ErrObject::set(const KestError& error)
 {
     m_number = error.Number();
     m_description = error.Description();

@@ -25,7 +25,7 @@ public:
     // Records the error and throws it as a KestError (empty texts take the standard ones).
     [[noreturn]] void Raise(int32_t number, const QString& source = {}, const QString& description = {});
     // What an error handler sees after catching `error`.
-    void Set(const KestError& error);
+    void set(const KestError& error);
     void Clear();
 
 private:

@@ -10,29 +10,29 @@
 
 namespace KestControls {
 
-void ErrorReport::Show(const QString& text)
+void ErrorReport::show(const QString& text)
 {
-    Services::get<MessageBoxService>().Show(text, Style, QStringLiteral(KESTCONTROLS_PRODUCT_NAME));
+    Services::get<MessageBoxService>().show(text, Style, QStringLiteral(KESTCONTROLS_PRODUCT_NAME));
 }
 
-void ErrorReport::Show(const KestError& error)
+void ErrorReport::show(const KestError& error)
 {
-    Show(error.Description());
+    show(error.Description());
 }
 
-void ErrorReport::Raise(bool userMode, const KestError& error, const QString& designText)
+void ErrorReport::raise(bool userMode, const KestError& error, const QString& designText)
 {
-    Err().Set(error);
+    Err().set(error);
     if (userMode)
         throw error;
-    Show(designText.isEmpty() ? error.Description() : designText);
+    show(designText.isEmpty() ? error.Description() : designText);
 }
 
 void ErrorReport::report(const KestError& error) noexcept
 {
     try {
-        Err().Set(error);
-        Show(error);
+        Err().set(error);
+        show(error);
     } catch (...) {
         // A failing report must not escape into the event loop either.
         qWarning("KestControls: error %d not reported: %s", int(error.Number()), error.what());
@@ -42,7 +42,7 @@ void ErrorReport::report(const KestError& error) noexcept
 void ErrorReport::report(const std::exception& error) noexcept
 {
     try {
-        Show(QString::fromLocal8Bit(error.what()));
+        show(QString::fromLocal8Bit(error.what()));
     } catch (...) {
         qWarning("KestControls: error not reported: %s", error.what());
     }

@@ -18,16 +18,16 @@ public:
     static constexpr int32_t Style = 16 + 16384; // critical icon, Help button
 
     // Shows `text` as the host shows an error.
-    static void Show(const QString& text);
-    static void Show(const KestError& error);
+    static void show(const QString& text);
+    static void show(const KestError& error);
 
     // At run time (userMode) throws `error` to the caller; in design mode shows `designText`
     // (the error's description when empty) instead.
-    static void Raise(bool userMode, const KestError& error, const QString& designText = {});
+    static void raise(bool userMode, const KestError& error, const QString& designText = {});
 
     // Runs an entry point from Qt: a KestError (or any other std::exception) is reported, never
     // passed on into the event loop.
-    template <class Body> static void Guard(Body&& body) noexcept
+    template <class Body> static void guard(Body&& body) noexcept
     {
         try {
             std::forward<Body>(body)();

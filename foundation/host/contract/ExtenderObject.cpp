@@ -17,7 +17,7 @@ QString ExtenderObject::Name() const
     return m_control ? m_control->objectName() : QString();
 }
 
-QString ExtenderObject::TypeName() const
+QString ExtenderObject::typeName() const
 {
     if (!m_control)
         return {};
@@ -97,7 +97,7 @@ void ExtenderObject::Move(
     setHostGeometry(m_control, geometry);
 }
 
-std::vector<ExtenderObject> ExtenderObject::Siblings() const
+std::vector<ExtenderObject> ExtenderObject::siblings() const
 {
     std::vector<ExtenderObject> siblings;
     QWidget* parent = Parent();

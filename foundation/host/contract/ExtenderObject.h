@@ -20,7 +20,7 @@ public:
     // The object name; empty once the control is gone.
     QString Name() const;
     // The class's own name ("KestProgressBar", "PictureBox").
-    QString TypeName() const;
+    QString typeName() const;
     QString ToolTipText() const;
     void ToolTipText(const QString& text);
     bool Visible() const;
@@ -37,7 +37,7 @@ public:
         std::optional<float> height = {});
 
     // The other widgets on the same container, in creation order.
-    std::vector<ExtenderObject> Siblings() const;
+    std::vector<ExtenderObject> siblings() const;
 
     QWidget* widget() const { return m_control; }
 

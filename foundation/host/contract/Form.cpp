@@ -165,11 +165,11 @@ Form::~Form()
         d->modalLoop->exit();
 }
 
-void Form::SetModalHook(ModalHook hook)
+void Form::setModalHook(ModalHook hook)
 {
     pendingHook() = std::move(hook);
 }
-void Form::SetLeftOpenHandler(std::function<void(Form&)> handler)
+void Form::setLeftOpenHandler(std::function<void(Form&)> handler)
 {
     leftOpenHandler() = std::move(handler);
 }
@@ -214,7 +214,7 @@ void Form::Show(int modal)
             this,
             [self, hook = std::move(hook)] {
                 if (hook)
-                    ErrorReport::Guard([&] { hook(*self); });
+                    ErrorReport::guard([&] { hook(*self); });
                 if (!self || !self->d->modalLoop || !self->isVisible())
                     return;
                 self->Hide();
@@ -270,7 +270,7 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     bool unload = true;
-    ErrorReport::Guard([&] { unload = d->askUnload(vbFormControlMenu); });
+    ErrorReport::guard([&] { unload = d->askUnload(vbFormControlMenu); });
     if (!unload) {
         event->ignore();
         return;
@@ -290,7 +290,7 @@ void Form::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     if (d->loaded)
-        ErrorReport::Guard([this] { Form_Resize(); });
+        ErrorReport::guard([this] { Form_Resize(); });
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

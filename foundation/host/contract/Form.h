@@ -93,8 +93,8 @@ public:
     // source than real time (the TestKit's virtual time) a modal showing without a hook is
     // treated as one whose hook did nothing, so a test never hangs.
     using ModalHook = std::function<void(Form&)>;
-    static void SetModalHook(ModalHook hook);
-    static void SetLeftOpenHandler(std::function<void(Form&)> handler);
+    static void setModalHook(ModalHook hook);
+    static void setLeftOpenHandler(std::function<void(Form&)> handler);
 
 protected:
     virtual void Form_Load() {}

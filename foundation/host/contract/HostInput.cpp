@@ -91,7 +91,7 @@ private:
         if (claim.isAccepted())
             return false;
         m_answered = key.key();
-        ErrorReport::Guard([&] { button->click(); });
+        ErrorReport::guard([&] { button->click(); });
         return true;
     }
 

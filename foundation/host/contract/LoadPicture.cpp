@@ -28,7 +28,7 @@ std::shared_ptr<StdPicture> readPicture(QIODevice* device)
     const QImage image = reader.read();
     if (image.isNull())
         throw KestError(ErrorNumber::InvalidPicture);
-    return StdPicture::FromImage(
+    return StdPicture::fromImage(
         image, format == "ico" ? StdPicture::PictureType::Icon : StdPicture::PictureType::Bitmap);
 }
 

@@ -97,26 +97,26 @@ void dropRealTimers()
 
 // ---- The clock ------------------------------------------------------------------------------
 
-QDateTime Scheduler::Now() const
+QDateTime Scheduler::now() const
 {
     if (d->source)
         return d->source->now();
     return QDateTime::currentDateTime();
 }
 
-QDate Scheduler::Today() const
+QDate Scheduler::today() const
 {
-    return Now().date();
+    return now().date();
 }
 
-double Scheduler::SecondsSinceMidnight() const
+double Scheduler::secondsSinceMidnight() const
 {
-    return Now().time().msecsSinceStartOfDay() / 1000.0;
+    return now().time().msecsSinceStartOfDay() / 1000.0;
 }
 
 // ---- Timers ---------------------------------------------------------------------------------
 
-Scheduler::TimerId Scheduler::Start(int intervalMs, QObject* context, std::function<void()> callback)
+Scheduler::TimerId Scheduler::start(int intervalMs, QObject* context, std::function<void()> callback)
 {
     if (intervalMs <= 0 || !callback)
         return 0;
@@ -142,7 +142,7 @@ Scheduler::TimerId Scheduler::Start(int intervalMs, QObject* context, std::funct
     return id;
 }
 
-void Scheduler::Stop(TimerId id)
+void Scheduler::stop(TimerId id)
 {
     const auto found = d->timers.find(id);
     if (found == d->timers.end())
@@ -158,13 +158,13 @@ void Scheduler::Stop(TimerId id)
         d->source->disarmed(id);
 }
 
-bool Scheduler::IsActive(TimerId id) const
+bool Scheduler::isActive(TimerId id) const
 {
     const auto found = d->timers.find(id);
     return found != d->timers.end() && !d->contextDied(found->second);
 }
 
-void Scheduler::ProcessPendingMessages()
+void Scheduler::processPendingMessages()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -192,7 +192,7 @@ bool Scheduler::fire(TimerId id)
 
 void DoEvents()
 {
-    Scheduler::instance().ProcessPendingMessages();
+    Scheduler::instance().processPendingMessages();
 }
 
 } // namespace KestControls

@@ -21,21 +21,21 @@ public:
     static Scheduler& instance();
 
     // ---- The clock ----------------------------------------------------------------------------
-    QDateTime Now() const; // local time
-    QDate Today() const;
+    QDateTime now() const; // local time
+    QDate today() const;
     // Seconds since midnight with fractions, as the host's Timer function gives them.
-    double SecondsSinceMidnight() const;
+    double secondsSinceMidnight() const;
 
     // ---- Timers -------------------------------------------------------------------------------
     // A repeating timer: `callback` runs every `intervalMs` until Stop, or until `context` is
     // destroyed. Returns 0 for an interval of 0 or less (nothing is armed).
-    TimerId Start(int intervalMs, QObject* context, std::function<void()> callback);
-    void Stop(TimerId id);
-    bool IsActive(TimerId id) const;
+    TimerId start(int intervalMs, QObject* context, std::function<void()> callback);
+    void stop(TimerId id);
+    bool isActive(TimerId id) const;
 
     // "Process pending messages": posted events, and timers already due, without moving the
     // clock.
-    void ProcessPendingMessages();
+    void processPendingMessages();
 
     // ---- Another time source ------------------------------------------------------------------
     // Decides when armed timers fire and what the clock reads, in place of Qt's timers and real

@@ -57,12 +57,12 @@ StdFont::~StdFont()
     d->releaseHandle();
 }
 
-std::shared_ptr<StdFont> StdFont::FromQFont(const QFont& font)
+std::shared_ptr<StdFont> StdFont::fromQFont(const QFont& font)
 {
     return std::make_shared<StdFont>(font);
 }
 
-std::shared_ptr<StdFont> StdFont::Clone() const
+std::shared_ptr<StdFont> StdFont::clone() const
 {
     auto copy = std::make_shared<StdFont>();
     *copy->d = *d;
@@ -178,7 +178,7 @@ HFONT StdFont::hFont() const
 {
     if (d->stale || !d->handle) {
         // Make the new one before letting the old go, so the two never share a handle value.
-        const HFONT fresh = gdi::CreateFontFromQFont(toQFont());
+        const HFONT fresh = gdi::createFontFromQFont(toQFont());
         d->releaseHandle();
         d->handle = fresh;
         d->stale = false;

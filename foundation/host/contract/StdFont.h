@@ -27,8 +27,8 @@ public:
     explicit StdFont(const QFont& font);
     ~StdFont() override;
 
-    static std::shared_ptr<StdFont> FromQFont(const QFont& font);
-    std::shared_ptr<StdFont> Clone() const;
+    static std::shared_ptr<StdFont> fromQFont(const QFont& font);
+    std::shared_ptr<StdFont> clone() const;
 
     QString Name() const;
     void Name(const QString& name);

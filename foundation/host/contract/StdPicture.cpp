@@ -31,10 +31,10 @@ StdPicture::StdPicture(const QImage& image, PictureType type)
     d->image
         = image.convertToFormat(type == PictureType::Icon ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     d->image.setDevicePixelRatio(1.0);
-    d->handle = gdi::CreateBitmapFromImage(d->image);
+    d->handle = gdi::createBitmapFromImage(d->image);
 }
 
-std::shared_ptr<StdPicture> StdPicture::FromImage(const QImage& image, PictureType type)
+std::shared_ptr<StdPicture> StdPicture::fromImage(const QImage& image, PictureType type)
 {
     if (image.isNull() || type == PictureType::None)
         return nullptr;

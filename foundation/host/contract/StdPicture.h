@@ -15,7 +15,7 @@ public:
     enum class PictureType : int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
     // A bitmap (or an icon) holding a copy of `image`; a null image gives no picture.
-    static std::shared_ptr<StdPicture> FromImage(const QImage& image,
+    static std::shared_ptr<StdPicture> fromImage(const QImage& image,
                                                  PictureType type = PictureType::Bitmap);
     ~StdPicture();
     StdPicture(const StdPicture&) = delete;

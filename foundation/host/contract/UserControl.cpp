@@ -33,7 +33,7 @@ public:
         if (!live() || q->size() == announcedSize)
             return;
         announcedSize = q->size();
-        ErrorReport::Guard([this] { q->UserControl_Resize(); });
+        ErrorReport::guard([this] { q->UserControl_Resize(); });
         if (everShown && q->isVisible() && !terminated)
             paint();
     }
@@ -69,10 +69,10 @@ public:
         const bool inside = contains(now);
         if (inside && !entered) {
             entered = true;
-            ErrorReport::Guard([this] { q->UserControl_EnterFocus(); });
+            ErrorReport::guard([this] { q->UserControl_EnterFocus(); });
         } else if (!inside && entered) {
             entered = false;
-            ErrorReport::Guard([this] { q->UserControl_ExitFocus(); });
+            ErrorReport::guard([this] { q->UserControl_ExitFocus(); });
         }
     }
 
@@ -102,7 +102,7 @@ UserControl::UserControl(QWidget* parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    d->surface.setPaintHandler([this] { ErrorReport::Guard([this] { UserControl_Paint(); }); });
+    d->surface.setPaintHandler([this] { ErrorReport::guard([this] { UserControl_Paint(); }); });
     d->ambient.setDefaultName([this] { return objectName(); });
     // Before its properties are given, a control takes the ambient values as they are.
     d->ambient.setChangeHandler([this](const QString& name) {
@@ -110,7 +110,7 @@ UserControl::UserControl(QWidget* parent)
             return;
         if (name == QLatin1String("UserMode"))
             d->showForMode();
-        ErrorReport::Guard([this, &name] { UserControl_AmbientChanged(name); });
+        ErrorReport::guard([this, &name] { UserControl_AmbientChanged(name); });
     });
     d->focusConnection = connect(
         qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { d->focusChanged(now); });
@@ -149,9 +149,9 @@ const ExtenderObject& UserControl::Extender() const
     return d->extender;
 }
 
-void UserControl::RaiseError(const KestError& error, const QString& designText) const
+void UserControl::raiseError(const KestError& error, const QString& designText) const
 {
-    ErrorReport::Raise(d->ambient.UserMode(), error, designText);
+    ErrorReport::raise(d->ambient.UserMode(), error, designText);
 }
 
 void UserControl::setInvisibleAtRunTime()
@@ -230,9 +230,9 @@ void UserControl::terminate()
         return;
     if (d->shown) {
         d->shown = false;
-        ErrorReport::Guard([this] { UserControl_Hide(); });
+        ErrorReport::guard([this] { UserControl_Hide(); });
     }
-    ErrorReport::Guard([this] { UserControl_Terminate(); });
+    ErrorReport::guard([this] { UserControl_Terminate(); });
 }
 
 bool UserControl::isInitialized() const
@@ -268,7 +268,7 @@ void UserControl::showEvent(QShowEvent* event)
         return;
     d->syncSize();
     d->shown = true;
-    ErrorReport::Guard([this] { UserControl_Show(); });
+    ErrorReport::guard([this] { UserControl_Show(); });
     if (!d->everShown && !d->terminated) {
         d->everShown = true;
         d->paint();
@@ -280,7 +280,7 @@ void UserControl::hideEvent(QHideEvent* event)
     if (event->spontaneous() || !d->live() || !d->shown)
         return;
     d->shown = false;
-    ErrorReport::Guard([this] { UserControl_Hide(); });
+    ErrorReport::guard([this] { UserControl_Hide(); });
 }
 
 void UserControl::mousePressEvent(QMouseEvent* event)
@@ -290,7 +290,7 @@ void UserControl::mousePressEvent(QMouseEvent* event)
         return;
     d->clicks.pressed(*event);
     const QPointF at = event->position();
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         UserControl_MouseDown(
             HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()), d->x(at), d->y(at));
     });
@@ -302,7 +302,7 @@ void UserControl::mouseMoveEvent(QMouseEvent* event)
     if (!d->live())
         return;
     const QPointF at = event->position();
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         UserControl_MouseMove(HostInput::buttonsOf(event->buttons()), HostInput::shiftOf(event->modifiers()),
             d->x(at), d->y(at));
     });
@@ -314,12 +314,12 @@ void UserControl::mouseReleaseEvent(QMouseEvent* event)
     if (!d->live())
         return;
     const QPointF at = event->position();
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         UserControl_MouseUp(
             HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()), d->x(at), d->y(at));
     });
     if (d->clicks.released(*event, rect()) && !d->terminated)
-        ErrorReport::Guard([this] { UserControl_Click(); });
+        ErrorReport::guard([this] { UserControl_Click(); });
 }
 
 void UserControl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -328,7 +328,7 @@ void UserControl::mouseDoubleClickEvent(QMouseEvent* event)
     if (!d->live())
         return;
     if (d->clicks.doubleClicked(*event))
-        ErrorReport::Guard([this] { UserControl_DblClick(); });
+        ErrorReport::guard([this] { UserControl_DblClick(); });
 }
 
 void UserControl::keyPressEvent(QKeyEvent* event)
@@ -337,11 +337,11 @@ void UserControl::keyPressEvent(QKeyEvent* event)
     if (!d->live())
         return;
     int16_t keyCode = HostInput::keyCodeOf(*event);
-    ErrorReport::Guard([&] { UserControl_KeyDown(keyCode, HostInput::shiftOf(event->modifiers())); });
+    ErrorReport::guard([&] { UserControl_KeyDown(keyCode, HostInput::shiftOf(event->modifiers())); });
     int16_t keyAscii = HostInput::keyAsciiOf(*event);
     if (keyAscii == 0 || d->terminated)
         return;
-    ErrorReport::Guard([&] { UserControl_KeyPress(keyAscii); });
+    ErrorReport::guard([&] { UserControl_KeyPress(keyAscii); });
     // The control itself types nothing: what the handler left goes to Qt's own handling.
     if (auto typed = HostInput::afterKeyPress(*event, keyAscii)) {
         QWidget::keyPressEvent(typed.get());
@@ -355,7 +355,7 @@ void UserControl::keyReleaseEvent(QKeyEvent* event)
     if (!d->live())
         return;
     int16_t keyCode = HostInput::keyCodeOf(*event);
-    ErrorReport::Guard([&] { UserControl_KeyUp(keyCode, HostInput::shiftOf(event->modifiers())); });
+    ErrorReport::guard([&] { UserControl_KeyUp(keyCode, HostInput::shiftOf(event->modifiers())); });
 }
 
 // Switching to another application and back moves no focus between controls: the focus a
@@ -368,7 +368,7 @@ void UserControl::focusInEvent(QFocusEvent* event)
     if (!d->live() || returning)
         return;
     d->focusChanged(this);
-    ErrorReport::Guard([this] { UserControl_GotFocus(); });
+    ErrorReport::guard([this] { UserControl_GotFocus(); });
 }
 
 void UserControl::focusOutEvent(QFocusEvent* event)
@@ -380,7 +380,7 @@ void UserControl::focusOutEvent(QFocusEvent* event)
         d->heldWhileInactive = true;
         return;
     }
-    ErrorReport::Guard([this] { UserControl_LostFocus(); });
+    ErrorReport::guard([this] { UserControl_LostFocus(); });
     d->focusChanged(QApplication::focusWidget());
 }
 

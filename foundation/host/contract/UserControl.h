@@ -73,7 +73,7 @@ protected:
     // A run-time error of a property or method: thrown to the caller while the form runs
     // (Ambient UserMode), shown in the host's error message in the designer (`designText`, or
     // the error's description when empty).
-    void RaiseError(const KestError& error, const QString& designText = {}) const;
+    void raiseError(const KestError& error, const QString& designText = {}) const;
 
     // ---- Lifecycle hooks, in the host's order ---------------------------------------------
     virtual void UserControl_Initialize() {}

@@ -35,7 +35,7 @@ const std::vector<QPointer<QObject>>& PropertyPage::SelectedControls() const
 void PropertyPage::SelectedControls(const std::vector<QObject*>& controls)
 {
     d->selected.assign(controls.begin(), controls.end());
-    ErrorReport::Guard([this] {
+    ErrorReport::guard([this] {
         PropertyPage_SelectionChanged();
         emit SelectionChanged();
     });
@@ -61,7 +61,7 @@ void PropertyPage::Changed(bool changed)
 bool PropertyPage::apply()
 {
     bool applied = false;
-    ErrorReport::Guard([&] {
+    ErrorReport::guard([&] {
         PropertyPage_ApplyChanges();
         emit ApplyChanges();
         applied = true;

@@ -199,7 +199,7 @@ void StandardFontPage::PropertyPage_SelectionChanged()
             if (!isFontProperty(property))
                 continue;
             const FontRef font = property.read(control).value<FontRef>();
-            FontRef copy = font ? font->Clone() : std::make_shared<StdFont>();
+            FontRef copy = font ? font->clone() : std::make_shared<StdFont>();
             const QString size = sizeText(copy->Size());
             d->entries[QLatin1String(property.name())] = { std::move(copy), size, false };
             d->properties->addItem(QLatin1String(property.name()));
@@ -233,7 +233,7 @@ void StandardFontPage::PropertyPage_ApplyChanges()
             if (index < 0 || !isFontProperty(control->metaObject()->property(index)))
                 continue;
             // Each control gets a font object of its own.
-            control->setProperty(key.constData(), QVariant::fromValue(entry.font->Clone()));
+            control->setProperty(key.constData(), QVariant::fromValue(entry.font->clone()));
         }
         entry.edited = false;
     }

@@ -116,7 +116,7 @@ StandardPicturePage::StandardPicturePage(QWidget* parent)
     layout->addLayout(right, 2);
 
     connect(d->properties, &QListWidget::currentRowChanged, this, [this] { d->showCurrent(); });
-    connect(d->browse, &QAbstractButton::clicked, this, [this] { ErrorReport::Guard([this] { browse(); }); });
+    connect(d->browse, &QAbstractButton::clicked, this, [this] { ErrorReport::guard([this] { browse(); }); });
     connect(d->clear, &QAbstractButton::clicked, this, [this] { clear(); });
     d->showCurrent();
 }
@@ -152,12 +152,12 @@ void StandardPicturePage::browse()
     FileDialogService::Request request;
     request.kind = FileDialogService::Kind::Open;
     request.title = QStringLiteral("Select Picture");
-    request.filters = FileDialogService::FiltersFromList(QStringLiteral(
+    request.filters = FileDialogService::filtersFromList(QStringLiteral(
         "All Picture Files|*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur|All Files (*.*)|*.*"));
     request.flags
         = FileDialogFlags::FileMustExist | FileDialogFlags::PathMustExist | FileDialogFlags::HideReadOnly;
     const std::optional<FileDialogService::Answer> answer
-        = Services::get<FileDialogService>().Show(request, this);
+        = Services::get<FileDialogService>().show(request, this);
     if (!answer || answer->fileName.isEmpty())
         return;
     // Loaded in full before anything changes, so a file that is no picture leaves the edit as it was.

@@ -1,13 +1,13 @@
 #include "foundation/host/persistence/FormFile.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/UserControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/persistence/TypeRegistry.h"
 
 #include <QFile>
@@ -184,9 +184,9 @@ public:
             place,
             [&] {
                 form.caption = bag.ReadProperty(kCaption, QString());
-                if (bag.Contains(kBackColor))
+                if (bag.contains(kBackColor))
                     form.backColor = bag.ReadProperty(kBackColor, OLE_COLOR(0));
-                if (bag.Contains(kForeColor))
+                if (bag.contains(kForeColor))
                     form.foreColor = bag.ReadProperty(kForeColor, OLE_COLOR(0));
                 form.font = bag.ReadProperty(kFont, std::shared_ptr<StdFont>());
             },
@@ -216,7 +216,7 @@ public:
         try {
             step();
         } catch (const PropertyBagError& error) {
-            refuse(error.Key().isEmpty() ? place : place + keyWord + quoted(error.Key()), error.Reason());
+            refuse(error.key().isEmpty() ? place : place + keyWord + quoted(error.key()), error.reason());
         } catch (const KestError& error) {
             refuse(place, QStringLiteral("%1 (error %2)").arg(error.Description()).arg(error.Number()));
         } catch (const FormFileError&) {
@@ -229,8 +229,8 @@ public:
 private:
     // One `controls` array: the form's (depth 0) or a container's, inside `outer`. Names are
     // one book for the whole file, and the limit on controls counts every level.
-    std::vector<ControlDescription> parseLevel(const QJsonArray& controls, const QString& outer, int depth,
-        NameBook& names, qsizetype& count) const
+    std::vector<ControlDescription> parseLevel(
+        const QJsonArray& controls, const QString& outer, int depth, NameBook& names, qsizetype& count) const
     {
         std::vector<ControlDescription> descriptions;
         for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -247,7 +247,8 @@ private:
                     refuse(place, QStringLiteral("expected an array"));
                 if (depth + 1 > FormFile::MaxNestingDepth)
                     refuse(place,
-                        QStringLiteral("containers nested too deep (limit %1)").arg(FormFile::MaxNestingDepth));
+                        QStringLiteral("containers nested too deep (limit %1)")
+                            .arg(FormFile::MaxNestingDepth));
                 control.children = parseLevel(inner.toArray(), control.place, depth + 1, names, count);
             }
             descriptions.push_back(std::move(control));
@@ -258,7 +259,8 @@ private:
     ControlDescription parseControl(qsizetype i, const QJsonValue& value, const QString& outer) const
     {
         ControlDescription control;
-        control.place = (outer.isEmpty() ? QString() : outer + QLatin1Char(' ')) + QStringLiteral("controls[%1]").arg(i);
+        control.place = (outer.isEmpty() ? QString() : outer + QLatin1Char(' '))
+            + QStringLiteral("controls[%1]").arg(i);
         if (!value.isObject())
             refuse(control.place, QStringLiteral("expected an object"));
         const QJsonObject object = value.toObject();
@@ -296,7 +298,7 @@ private:
             const QString place = control.place + QLatin1Char(' ') + field(kProperties);
             if (!properties.isArray())
                 refuse(place, QStringLiteral("expected an array of [key, value] pairs"));
-            readChecked(place, [&] { control.properties = PropertyBag::FromJson(properties.toArray()); });
+            readChecked(place, [&] { control.properties = PropertyBag::fromJson(properties.toArray()); });
         }
         return control;
     }
@@ -309,7 +311,7 @@ private:
         try {
             value = bag.ReadProperty(key, int32_t(0));
         } catch (const PropertyBagError& error) {
-            refuse(place + QLatin1Char(' ') + field(key), error.Reason());
+            refuse(place + QLatin1Char(' ') + field(key), error.reason());
         }
         if (value < low || value > high)
             refuse(place + QLatin1Char(' ') + field(key), outOfRange(value, low, high));
@@ -332,7 +334,7 @@ private:
         QJsonArray pairs;
         for (auto it = object.begin(); it != object.end(); ++it)
             pairs.append(QJsonArray { it.key(), it.value() });
-        return PropertyBag::FromJson(pairs);
+        return PropertyBag::fromJson(pairs);
     }
 
     static QString lineAndColumn(const QByteArray& data, qsizetype offset)
@@ -401,7 +403,7 @@ void writeFormLook(Writer& out, const Form& form)
     // The font object's text as a bag writes it, when it differs from a new form's.
     PropertyBag bag;
     bag.WriteProperty(kFont, form.Font(), defaults.Font());
-    const QJsonArray pairs = bag.ToJson();
+    const QJsonArray pairs = bag.toJson();
     if (!pairs.isEmpty()) {
         out.item(kFont);
         out.value(pairs.at(0).toArray().at(1));
@@ -463,7 +465,7 @@ private:
         try {
             writeFormLook(m_out, form);
         } catch (const PropertyBagError& error) {
-            refuse(kForm + QLatin1Char(' ') + field(error.Key()), error.Reason());
+            refuse(kForm + QLatin1Char(' ') + field(error.key()), error.reason());
         }
         m_out.close("}");
     }
@@ -492,7 +494,8 @@ private:
 
     // One `controls` array, the form's or a container's inside `outer`; as the reader, one name
     // book for the whole file and one limit on the controls of every level.
-    void writeLevel(const std::vector<UserControl*>& controls, const QString& outer, int depth, NameBook& names)
+    void writeLevel(
+        const std::vector<UserControl*>& controls, const QString& outer, int depth, NameBook& names)
     {
         m_count += controls.size();
         if (m_count > size_t(FormFile::MaxControls))
@@ -510,7 +513,7 @@ private:
         const ExtenderObject& extender = control.Extender();
         const QString name = control.objectName();
         const std::optional<int32_t> index = arrayIndexOf(control);
-        QString place = checkedPlace(i, name, index, extender.TypeName(), names);
+        QString place = checkedPlace(i, name, index, extender.typeName(), names);
         if (!outer.isEmpty())
             place = outer + QLatin1Char(' ') + place;
         const PropertyBag bag = propertiesOf(control, place);
@@ -518,7 +521,7 @@ private:
         m_out.item();
         m_out.open("{");
         m_out.item(kType);
-        m_out.value(extender.TypeName());
+        m_out.value(extender.typeName());
         m_out.item(kName);
         m_out.value(name);
         if (index) {
@@ -534,13 +537,14 @@ private:
         m_out.value(twips(place, kWidth, extender.Width(), 0, FormFile::MaxExtentTwips));
         m_out.item(kHeight);
         m_out.value(twips(place, kHeight, extender.Height(), 0, FormFile::MaxExtentTwips));
-        writeProperties(bag.ToJson());
+        writeProperties(bag.toJson());
         if (isContainer(control)) {
             const std::vector<UserControl*> inner = controlsOf(control);
             if (!inner.empty()) {
                 if (depth + 1 > FormFile::MaxNestingDepth)
                     refuse(place + QLatin1Char(' ') + field(kControls),
-                        QStringLiteral("containers nested too deep (limit %1)").arg(FormFile::MaxNestingDepth));
+                        QStringLiteral("containers nested too deep (limit %1)")
+                            .arg(FormFile::MaxNestingDepth));
                 writeLevel(inner, place, depth + 1, names);
             }
         }
@@ -578,7 +582,7 @@ private:
         try {
             control.writeProperties(bag);
         } catch (const PropertyBagError& error) {
-            refuse(place + QStringLiteral(" property ") + quoted(error.Key()), error.Reason());
+            refuse(place + QStringLiteral(" property ") + quoted(error.key()), error.reason());
         } catch (const KestError& error) {
             refuse(place, QStringLiteral("%1 (error %2)").arg(error.Description()).arg(error.Number()));
         }
@@ -616,12 +620,12 @@ FormFileError::FormFileError(const QString& file, const QString& place, const QS
 {
 }
 
-QString FormFileError::Message() const
+QString FormFileError::message() const
 {
     return QString::fromStdString(what());
 }
 
-std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions& options)
+std::unique_ptr<Form> FormFile::load(const QString& path, const FormLoadOptions& options)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -640,10 +644,10 @@ std::unique_ptr<Form> FormFile::Load(const QString& path, const FormLoadOptions&
             break;
         data.append(piece, read);
     }
-    return LoadFromData(data, path, options);
+    return loadFromData(data, path, options);
 }
 
-std::unique_ptr<Form> FormFile::LoadFromData(
+std::unique_ptr<Form> FormFile::loadFromData(
     const QByteArray& data, const QString& fileName, const FormLoadOptions& options)
 {
     return build(read(data, fileName), fileName, options);
@@ -674,7 +678,7 @@ std::unique_ptr<Form> FormFile::build(
         form->ForeColor(*description.form.foreColor);
     // A copy of the font, so that forms built from one description do not share it.
     if (description.form.font)
-        form->Font(description.form.font->Clone());
+        form->Font(description.form.font->clone());
 
     // Each level inside its container: a container is read before what it holds.
     const std::function<void(const std::vector<ControlDescription>&, QWidget*)> make
@@ -684,13 +688,13 @@ std::unique_ptr<Form> FormFile::build(
                   reader.readChecked(control.place, [&] {
                       made = TypeRegistry::instance().create(control.type, container, Creation::Deferred);
                       if (!made)
-                          reader.refuse(
-                              control.place, QStringLiteral("unknown control type %1").arg(quoted(control.type)));
+                          reader.refuse(control.place,
+                              QStringLiteral("unknown control type %1").arg(quoted(control.type)));
                       made->setObjectName(control.name);
                       if (control.index)
                           made->setProperty(kArrayIndexProperty, *control.index);
-                      made->Extender().Move(
-                          float(control.left), float(control.top), float(control.width), float(control.height));
+                      made->Extender().Move(float(control.left), float(control.top), float(control.width),
+                          float(control.height));
                       // The container's side: ambient UserMode, colours and font, and the name it
                       // uses for the control ("Bars(3)" for an element of a control array).
                       form->applyAmbient(*made);
@@ -712,14 +716,14 @@ std::unique_ptr<Form> FormFile::build(
     return form;
 }
 
-QByteArray FormFile::SaveToData(Form& form, const QString& fileName)
+QByteArray FormFile::saveToData(Form& form, const QString& fileName)
 {
     return FormWriter(fileName).write(form);
 }
 
-void FormFile::Save(Form& form, const QString& path)
+void FormFile::save(Form& form, const QString& path)
 {
-    const QByteArray data = SaveToData(form, path);
+    const QByteArray data = saveToData(form, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FormFileError(path, {}, QStringLiteral("cannot write (%1)").arg(file.errorString()));

@@ -37,13 +37,13 @@ class KESTCONTROLS_EXPORT FormFileError : public std::runtime_error {
 public:
     FormFileError(const QString& file, const QString& place, const QString& reason);
 
-    QString File() const { return m_file; }
+    QString file() const { return m_file; }
     // Where in the file: `controls[2] "Bar1" property "Max"`, `line 3, column 9`, or empty
     // when the reason concerns the whole file.
-    QString Place() const { return m_place; }
-    QString Reason() const { return m_reason; }
+    QString place() const { return m_place; }
+    QString reason() const { return m_reason; }
     // "<file>: <place>: <reason>", the one message shown to the user.
-    QString Message() const;
+    QString message() const;
 
 private:
     QString m_file;
@@ -101,9 +101,9 @@ public:
     static constexpr int MaxNestingDepth = 8;
 
     // Throw FormFileError.
-    static std::unique_ptr<Form> Load(const QString& path, const FormLoadOptions& options = {});
+    static std::unique_ptr<Form> load(const QString& path, const FormLoadOptions& options = {});
     // `fileName` is only used to name the source in messages.
-    static std::unique_ptr<Form> LoadFromData(
+    static std::unique_ptr<Form> loadFromData(
         const QByteArray& data, const QString& fileName, const FormLoadOptions& options = {});
 
     // The two steps of loading. read checks the file and describes it without making anything;
@@ -117,8 +117,8 @@ public:
     // of the form, in creation order) with WriteProperties. Save replaces the file atomically.
     // What the reader would refuse (a name that is not one, a size out of range, a picture
     // over the limits...) is refused here with a FormFileError, and nothing is written.
-    static QByteArray SaveToData(Form& form, const QString& fileName = QStringLiteral("form"));
-    static void Save(Form& form, const QString& path);
+    static QByteArray saveToData(Form& form, const QString& fileName = QStringLiteral("form"));
+    static void save(Form& form, const QString& path);
 };
 
 } // namespace KestControls

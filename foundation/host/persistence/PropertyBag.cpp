@@ -275,7 +275,7 @@ std::shared_ptr<StdPicture> pictureFromJson(const QString& key, const QJsonValue
         throw pictureTooLarge(key, image.size());
     const auto pictureType
         = type.toString() == kPictureIcon ? StdPicture::PictureType::Icon : StdPicture::PictureType::Bitmap;
-    return StdPicture::FromImage(image, pictureType);
+    return StdPicture::fromImage(image, pictureType);
 }
 
 bool samePicture(const StdPicture& a, const StdPicture& b)
@@ -312,7 +312,7 @@ void PropertyBag::append(const QString& key, const QJsonValue& value)
     m_pairs.emplace_back(key, value);
 }
 
-bool PropertyBag::Contains(const QString& key) const
+bool PropertyBag::contains(const QString& key) const
 {
     return find(key) != nullptr;
 }
@@ -528,7 +528,7 @@ void PropertyBag::WriteProperty(const QString& key, const std::shared_ptr<StdPic
 
 // ---- The stored form ---------------------------------------------------------------------------
 
-QJsonArray PropertyBag::ToJson() const
+QJsonArray PropertyBag::toJson() const
 {
     QJsonArray pairs;
     for (const auto& [key, value] : m_pairs)
@@ -536,7 +536,7 @@ QJsonArray PropertyBag::ToJson() const
     return pairs;
 }
 
-PropertyBag PropertyBag::FromJson(const QJsonArray& pairs)
+PropertyBag PropertyBag::fromJson(const QJsonArray& pairs)
 {
     PropertyBag bag;
     bag.m_pairs.reserve(static_cast<size_t>(pairs.size()));

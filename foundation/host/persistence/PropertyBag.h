@@ -25,8 +25,8 @@ class KESTCONTROLS_EXPORT PropertyBagError : public std::runtime_error
 {
 public:
     PropertyBagError(const QString& key, const QString& reason);
-    QString Key() const { return m_key; }
-    QString Reason() const { return m_reason; }
+    QString key() const { return m_key; }
+    QString reason() const { return m_reason; }
 
 private:
     QString m_key;
@@ -84,11 +84,11 @@ public:
     void WriteProperty(const QString& key, const std::shared_ptr<StdPicture>& value,
                        const std::shared_ptr<StdPicture>& defaultValue = {});
 
-    bool Contains(const QString& key) const;
+    bool contains(const QString& key) const;
     // The pairs in written order, as the form file stores them.
-    QJsonArray ToJson() const;
+    QJsonArray toJson() const;
     // Checks the shape ([key, value] pairs with text keys); throws PropertyBagError otherwise.
-    static PropertyBag FromJson(const QJsonArray& pairs);
+    static PropertyBag fromJson(const QJsonArray& pairs);
 
 private:
     const QJsonValue* find(const QString& key) const;

@@ -8,7 +8,7 @@
 //         ...
 //     };
 //
-// Controls call Services::get<MessageBoxService>().Show(...). Applications get the default
+// Controls call Services::get<MessageBoxService>().show(...). Applications get the default
 // implementations; a test (or an application that wants its own) installs another.
 #pragma once
 

@@ -32,7 +32,7 @@ QDesignerCustomWidgetCollectionInterface* collection()
 std::set<QString> registeredControls()
 {
     std::set<QString> names;
-    for (const TypeLibrary::Class* described : TypeLibrary::Classes())
+    for (const TypeLibrary::Class* described : TypeLibrary::classes())
         if (described->kind == TypeLibrary::ClassKind::Control)
             names.insert(QStringLiteral("KestControls::") + QString::fromUtf8(described->name));
     return names;
@@ -84,7 +84,7 @@ TEST(DesignerPluginTest, offersEveryRegisteredControlOnceInItsGroup)
         EXPECT_TRUE(offered.insert(name).second) << "offered twice";
         EXPECT_EQ(plugin->group(), QStringLiteral("KestControls"));
         const TypeLibrary::Class* described
-            = TypeLibrary::FindClass(name.mid(name.indexOf(QLatin1String("::")) + 2));
+            = TypeLibrary::findClass(name.mid(name.indexOf(QLatin1String("::")) + 2));
         ASSERT_NE(described, nullptr);
         EXPECT_EQ(plugin->toolTip(), QString::fromUtf8(described->help));
         EXPECT_EQ(plugin->whatsThis(), QString::fromUtf8(described->help));

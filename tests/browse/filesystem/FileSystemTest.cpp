@@ -104,8 +104,8 @@ TEST(FileSystemPaths, SizeTextAndShownNumber)
         { int64_t(5) << 40, "5,368.71 Gb", 5368.71 },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FileSystemMod::FileSizeText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
-        EXPECT_DOUBLE_EQ(FileSystemMod::FileSizeShownNumber(c.bytes), c.shown) << c.bytes;
+        EXPECT_EQ(FileSystemMod::fileSizeText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
+        EXPECT_DOUBLE_EQ(FileSystemMod::fileSizeShownNumber(c.bytes), c.shown) << c.bytes;
     }
     EXPECT_EQ(FileSystemMod::AddBackslash(QStringLiteral("/tmp")), QStringLiteral("/tmp/"));
     EXPECT_EQ(FileSystemMod::AddBackslash(QStringLiteral("/tmp/")), QStringLiteral("/tmp/"));

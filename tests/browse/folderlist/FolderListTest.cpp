@@ -395,7 +395,7 @@ TEST(FolderListForm, SavedListSettingsWinOverTheRebuiltColumns)
     const QByteArray file = R"({"format": "kfm", "version": 1, "form": {"width": 6000, "height": 6000},
         "controls": [{"type": "FolderList", "name": "fl", "left": 0, "top": 0, "width": 5535, "height": 5310,
         "properties": [["Arrange", 1], ["SortOrder", 1], ["Sorted", true], ["Language", 2], ["Path", ""]]}]})";
-    const std::unique_ptr<Form> form = FormFile::LoadFromData(file, QStringLiteral("test.kfm"));
+    const std::unique_ptr<Form> form = FormFile::loadFromData(file, QStringLiteral("test.kfm"));
     auto* list = form->findChild<FolderList*>(QStringLiteral("fl"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Arrange(), ListArrangeConstants::lvwAutoLeft);
@@ -403,9 +403,9 @@ TEST(FolderListForm, SavedListSettingsWinOverTheRebuiltColumns)
     EXPECT_TRUE(list->FullRowSelect()); // not saved: its default
     EXPECT_EQ(list->Language(), UILanguage::French);
     EXPECT_EQ(list->ColumnHeaders().Count(), 5);
-    EXPECT_EQ(FormFile::SaveToData(
-                  *FormFile::LoadFromData(FormFile::SaveToData(*form), QStringLiteral("again.kfm"))),
-        FormFile::SaveToData(*form));
+    EXPECT_EQ(FormFile::saveToData(
+                  *FormFile::loadFromData(FormFile::saveToData(*form), QStringLiteral("again.kfm"))),
+        FormFile::saveToData(*form));
 }
 
 } // namespace

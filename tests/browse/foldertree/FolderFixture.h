@@ -33,8 +33,8 @@ protected:
             touch(temp.filePath(QString::fromLatin1(file)));
         auto* volumes = (&KestControls::TestKit::installed<KestControls::VolumesDouble>());
         ASSERT_NE(volumes, nullptr);
-        volumes->ScriptPersonalFolder(personal);
-        volumes->ScriptVolumes(
+        volumes->scriptPersonalFolder(personal);
+        volumes->scriptVolumes(
             { { volume, QStringLiteral("Test disk"), KestControls::VolumesService::DriveKind::Fixed } });
     }
 
@@ -66,7 +66,7 @@ protected:
 
     static KestControls::Node* volumeNode(KestControls::FolderTree& tree, const QString& key)
     {
-        return tree.TV().Nodes().Exists(key) ? &tree.TV().Nodes().Item(key) : nullptr;
+        return tree.TV().Nodes().exists(key) ? &tree.TV().Nodes().Item(key) : nullptr;
     }
 
     static QStringList texts(KestControls::Node* parent)

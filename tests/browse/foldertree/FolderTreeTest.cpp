@@ -166,7 +166,7 @@ TEST(FolderTreePatterns, MatchAsTheHostsLikeOperator)
     };
     for (const Case& c : cases)
         EXPECT_EQ(
-            FolderTree::MatchesPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
+            FolderTree::matchesPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
             << c.name << " like " << c.pattern;
     EXPECT_EQ(FolderTree::GetExt("a.B.Zip"), QStringLiteral("zip"));
     EXPECT_EQ(FolderTree::GetExt("name."), QString());
@@ -311,7 +311,7 @@ TEST_F(FolderTreeTest, AnAbortedRenameSaysOperationFailedAndEditsAgain)
     auto tree = makeTree();
     Node* beta = child(volumeNode(*tree, volume), "beta");
     beta->Selected(true);
-    TestKit::installed<FileMovesDouble>().ScriptOutcome({ FileMovesService::Status::Cancelled, 0, QString() });
+    TestKit::installed<FileMovesDouble>().scriptOutcome({ FileMovesService::Status::Cancelled, 0, QString() });
     editLabel(*tree, "bravo");
     ASSERT_EQ(messages().calls().size(), 1u);
     EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("Operation Failed"));

@@ -16,20 +16,20 @@ protected:
     {
         auto& net = network();
         using D = KestControls::NetworkDouble;
-        net.ScriptResource(QString(), D::record(Net::Network, QStringLiteral("SMB Network")));
-        net.ScriptResource(
+        net.scriptResource(QString(), D::record(Net::Network, QStringLiteral("SMB Network")));
+        net.scriptResource(
             QStringLiteral("SMB Network"), D::record(Net::Domain, QStringLiteral("WORKGROUP")));
-        net.ScriptResource(QStringLiteral("WORKGROUP"), D::record(Net::Server, QStringLiteral("\\\\SRV")));
-        net.ScriptResource(QStringLiteral("\\\\SRV"),
+        net.scriptResource(QStringLiteral("WORKGROUP"), D::record(Net::Server, QStringLiteral("\\\\SRV")));
+        net.scriptResource(QStringLiteral("\\\\SRV"),
             D::record(Net::Share, QStringLiteral("\\\\SRV\\docs"), QStringLiteral("Documents")));
-        net.ScriptResource(
+        net.scriptResource(
             QStringLiteral("\\\\SRV"), D::record(Net::AdminShare, QStringLiteral("\\\\SRV\\C$")));
-        net.ScriptResource(
+        net.scriptResource(
             QStringLiteral("\\\\SRV\\C$"), D::record(Net::Directory, QStringLiteral("\\\\SRV\\C$\\Windows")));
-        net.ScriptFolders(
+        net.scriptFolders(
             QStringLiteral("\\\\SRV\\docs"), { QStringLiteral("letters"), QStringLiteral("photos") });
-        net.ScriptFolders(QStringLiteral("\\\\SRV\\docs\\letters"), { QStringLiteral("2024") });
-        net.ScriptFolders(QStringLiteral("\\\\SRV\\docs\\photos"), {});
+        net.scriptFolders(QStringLiteral("\\\\SRV\\docs\\letters"), { QStringLiteral("2024") });
+        net.scriptFolders(QStringLiteral("\\\\SRV\\docs\\photos"), {});
     }
     static KestControls::NetworkDouble& network()
     {

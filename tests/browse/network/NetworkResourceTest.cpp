@@ -47,17 +47,17 @@ TEST_F(NetworkResourceTest, EachLevelIsListedOnceAtItsFirstRead)
 
 TEST_F(NetworkResourceTest, AFailedLevelIsAskedAgainUntilItOpensAndThenNeverAgain)
 {
-    network().ScriptFailure(QStringLiteral("WORKGROUP"));
+    network().scriptFailure(QStringLiteral("WORKGROUP"));
     NetworkResource group(NetworkDouble::record(NetworkService::Domain, QStringLiteral("WORKGROUP")));
     EXPECT_EQ(group.Nodes().Count(), 0);
     EXPECT_FALSE(group.loaded());
     EXPECT_EQ(group.Nodes().Count(), 0);
     EXPECT_EQ(network().enumerateCalls(QStringLiteral("WORKGROUP")), 2);
-    network().ScriptFailure(QStringLiteral("WORKGROUP"), false);
+    network().scriptFailure(QStringLiteral("WORKGROUP"), false);
     EXPECT_EQ(group.Nodes().Count(), 1);
     EXPECT_TRUE(group.loaded());
     // The network changes; the level opened once and is not asked again.
-    network().ScriptResource(QStringLiteral("WORKGROUP"),
+    network().scriptResource(QStringLiteral("WORKGROUP"),
         NetworkDouble::record(NetworkService::Server, QStringLiteral("\\\\NEW")));
     EXPECT_EQ(group.Nodes().Count(), 1);
     EXPECT_EQ(network().enumerateCalls(QStringLiteral("WORKGROUP")), 3);
@@ -85,7 +85,7 @@ TEST_F(NetworkResourceTest, ShortNamesAndTypeNames)
 
 TEST_F(NetworkResourceTest, ItemMissesGiveNothingAndADuplicateNameKeepsTheFirst)
 {
-    network().ScriptResource(QStringLiteral("\\\\SRV"),
+    network().scriptResource(QStringLiteral("\\\\SRV"),
         NetworkDouble::record(
             NetworkService::Share, QStringLiteral("\\\\srv\\DOCS"), QStringLiteral("second")));
     NetworkResource server(NetworkDouble::record(NetworkService::Server, QStringLiteral("\\\\SRV")));

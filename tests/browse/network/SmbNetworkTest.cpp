@@ -74,11 +74,11 @@ esac
 )");
     settings.servers = { QStringLiteral("fileserver") };
     SmbNetwork smb(settings);
-    const NetworkService::Listing top = smb.Enumerate({});
+    const NetworkService::Listing top = smb.enumerate({});
     ASSERT_TRUE(top.ok);
     ASSERT_EQ(top.entries.size(), 1u);
     EXPECT_EQ(top.entries[0].displayType, NetworkService::Network);
-    const NetworkService::Listing provider = smb.Enumerate(top.entries[0]);
+    const NetworkService::Listing provider = smb.enumerate(top.entries[0]);
     ASSERT_TRUE(provider.ok);
     ASSERT_EQ(provider.entries.size(), 2u);
     EXPECT_EQ(provider.entries[0].remoteName, QStringLiteral("\\\\fileserver"));
@@ -89,7 +89,7 @@ esac
     NetworkService::Record server;
     server.displayType = NetworkService::Server;
     server.remoteName = QStringLiteral("\\\\srv");
-    const NetworkService::Listing shares = smb.Enumerate(server);
+    const NetworkService::Listing shares = smb.enumerate(server);
     ASSERT_TRUE(shares.ok);
     ASSERT_EQ(shares.entries.size(), 2u); // disk shares only
     EXPECT_EQ(shares.entries[0].remoteName, QStringLiteral("\\\\srv\\docs"));
@@ -97,11 +97,11 @@ esac
     EXPECT_EQ(shares.entries[0].comment, QStringLiteral("Documents"));
     EXPECT_EQ(shares.entries[1].displayType, NetworkService::AdminShare);
 
-    const NetworkService::Folders folders = smb.ListFolders(QStringLiteral("\\\\srv\\docs"));
+    const NetworkService::Folders folders = smb.listFolders(QStringLiteral("\\\\srv\\docs"));
     EXPECT_TRUE(folders.ok);
     EXPECT_EQ(folders.names, (QStringList { "letters", "photos" }));
-    EXPECT_FALSE(smb.ListFolders(QStringLiteral("\\\\srv\\none")).ok);
-    EXPECT_FALSE(smb.ListFolders(QStringLiteral("\\\\srv")).ok); // a server is no folder
+    EXPECT_FALSE(smb.listFolders(QStringLiteral("\\\\srv\\none")).ok);
+    EXPECT_FALSE(smb.listFolders(QStringLiteral("\\\\srv")).ok); // a server is no folder
 }
 
 TEST_F(FakeHelper, AHelperPastTheTimeLimitIsStoppedAndTheLevelFails)
@@ -112,7 +112,7 @@ TEST_F(FakeHelper, AHelperPastTheTimeLimitIsStoppedAndTheLevelFails)
     server.remoteName = QStringLiteral("\\\\silent");
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(smb.Enumerate(server).ok);
+    EXPECT_FALSE(smb.enumerate(server).ok);
     EXPECT_LT(clock.elapsed(), 5000);
 }
 
@@ -123,7 +123,7 @@ TEST_F(FakeHelper, AMissingHelperFails)
     NetworkService::Record server;
     server.displayType = NetworkService::Server;
     server.remoteName = QStringLiteral("\\\\srv");
-    EXPECT_FALSE(SmbNetwork(settings).Enumerate(server).ok);
+    EXPECT_FALSE(SmbNetwork(settings).enumerate(server).ok);
 }
 
 } // namespace

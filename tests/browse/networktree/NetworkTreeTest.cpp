@@ -45,7 +45,7 @@ TEST_F(NetworkTreeTest, ThePlaceholderLookAsksNothingOfTheNetworkAndTheFirstClic
     // 22 of the folder tree and the network's own, "lt" once.
     EXPECT_EQ(tree.imlNWImages().ListImages().Count(), 14);
     EXPECT_EQ(tree.ImageList1().ListImages().Count(), 35);
-    EXPECT_TRUE(tree.ImageList1().ListImages().Exists(QStringLiteral("adminshare")));
+    EXPECT_TRUE(tree.ImageList1().ListImages().exists(QStringLiteral("adminshare")));
     EXPECT_EQ(network().enumerateCalls(QString()), 0);
 
     QList<Node*> clicked;
@@ -85,7 +85,7 @@ TEST_F(NetworkTreeTest, ExpandingReadsEachLevelWithTagsAndPlaceholders)
     for (const char* key : { "SMB Network", "WORKGROUP", "\\\\SRV" })
         node(tree, QString::fromLatin1(key)).Expanded(true);
     EXPECT_EQ(provider.Tag(), QStringLiteral("Y"));
-    EXPECT_FALSE(tree.TV().Nodes().Exists(QStringLiteral("SMB Network_FAKE")));
+    EXPECT_FALSE(tree.TV().Nodes().exists(QStringLiteral("SMB Network_FAKE")));
     Node& server = node(tree, QStringLiteral("\\\\SRV"));
     EXPECT_EQ(server.Text(), QStringLiteral("SRV"));
     EXPECT_EQ(server.SelectedImage(), QStringLiteral("server"));
@@ -122,7 +122,7 @@ TEST_F(NetworkTreeTest, ExpandingReadsEachLevelWithTagsAndPlaceholders)
 
 TEST_F(NetworkTreeTest, AnAdministrativeShareAndAShareThatDoesNotOpenAreReadAsContainers)
 {
-    network().ScriptResource(QStringLiteral("\\\\SRV"),
+    network().scriptResource(QStringLiteral("\\\\SRV"),
         NetworkDouble::record(NetworkService::Share, QStringLiteral("\\\\SRV\\closed")));
     NetworkTree tree;
     openServer(tree);
@@ -150,7 +150,7 @@ TEST_F(NetworkTreeTest, SetNodeVisibleSelectsAndExpandsALoadedNodeWithOrWithoutT
         tree.SetNodeVisible(QString::fromLatin1(path));
         EXPECT_EQ(tree.GetSelectedPath(), QStringLiteral("\\\\SRV\\docs")) << path;
         EXPECT_TRUE(node(tree, QStringLiteral("\\\\SRV\\docs")).Expanded());
-        EXPECT_TRUE(tree.TV().Nodes().Exists(QStringLiteral("\\\\SRV\\docs\\letters")));
+        EXPECT_TRUE(tree.TV().Nodes().exists(QStringLiteral("\\\\SRV\\docs\\letters")));
     }
     // A path no loaded node has changes nothing.
     tree.SetNodeVisible(QStringLiteral("\\\\SRV\\docs\\letters\\2024"));
@@ -170,11 +170,11 @@ TEST_F(NetworkTreeTest, SetNodeVisibleSelectsAndExpandsALoadedNodeWithOrWithoutT
 
 TEST_F(NetworkTreeTest, AFailedLevelIsReadAgainAtTheNextEnumerate)
 {
-    network().ScriptFailure(QString());
+    network().scriptFailure(QString());
     NetworkTree tree;
     tree.Enumerate();
     EXPECT_EQ(node(tree, QStringLiteral("Network")).Children(), 0);
-    network().ScriptFailure(QString(), false);
+    network().scriptFailure(QString(), false);
     tree.Enumerate();
     EXPECT_EQ(childKeys(node(tree, QStringLiteral("Network"))), (QStringList { "SMB Network" }));
 }

@@ -98,16 +98,16 @@ TEST_F(SmbServerTest, TheTreeBrowsesFromTheServerOfTheSettingToASubfolder)
     tree.Enumerate();
     auto node = [&tree](const QString& key) -> Node& { return tree.TV().Nodes()(key); };
     node(QStringLiteral("SMB Network")).Expanded(true);
-    ASSERT_TRUE(tree.TV().Nodes().Exists(kServer));
+    ASSERT_TRUE(tree.TV().Nodes().exists(kServer));
     node(kServer).Expanded(true);
-    ASSERT_TRUE(tree.TV().Nodes().Exists(kShare));
+    ASSERT_TRUE(tree.TV().Nodes().exists(kShare));
     node(kShare).Expanded(true);
     const QString alpha = kShare + QStringLiteral("\\alpha");
-    ASSERT_TRUE(tree.TV().Nodes().Exists(alpha));
-    EXPECT_TRUE(tree.TV().Nodes().Exists(kShare + QStringLiteral("\\beta")));
+    ASSERT_TRUE(tree.TV().Nodes().exists(alpha));
+    EXPECT_TRUE(tree.TV().Nodes().exists(kShare + QStringLiteral("\\beta")));
     node(alpha).Expanded(true);
     const QString inner = alpha + QStringLiteral("\\inner");
-    ASSERT_TRUE(tree.TV().Nodes().Exists(inner));
+    ASSERT_TRUE(tree.TV().Nodes().exists(inner));
     node(inner).Selected(true);
     EXPECT_EQ(tree.GetSelectedPath(), inner);
 }

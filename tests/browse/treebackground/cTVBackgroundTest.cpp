@@ -36,7 +36,7 @@ std::shared_ptr<StdPicture> rowsPicture()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, rowColour(y));
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 // A tree whose nodes are all loaded, without files or folders on disk.
@@ -126,7 +126,7 @@ TEST(cTile, TilesFromAShiftedOrigin)
         for (int x = 0; x < 3; ++x)
             picture.setPixel(x, y, qRgb(x * 80, y * 200, 7));
     cTile tile;
-    tile.Picture(StdPicture::FromImage(picture));
+    tile.Picture(StdPicture::fromImage(picture));
     EXPECT_EQ(tile.BitmapWidth(), 3);
     EXPECT_EQ(tile.BitmapHeight(), 2);
     for (const QPoint origin : { QPoint(0, 0), QPoint(1, 1), QPoint(-4, 5) }) {
@@ -168,7 +168,7 @@ TEST(cTile, ALoadFailureIsShownAndLeavesNoPicture)
     } cases[] = {
         { [&](cTile& tile) { tile.FileName(notAPicture); },
             QStringLiteral("Error: Load Picture Failed: Invalid picture, 0") },
-        { [&](cTile& tile) { tile.Picture(StdPicture::FromImage(pixels, StdPicture::PictureType::Icon)); },
+        { [&](cTile& tile) { tile.Picture(StdPicture::fromImage(pixels, StdPicture::PictureType::Icon)); },
             QStringLiteral("Error: Unable to select bitmap into DC, 2") },
     };
     for (const auto& c : cases) {

@@ -303,7 +303,7 @@ TEST_F(TreeDragTest, ALongMoveShowsProgressAndCancellingItLosesNothing)
     Node* beta = child(disk, "beta");
     std::vector<int> values;
     QString label;
-    TestKit::installed<FileMovesDouble>().ScriptCopy(4000, 4, [&] {
+    TestKit::installed<FileMovesDouble>().scriptCopy(4000, 4, [&] {
         auto* dialog = tree->findChild<QProgressDialog*>();
         ASSERT_NE(dialog, nullptr);
         label = dialog->labelText();
@@ -325,7 +325,7 @@ TEST_F(TreeDragTest, ALongMoveShowsProgressAndCancellingItLosesNothing)
 
     // Let through, the same move completes and says so.
     messages().clear();
-    TestKit::installed<FileMovesDouble>().ScriptCopy(4000, 4);
+    TestKit::installed<FileMovesDouble>().scriptCopy(4000, 4);
     dragOnto(*tree, beta, alpha);
     EXPECT_TRUE(QFile::exists(volume + "alpha/beta/keep.txt"));
     EXPECT_EQ(texts(alpha), (QStringList { "beta", "inner" }));

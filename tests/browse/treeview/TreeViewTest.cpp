@@ -61,7 +61,7 @@ TEST(TreeView, NodesAddByRelationshipAndKeepTheirIndexInOrderOfAdding)
     // Removing B takes Kid with it; the later nodes move up.
     nodes.Remove("b");
     EXPECT_EQ(nodes.Count(), 3);
-    EXPECT_FALSE(nodes.Exists("kid"));
+    EXPECT_FALSE(nodes.exists("kid"));
     EXPECT_EQ(&nodes(1), &a);
     EXPECT_EQ(c.Index(), 2);
     EXPECT_EQ(first.Index(), 3);
@@ -88,7 +88,7 @@ TEST(TreeView, ParentMovesTheSubtreeAndARemovalAfterwardsForgetsAllOfIt)
     // Y was added after X, yet removing Y removes X and X1 too.
     nodes.Remove(&y);
     EXPECT_EQ(nodes.Count(), 1);
-    EXPECT_FALSE(nodes.Exists("x1"));
+    EXPECT_FALSE(nodes.exists("x1"));
 }
 
 TEST(TreeView, ExpandedRaisesExpandAlsoFromCodeAndSortedKeepsChildrenInOrder)

@@ -206,7 +206,7 @@ TEST(BalloonTest, AModalShowReturnsWhenTheBalloonCloses)
 {
     Host host;
     bool wasUp = false;
-    Form::SetModalHook([&](Form& form) {
+    Form::setModalHook([&](Form& form) {
         wasUp = form.isVisible() && form.isShownModal();
         TestKit::advance(2000);
     });
@@ -280,9 +280,9 @@ TEST(BalloonTest, PersistedKeysAreWrittenOnlyWhenNotDefaultAndReadBack)
     Balloon fresh;
     PropertyBag empty;
     fresh.writeProperties(empty);
-    EXPECT_FALSE(empty.Contains(QStringLiteral("ShowClose")));
-    EXPECT_FALSE(empty.Contains(QStringLiteral("BalloonWidth")));
-    EXPECT_FALSE(empty.Contains(QStringLiteral("Font")));
+    EXPECT_FALSE(empty.contains(QStringLiteral("ShowClose")));
+    EXPECT_FALSE(empty.contains(QStringLiteral("BalloonWidth")));
+    EXPECT_FALSE(empty.contains(QStringLiteral("Font")));
 
     Balloon source;
     source.Caption(QStringLiteral("Title"));

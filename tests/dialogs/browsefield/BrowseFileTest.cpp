@@ -190,12 +190,12 @@ TEST_F(BrowseFileTest, ChoosingAFileWithoutThePathShowsTheNameAlone)
     // A file in the root keeps "/" as its path; cancelling changes nothing after Dropdown.
     field->FileDialogType(DialogType::SaveFile);
     dialogs().scriptFile(QStringLiteral("/b.txt"));
-    field->OpenDialog();
+    field->openDialog();
     EXPECT_EQ(dialogs().requests().back().flags, 0x2006);
     EXPECT_EQ(field->Path(), QStringLiteral("/"));
     events.order.clear();
     dialogs().scriptCancel();
-    field->OpenDialog();
+    field->openDialog();
     EXPECT_EQ(events.order, QStringList({ "Dropdown" }));
     EXPECT_EQ(field->file(), QStringLiteral("/b.txt"));
 }

@@ -61,7 +61,7 @@ TEST_F(BrowseFolderTest, EachRootFolderRootsTheDialogAtItsSpecialFolder)
         { SpecialFolders(42), 0 },
     };
     for (const auto& row : rows)
-        volumes().ScriptSpecialFolder(row.csidl, QStringLiteral("/folder%1").arg(row.csidl));
+        volumes().scriptSpecialFolder(row.csidl, QStringLiteral("/folder%1").arg(row.csidl));
     for (const auto& row : rows) {
         field->RootFolder(row.root);
         EXPECT_FALSE(field->Show());
@@ -76,11 +76,11 @@ TEST_F(BrowseFolderTest, EachRootFolderRootsTheDialogAtItsSpecialFolder)
     field->Show();
     EXPECT_EQ(dialogs().requests().back().root, QStringLiteral("/srv/share"));
     // A special folder this platform has none for: the desktop, then the home folder.
-    volumes().ScriptSpecialFolder(18, QString());
+    volumes().scriptSpecialFolder(18, QString());
     field->RootFolder(SpecialFolders::BFNetwork);
     field->Show();
     EXPECT_EQ(dialogs().requests().back().root, QStringLiteral("/folder0"));
-    volumes().ScriptSpecialFolder(0, QString());
+    volumes().scriptSpecialFolder(0, QString());
     field->Show();
     EXPECT_EQ(dialogs().requests().back().root, QDir::homePath());
 }
@@ -163,12 +163,12 @@ TEST(SpecialFoldersTest, ThePlatformsFoldersComeFromTheUserDirectories)
 {
     const std::unique_ptr<VolumesService> platform = VolumesService::makeDefault();
     VolumesService& real = *platform;
-    EXPECT_EQ(real.SpecialFolder(0), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    EXPECT_EQ(real.SpecialFolder(17), QStringLiteral("/"));
-    EXPECT_EQ(real.SpecialFolder(5), real.PersonalFolder());
-    EXPECT_EQ(real.SpecialFolder(2), QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    EXPECT_EQ(real.specialFolder(0), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    EXPECT_EQ(real.specialFolder(17), QStringLiteral("/"));
+    EXPECT_EQ(real.specialFolder(5), real.personalFolder());
+    EXPECT_EQ(real.specialFolder(2), QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
     for (int32_t none : { 6, 8, 18, 999 })
-        EXPECT_TRUE(real.SpecialFolder(none).isEmpty()) << none;
+        EXPECT_TRUE(real.specialFolder(none).isEmpty()) << none;
 }
 
 } // namespace

@@ -41,31 +41,31 @@ namespace {
 using Response = KestInputBoxResponse;
 
 // Runs `inside` while the dialog of the next modal showing is up.
-void WhileShown(std::function<void(frmKestInputBox&)> inside)
+void whileShown(std::function<void(frmKestInputBox&)> inside)
 {
-    Form::SetModalHook([inside = std::move(inside)](Form& shown) {
+    Form::setModalHook([inside = std::move(inside)](Form& shown) {
         auto* form = qobject_cast<frmKestInputBox*>(&shown);
         ASSERT_NE(form, nullptr) << shown.metaObject()->className();
         inside(*form);
     });
 }
 
-void ClickCancel(frmKestInputBox& form)
+void clickCancel(frmKestInputBox& form)
 {
     form.cmdCancel().pushButton()->click();
 }
 
-QLineEdit& ValueBox(frmKestInputBox& form)
+QLineEdit& valueBox(frmKestInputBox& form)
 {
     return *form.txtValue().lineEdit();
 }
 
 // The place Show gives a form it centres, in twips.
-float CentredLeft(const Form& form)
+float centredLeft(const Form& form)
 {
     return (Screen::Width() - form.Width()) / 2;
 }
-float CentredTop(const Form& form)
+float centredTop(const Form& form)
 {
     return (Screen::Height() - form.Height()) / 2;
 }
@@ -76,7 +76,7 @@ TEST(UIInputBoxTest, APromptAloneIsCentredCaptionedAfterTheComponentWithoutIconI
 {
     UIInputBox box;
     bool inside = false;
-    WhileShown([&](frmKestInputBox& form) {
+    whileShown([&](frmKestInputBox& form) {
         inside = true;
         EXPECT_EQ(form.lblmess().Caption(), QStringLiteral("Your name?"));
         EXPECT_EQ(form.Caption(), App::EXEName());
@@ -86,8 +86,8 @@ TEST(UIInputBoxTest, APromptAloneIsCentredCaptionedAfterTheComponentWithoutIconI
         EXPECT_EQ(form.lblmess().Top(), 165.0f);
         EXPECT_EQ(form.cmdOk().Caption(), QStringLiteral("OK"));
         EXPECT_EQ(form.cmdCancel().Caption(), QStringLiteral("Cancel"));
-        EXPECT_NEAR(form.Left(), CentredLeft(form), Screen::TwipsPerPixelX());
-        EXPECT_NEAR(form.Top(), CentredTop(form), Screen::TwipsPerPixelY());
+        EXPECT_NEAR(form.Left(), centredLeft(form), Screen::TwipsPerPixelX());
+        EXPECT_NEAR(form.Top(), centredTop(form), Screen::TwipsPerPixelY());
         // The listed size is the inside; Width and Height add the frame.
         EXPECT_EQ(form.ScaleWidth(), 5370.0f);
         EXPECT_EQ(form.ScaleHeight(), 1770.0f);
@@ -97,7 +97,7 @@ TEST(UIInputBoxTest, APromptAloneIsCentredCaptionedAfterTheComponentWithoutIconI
         EXPECT_FALSE(form.tmrAutoClose().Enabled());
         EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        ClickCancel(form);
+        clickCancel(form);
     });
     EXPECT_EQ(box.Show(QStringLiteral("Your name?")), Response::InputCancelled);
     EXPECT_TRUE(inside);
@@ -122,17 +122,17 @@ TEST(UIInputBoxTest, TheFormIsPlacedOnlyWhenBothCoordinatesAreNumbers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UIInputBox box;
-        WhileShown([&](frmKestInputBox& form) {
+        whileShown([&](frmKestInputBox& form) {
             if (c.placed) {
                 // At the whole pixel nearest the place asked for.
                 EXPECT_EQ(form.Left(), Screen::twipsX(Screen::pixelsX(1000)));
                 EXPECT_EQ(form.Top(), Screen::twipsY(Screen::pixelsY(2000)));
-                EXPECT_NE(Screen::twipsX(Screen::pixelsX(1000)), CentredLeft(form));
+                EXPECT_NE(Screen::twipsX(Screen::pixelsX(1000)), centredLeft(form));
             } else {
-                EXPECT_NEAR(form.Left(), CentredLeft(form), Screen::TwipsPerPixelX());
-                EXPECT_NEAR(form.Top(), CentredTop(form), Screen::TwipsPerPixelY());
+                EXPECT_NEAR(form.Left(), centredLeft(form), Screen::TwipsPerPixelX());
+                EXPECT_NEAR(form.Top(), centredTop(form), Screen::TwipsPerPixelY());
             }
-            ClickCancel(form);
+            clickCancel(form);
         });
         box.Show(QStringLiteral("Where?"), QStringLiteral("Place"), nullptr, c.xpos, c.ypos);
     }
@@ -142,7 +142,7 @@ TEST(UIInputBoxTest, TheIconIsTheCustomPictureOrTheListsPictureOrNone)
 {
     QImage custom(20, 10, QImage::Format_ARGB32);
     custom.fill(Qt::red);
-    const auto customPicture = StdPicture::FromImage(custom, StdPicture::PictureType::Icon);
+    const auto customPicture = StdPicture::fromImage(custom, StdPicture::PictureType::Icon);
     struct Case {
         std::optional<KestInputBoxIcon> iconType;
         bool withCustom;
@@ -161,7 +161,7 @@ TEST(UIInputBoxTest, TheIconIsTheCustomPictureOrTheListsPictureOrNone)
         SCOPED_TRACE(testing::Message()
             << "IconType " << (c.iconType ? int(*c.iconType) : -1) << " custom " << c.withCustom);
         UIInputBox box;
-        WhileShown([&](frmKestInputBox& form) {
+        whileShown([&](frmKestInputBox& form) {
             const bool shown = c.withCustom || c.listIndex > 0;
             EXPECT_EQ(form.imgIcon().Visible(), shown);
             EXPECT_EQ(form.lblmess().Left(), shown ? 705.0f : 105.0f);
@@ -170,7 +170,7 @@ TEST(UIInputBoxTest, TheIconIsTheCustomPictureOrTheListsPictureOrNone)
             } else if (c.listIndex > 0) {
                 EXPECT_EQ(form.imgIcon().Picture(), form.imlIcons().ListImages()(c.listIndex).Picture());
             }
-            ClickCancel(form);
+            clickCancel(form);
         });
         box.Show(QStringLiteral("Icon?"), {}, nullptr, {}, {}, c.iconType, false, 0,
             c.withCustom ? customPicture : nullptr);
@@ -189,12 +189,12 @@ TEST(UIInputBoxTest, TheIconListHoldsNineDistinctPicturesOfThirtyTwoPixels)
         EXPECT_EQ(picture->pixelWidth(), 32);
         EXPECT_EQ(picture->pixelHeight(), 32);
         // Our own drawings, whatever the icon theme holds: each differs from the others.
-        const QImage drawn = InputBoxIcons::Drawn(KestInputBoxIcon(i));
+        const QImage drawn = InputBoxIcons::drawn(KestInputBoxIcon(i));
         EXPECT_EQ(drawn.size(), QSize(32, 32));
         for (int j = 1; j < i; ++j)
-            EXPECT_NE(drawn, InputBoxIcons::Drawn(KestInputBoxIcon(j))) << "same as " << j;
+            EXPECT_NE(drawn, InputBoxIcons::drawn(KestInputBoxIcon(j))) << "same as " << j;
     }
-    EXPECT_TRUE(InputBoxIcons::Drawn(KestInputBoxIcon(0)).isNull());
+    EXPECT_TRUE(InputBoxIcons::drawn(KestInputBoxIcon(0)).isNull());
 }
 
 TEST(UIInputBoxTest, TheButtonsAreCaptionedInTheChosenLanguage)
@@ -212,10 +212,10 @@ TEST(UIInputBoxTest, TheButtonsAreCaptionedInTheChosenLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
         UIInputBox box;
-        WhileShown([&](frmKestInputBox& form) {
+        whileShown([&](frmKestInputBox& form) {
             EXPECT_EQ(form.cmdOk().Caption(), QString::fromUtf8(c.ok));
             EXPECT_EQ(form.cmdCancel().Caption(), QString::fromUtf8(c.cancel));
-            ClickCancel(form);
+            clickCancel(form);
         });
         box.Show(QStringLiteral("Sprache"), {}, nullptr, {}, {}, {}, false, 0, nullptr, {}, c.language);
     }
@@ -225,8 +225,8 @@ TEST(UIInputBoxTest, AMaskedValueIsShownSelectedAndEnterReturnsItUnchanged)
 {
     UIInputBox box;
     QString value = QStringLiteral("abc");
-    WhileShown([&](frmKestInputBox& form) {
-        QLineEdit& edit = ValueBox(form);
+    whileShown([&](frmKestInputBox& form) {
+        QLineEdit& edit = valueBox(form);
         EXPECT_EQ(edit.displayText(), QStringLiteral("###"));
         EXPECT_EQ(edit.selectedText(), QStringLiteral("abc"));
         EXPECT_EQ(form.focusWidget(), &edit);
@@ -251,14 +251,14 @@ TEST(UIInputBoxTest, EachWayOfAnsweringGivesItsResponseAndValue)
         { "OK button", [](frmKestInputBox& f, UIInputBox&) { f.cmdOk().pushButton()->click(); },
             Response::InputOK, false },
         { "Enter in the value box",
-            [](frmKestInputBox& f, UIInputBox&) { QTest::keyClick(&ValueBox(f), Qt::Key_Enter); },
+            [](frmKestInputBox& f, UIInputBox&) { QTest::keyClick(&valueBox(f), Qt::Key_Enter); },
             Response::InputOK, false },
         { "Enter on the form", [](frmKestInputBox& f, UIInputBox&) { QTest::keyClick(&f, Qt::Key_Return); },
             Response::InputOK, false },
-        { "Cancel button", [](frmKestInputBox& f, UIInputBox&) { ClickCancel(f); }, Response::InputCancelled,
+        { "Cancel button", [](frmKestInputBox& f, UIInputBox&) { clickCancel(f); }, Response::InputCancelled,
             true },
         { "Escape in the value box",
-            [](frmKestInputBox& f, UIInputBox&) { QTest::keyClick(&ValueBox(f), Qt::Key_Escape); },
+            [](frmKestInputBox& f, UIInputBox&) { QTest::keyClick(&valueBox(f), Qt::Key_Escape); },
             Response::InputCancelled, true },
         { "close box", [](frmKestInputBox& f, UIInputBox&) { f.close(); }, Response::InputCancelled, false },
         { "Hide", [](frmKestInputBox&, UIInputBox& b) { b.Hide(); }, Response::InputCancelled, false },
@@ -269,8 +269,8 @@ TEST(UIInputBoxTest, EachWayOfAnsweringGivesItsResponseAndValue)
         box.ReturnValue(QStringLiteral("stale"));
         QString value = QStringLiteral("old");
         bool cancelledFlag = false;
-        WhileShown([&](frmKestInputBox& form) {
-            QTest::keyClicks(&ValueBox(form), QStringLiteral("new"));
+        whileShown([&](frmKestInputBox& form) {
+            QTest::keyClicks(&valueBox(form), QStringLiteral("new"));
             c.act(form, box);
             cancelledFlag = form.Cancelled();
             EXPECT_FALSE(form.isVisible());
@@ -289,7 +289,7 @@ TEST(UIInputBoxTest, TheAutomaticCloseCancelsUnlessAKeyWasReleasedFirst)
         SCOPED_TRACE("no key");
         UIInputBox box;
         QString value = QStringLiteral("keep?");
-        WhileShown([&](frmKestInputBox& form) {
+        whileShown([&](frmKestInputBox& form) {
             EXPECT_TRUE(form.tmrAutoClose().Enabled());
             TestKit::advance(4000);
             EXPECT_TRUE(form.isVisible());
@@ -304,9 +304,9 @@ TEST(UIInputBoxTest, TheAutomaticCloseCancelsUnlessAKeyWasReleasedFirst)
         SCOPED_TRACE("a key first");
         UIInputBox box;
         QString value = QStringLiteral("old");
-        WhileShown([&](frmKestInputBox& form) {
+        whileShown([&](frmKestInputBox& form) {
             TestKit::advance(2000);
-            QTest::keyClick(&ValueBox(form), Qt::Key_X);
+            QTest::keyClick(&valueBox(form), Qt::Key_X);
             EXPECT_FALSE(form.tmrAutoClose().Enabled());
             TestKit::advance(60000);
             EXPECT_TRUE(form.isVisible());
@@ -320,7 +320,7 @@ TEST(UIInputBoxTest, TheAutomaticCloseCancelsUnlessAKeyWasReleasedFirst)
 TEST(UIInputBoxTest, SystemModalKeepsTheFormOnTop)
 {
     UIInputBox box;
-    WhileShown([&](frmKestInputBox& form) { ClickCancel(form); });
+    whileShown([&](frmKestInputBox& form) { clickCancel(form); });
     box.Show(QStringLiteral("On top"), {}, nullptr, {}, {}, {}, true);
     const auto& calls = TestKit::installed<StayOnTopDouble>().calls();
     ASSERT_EQ(calls.size(), 1u);
@@ -333,14 +333,14 @@ TEST(UIInputBoxTest, TheFirstPaintingDrawsAWhiteLineAlongTheTop)
     UIInputBox box;
     const OLE_COLOR back = 0x00404080;
     box.BackColour(back);
-    WhileShown([&](frmKestInputBox& form) {
+    whileShown([&](frmKestInputBox& form) {
         const QImage image = form.grab().toImage();
         const int right = image.width() - 1;
         for (int x : { 0, right / 2, right })
             EXPECT_PIXEL(image, x, 0, 0xFFFFFFu);
         EXPECT_PIXEL(image, right, 1, back);
         EXPECT_PIXEL(image, 0, image.height() - 1, back);
-        ClickCancel(form);
+        clickCancel(form);
     });
     box.Show(QStringLiteral("Line"));
 }
@@ -364,11 +364,11 @@ TEST(UIInputBoxTest, ColoursAndFontActOnTheHeldFormAndAreGoneAfterShow)
     EXPECT_EQ(box.BackColor(), 0x0000FFFFu);
     EXPECT_EQ(box.Font(), font);
 
-    WhileShown([&](frmKestInputBox& form) {
+    whileShown([&](frmKestInputBox& form) {
         EXPECT_EQ(form.lblmess().ForeColor(), 0x000000FFu);
         EXPECT_EQ(form.BackColor(), 0x0000FFFFu);
         EXPECT_EQ(form.lblmess().Font(), font);
-        ClickCancel(form);
+        clickCancel(form);
     });
     box.Show(QStringLiteral("Coloured"));
 
@@ -377,10 +377,10 @@ TEST(UIInputBoxTest, ColoursAndFontActOnTheHeldFormAndAreGoneAfterShow)
     EXPECT_EQ(box.BackColor(), designBack);
     EXPECT_NE(box.Font(), font);
     EXPECT_FALSE(box.Font()->Bold());
-    WhileShown([&](frmKestInputBox& form) {
+    whileShown([&](frmKestInputBox& form) {
         EXPECT_EQ(form.lblmess().ForeColor(), designFore);
         EXPECT_EQ(form.BackColor(), designBack);
-        ClickCancel(form);
+        clickCancel(form);
     });
     box.Show(QStringLiteral("Plain"));
 }
@@ -389,7 +389,7 @@ TEST(UIInputBoxTest, AShowCalledWhileTheObjectsDialogIsUpLeavesThatDialogAlone)
 {
     UIInputBox box;
     QString outer = QStringLiteral("outer");
-    WhileShown([&](frmKestInputBox& form) {
+    whileShown([&](frmKestInputBox& form) {
         QString inner = QStringLiteral("inner");
         EXPECT_EQ(box.Show(QStringLiteral("Again?"), {}, &inner), Response::InputCancelled);
         EXPECT_TRUE(inner.isEmpty());
@@ -405,7 +405,7 @@ TEST(UIInputBoxTest, ReleasingTheObjectWhileItsDialogIsUpEndsShowAsCancelled)
 {
     auto* box = new UIInputBox;
     QString value = QStringLiteral("old");
-    WhileShown([&](frmKestInputBox&) { delete box; });
+    whileShown([&](frmKestInputBox&) { delete box; });
     EXPECT_EQ(box->Show(QStringLiteral("Going"), {}, &value), Response::InputCancelled);
     EXPECT_TRUE(value.isEmpty());
 }
@@ -415,7 +415,7 @@ TEST(UIInputBoxTest, ShowingAndReleasingLeavesNoDrawingObjects)
     const TestKit::LiveObjectsSnapshot before;
     {
         UIInputBox box;
-        WhileShown([&](frmKestInputBox& form) { ClickCancel(form); });
+        whileShown([&](frmKestInputBox& form) { clickCancel(form); });
         box.Show(QStringLiteral("Gone"), {}, nullptr, {}, {}, KestInputBoxIcon::GlobeIcon);
     }
     EXPECT_TRUE(TestKit::unchanged(before));
@@ -429,7 +429,7 @@ TEST(UIInputBoxTest, APreviewShowsTheFilledFormWithoutAWindow)
     arguments.IconType = KestInputBoxIcon::UserIcon;
     arguments.Language = UILanguage::German;
     const OLE_COLOR back = 0x00E0E0E0;
-    const QImage image = RenderInputBox(arguments, { {}, back, {} });
+    const QImage image = renderInputBox(arguments, { {}, back, {} });
     ASSERT_EQ(image.size(), QSize(358, 118));
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_PIXEL(image, 100, 0, 0xFFFFFFu);

@@ -35,7 +35,7 @@ struct Seen {
 // Records what the dialog shows, then clicks the answer button with the given caption.
 void answerWith(const QString& caption, Seen& seen)
 {
-    Form::SetModalHook([caption, &seen](Form& form) {
+    Form::setModalHook([caption, &seen](Form& form) {
         auto& box = dynamic_cast<frmKestMsgBox&>(form);
         seen.shown = true;
         seen.caption = box.windowTitle();
@@ -100,7 +100,7 @@ TEST(KestMsgBoxTest, ShowHandsOverTheSettingsAndKeepsTheAnswer)
     EXPECT_EQ(control.BoxHeight(), 0.0f);
 
     // Closed without an answer: 0.
-    Form::SetModalHook([](Form& form) { form.close(); });
+    Form::setModalHook([](Form& form) { form.close(); });
     EXPECT_EQ(int32_t(control.Show()), 0);
     EXPECT_EQ(int32_t(control.Result()), 0);
 }
@@ -111,7 +111,7 @@ TEST(KestMsgBoxTest, EverySetterNotifiesItsKey)
     QStringList keys;
     QObject::connect(&control, &UserControl::PropertyChanged, [&](const QString& key) { keys << key; });
     control.Language(UILanguage::German);
-    control.Font(StdFont::FromQFont(QFont(QStringLiteral("DejaVu Sans"), 12)));
+    control.Font(StdFont::fromQFont(QFont(QStringLiteral("DejaVu Sans"), 12)));
     control.ForeColor(255);
     control.BackColor(0);
     control.AutoCloseAfterSecs(3);
@@ -135,11 +135,11 @@ TEST(KestMsgBoxTest, PersistedKeysRoundTripAndDefaultsAreNotWritten)
     KestMsgBox fresh(&host);
     PropertyBag empty;
     fresh.writeProperties(empty);
-    EXPECT_TRUE(empty.ToJson().isEmpty()) << QJsonDocument(empty.ToJson()).toJson().constData();
+    EXPECT_TRUE(empty.toJson().isEmpty()) << QJsonDocument(empty.toJson()).toJson().constData();
 
     KestMsgBox source(&host);
     source.Language(UILanguage::French);
-    source.Font(StdFont::FromQFont(QFont(QStringLiteral("DejaVu Serif"), 14)));
+    source.Font(StdFont::fromQFont(QFont(QStringLiteral("DejaVu Serif"), 14)));
     source.ForeColor(0x0000FF);
     source.BackColor(0xFFFFFF);
     source.AutoCloseAfterSecs(12);
@@ -151,21 +151,21 @@ TEST(KestMsgBoxTest, PersistedKeysRoundTripAndDefaultsAreNotWritten)
     source.RichText(true);
     source.BoxHeight(1234.5f);
     source.BoxWidth(4321);
-    Form::SetModalHook(
+    Form::setModalHook(
         [](Form& form) { dynamic_cast<frmKestMsgBox&>(form).cmdButton(1).pushButton()->click(); });
     ASSERT_EQ(int32_t(source.Show()), 7);
 
     PropertyBag bag;
     source.writeProperties(bag);
     QStringList keys;
-    for (const QJsonValue& pair : bag.ToJson())
+    for (const QJsonValue& pair : bag.toJson())
         keys << pair.toArray().at(0).toString();
     EXPECT_EQ(keys,
         (QStringList { "Language", "Font", "ForeColor", "BackColor", "AutoCloseAfterSecs", "Buttons",
             "Prompt", "Title", "HelpFile", "ContextID", "RichText", "Result", "BoxHeight", "BoxWidth" }));
 
     // Through JSON, as a form file keeps it, into a control the loader made.
-    const PropertyBag stored = PropertyBag::FromJson(bag.ToJson());
+    const PropertyBag stored = PropertyBag::fromJson(bag.toJson());
     std::unique_ptr<UserControl> made(
         TypeRegistry::instance().create(QStringLiteral("KestMsgBox"), &host, Creation::Deferred));
     auto* copy = qobject_cast<KestMsgBox*>(made.get());

@@ -34,7 +34,7 @@ TEST(UIGlobalsTest, KestMsgBoxWithAPromptAloneShowsTheInformationIconAndOneOk)
     for (const Call& call : calls) {
         bool information = false, otherIcon = true;
         QStringList buttons;
-        Form::SetModalHook([&](Form& form) {
+        Form::setModalHook([&](Form& form) {
             auto& box = dynamic_cast<frmKestMsgBox&>(form);
             information = box.imgInformation().Visible();
             otherIcon = box.imgCritical().Visible() || box.imgQuestion().Visible()
@@ -70,7 +70,7 @@ TEST(UIGlobalsTest, KestInputBoxChangesColoursAndFontOnlyWhenPassed)
     };
     for (const Case& c : cases) {
         OLE_COLOR back = 0, fore = 0;
-        Form::SetModalHook([&](Form& form) {
+        Form::setModalHook([&](Form& form) {
             auto& box = dynamic_cast<frmKestInputBox&>(form);
             back = box.BackColor();
             fore = box.lblmess().ForeColor();
@@ -85,9 +85,9 @@ TEST(UIGlobalsTest, KestInputBoxChangesColoursAndFontOnlyWhenPassed)
     }
 
     // A font is passed on; OK returns 1 and the text typed.
-    const auto font = StdFont::FromQFont(QFont(QStringLiteral("DejaVu Serif"), 15));
+    const auto font = StdFont::fromQFont(QFont(QStringLiteral("DejaVu Serif"), 15));
     QString fontName;
-    Form::SetModalHook([&](Form& form) {
+    Form::setModalHook([&](Form& form) {
         auto& box = dynamic_cast<frmKestInputBox&>(form);
         fontName = box.lblmess().Font()->Name();
         box.txtValue().Text(QStringLiteral("Ada"));
@@ -104,7 +104,7 @@ TEST(UIGlobalsTest, KestInputBoxChangesColoursAndFontOnlyWhenPassed)
 TEST(UIGlobalsTest, KestInputBoxRefusesAColourThatIsNoNumberBeforeShowing)
 {
     bool shown = false;
-    Form::SetModalHook([&](Form& form) {
+    Form::setModalHook([&](Form& form) {
         shown = true;
         form.close();
     });
@@ -118,7 +118,7 @@ TEST(UIGlobalsTest, KestInputBoxRefusesAColourThatIsNoNumberBeforeShowing)
                 QStringLiteral("Name:"), {}, nullptr, std::nullopt, std::nullopt, std::nullopt, c.color))
             << "for " << c.color.toString().toStdString();
     EXPECT_FALSE(shown);
-    Form::SetModalHook({});
+    Form::setModalHook({});
 }
 
 } // namespace

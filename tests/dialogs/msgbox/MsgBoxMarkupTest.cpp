@@ -21,7 +21,7 @@ struct MsgBoxMarkupTest : ::testing::Test {
         box = new RichTextBox(&form);
         box->Move(810, 180, 4260, 800);
         box->Text(prompt);
-        EXPECT_EQ(MsgBoxMarkup::Apply(*box), expectFinished);
+        EXPECT_EQ(MsgBoxMarkup::apply(*box), expectFinished);
         EXPECT_EQ(box->SelStart(), 0);
         EXPECT_EQ(box->SelLength(), 0);
         return box->Text();

@@ -47,7 +47,7 @@ namespace {
 // Acts inside the next modal showing, which must be the message box's form.
 void whileShown(std::function<void(frmKestMsgBox&)> inside)
 {
-    Form::SetModalHook([inside = std::move(inside)](Form& form) {
+    Form::setModalHook([inside = std::move(inside)](Form& form) {
         auto* dialog = qobject_cast<frmKestMsgBox*>(&form);
         ASSERT_NE(dialog, nullptr);
         inside(*dialog);
@@ -124,7 +124,7 @@ int outerHeight(const Form& form)
 }
 
 struct UIMsgBoxTest : ::testing::Test {
-    ~UIMsgBoxTest() override { Form::SetModalHook({}); }
+    ~UIMsgBoxTest() override { Form::setModalHook({}); }
 };
 
 } // namespace
@@ -346,7 +346,7 @@ TEST_F(UIMsgBoxTest, EveryOtherWayOutAnswersNothing)
         [](frmKestMsgBox& form, UIMsgBox&) { form.close(); },
         [](frmKestMsgBox&, UIMsgBox& box) {
             QObject context;
-            Scheduler::instance().Start(500, &context, [&box] { box.Hide(); });
+            Scheduler::instance().start(500, &context, [&box] { box.Hide(); });
             TestKit::advance(500);
         },
     };
@@ -594,12 +594,12 @@ TEST_F(UIMsgBoxTest, ColoursAndFont)
     EXPECT_EQ(font.use_count(), owners + 1); // the box's own reference only
 
     // The picture: the form filled with button face, or with the colour asked for.
-    const QImage plain = box.RenderPreview();
+    const QImage plain = box.renderPreview();
     ASSERT_FALSE(plain.isNull());
     EXPECT_PIXEL(plain, 2, 2, buttonFace);
     box.BackColor(0x00FF00);
     box.ForeColor(0x0000FF);
-    const QImage green = box.RenderPreview();
+    const QImage green = box.renderPreview();
     EXPECT_PIXEL(green, 2, 2, COLORREF(0x00FF00));
     EXPECT_EQ(green.size(), plain.size());
     // Somewhere in the message the red text shows.
@@ -617,7 +617,7 @@ TEST_F(UIMsgBoxTest, ThePreviewChangesNoSettingAndShowsNoWindow)
     box.KestMsgBox(QStringLiteral("<B>Bold</B>"), MsgBoxStyle(64 + 4), QStringLiteral("Preview"), nullptr, true);
     box.BoxWidth(0);
     box.BoxHeight(0);
-    const QImage image = box.RenderPreview();
+    const QImage image = box.renderPreview();
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     // The inside of the form, whose outer size is 5360 by 2080.
     EXPECT_EQ(image.width(), px(5360) - styleFrame().width());
@@ -636,7 +636,7 @@ TEST_F(UIMsgBoxTest, AShowingLeavesNoFormAndNoDrawingObjectBehind)
             whileShown([](frmKestMsgBox& form) { form.Unload(); });
             box.KestMsgBox(QStringLiteral("<U>Once</U>"), MsgBoxStyle(style), {}, nullptr, style % 32 == 0);
         }
-        (void)box.RenderPreview();
+        (void)box.renderPreview();
     }
     QApplication::processEvents();
     EXPECT_EQ(openForms(), 0);

@@ -7,16 +7,16 @@
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/notificationarea/NotificationAreaDouble.h"
 
+#include "testkit/Doubles.h"
 #include "testkit/TestWorld.h"
 #include "testkit/VirtualTime.h"
-#include "testkit/Doubles.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ std::shared_ptr<StdPicture> solidIcon(QRgb colour)
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(colour);
-    return StdPicture::FromImage(image, StdPicture::PictureType::Icon);
+    return StdPicture::fromImage(image, StdPicture::PictureType::Icon);
 }
 
 // Every event as "Name(button)".
@@ -79,7 +79,7 @@ struct Running {
     }
     bool send(std::initializer_list<uint32_t> messages)
     {
-        return tray().Send(control->Surface().hWnd(), 1, messages);
+        return tray().send(control->Surface().hWnd(), 1, messages);
     }
     Form form;
     TrayIcon* control;
@@ -121,7 +121,7 @@ TEST(TrayIconTest, WithSysMenuARightClickOpensTheFormsMenuAtTheCursor)
     Running running; // SysMenu is stored true unless written otherwise
     EXPECT_TRUE(running.control->SysMenu());
     EventLog log(*running.control);
-    tray().ScriptCursorPos(QPoint(640, 470));
+    tray().scriptCursorPos(QPoint(640, 470));
     running.send({ 516, 517 });
     EXPECT_EQ(log.take(), QStringList { QStringLiteral("MouseDown(2)") });
     ASSERT_EQ(tray().menus().size(), 1u);
@@ -245,12 +245,12 @@ TEST(TrayIconTest, ANewIconShowsInTheTrayAtOnce)
 
 TEST(TrayIconTest, WithoutATrayItSaysSoOnceAndKeepsWorking)
 {
-    tray().ScriptAvailable(false);
+    tray().scriptAvailable(false);
     Running first;
     Running second;
     const auto& reported = TestKit::installed<MessageBoxDouble>().calls();
     EXPECT_TRUE(reported.empty()) << "said before the event loop runs";
-    Scheduler::instance().ProcessPendingMessages();
+    Scheduler::instance().processPendingMessages();
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_TRUE(reported[0].prompt.contains(QStringLiteral("notification area")));
     EXPECT_TRUE(tray().icons().empty());
@@ -274,8 +274,8 @@ TEST(TrayIconTest, ANewControlStartsVisibleWithoutSysMenuAndKeepsItsKeys)
     control.Enabled(false);
     PropertyBag bag;
     control.writeProperties(bag);
-    EXPECT_TRUE(bag.Contains(QStringLiteral("SysMenu"))); // false differs from the stored default
-    EXPECT_FALSE(bag.Contains(QStringLiteral("Visible")));
+    EXPECT_TRUE(bag.contains(QStringLiteral("SysMenu"))); // false differs from the stored default
+    EXPECT_FALSE(bag.contains(QStringLiteral("Visible")));
     TrayIcon copy(&form, Creation::Deferred);
     copy.readProperties(bag);
     EXPECT_EQ(copy.ToolTipText(), QStringLiteral("Kest"));

@@ -48,7 +48,7 @@ TEST(CommonDialogTest, FilterListsBecomeQtNameFilters)
         { "", {} },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FileDialogService::FiltersFromList(QString::fromUtf8(c.filter)), c.expected) << c.filter;
+        EXPECT_EQ(FileDialogService::filtersFromList(QString::fromUtf8(c.filter)), c.expected) << c.filter;
 }
 
 TEST(CommonDialogTest, ShowOpenAsksWithItsSettingsAndTakesTheChosenFile)

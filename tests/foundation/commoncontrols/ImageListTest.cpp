@@ -15,7 +15,7 @@ std::shared_ptr<StdPicture> picture(int width, int height, QRgb color = 0xFF0000
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 QStringList keys(const ListImages& images)
@@ -41,9 +41,9 @@ TEST(ImageList, ImagesAreFoundByKeyWithTheirOneBasedIndex)
     EXPECT_EQ(list.ListImages()(QStringLiteral("zip")).Index(), 4);
     EXPECT_EQ(list.ListImages()(QStringLiteral("hd")).Picture(), hd);
     EXPECT_EQ(list.ListImages()(2).Key(), QStringLiteral("dt"));
-    EXPECT_TRUE(list.ListImages().Exists(QStringLiteral("dt")));
-    EXPECT_FALSE(list.ListImages().Exists(QStringLiteral("DT"))); // keys are exact
-    EXPECT_FALSE(list.ListImages().Exists(QString()));
+    EXPECT_TRUE(list.ListImages().exists(QStringLiteral("dt")));
+    EXPECT_FALSE(list.ListImages().exists(QStringLiteral("DT"))); // keys are exact
+    EXPECT_FALSE(list.ListImages().exists(QString()));
     EXPECT_EQ(list.ImageWidth(), 16);
     EXPECT_EQ(list.ImageHeight(), 16);
 }

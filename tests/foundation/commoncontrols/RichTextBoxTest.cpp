@@ -192,7 +192,7 @@ TEST_F(RichTextBoxLines, CountsTheLinesAsLaidOutAtTheBoxWidth)
     EXPECT_EQ(box->LineCount(), wrapped);
 
     // A larger font wraps sooner.
-    auto font = StdFont::FromQFont(box->editor()->document()->defaultFont());
+    auto font = StdFont::fromQFont(box->editor()->document()->defaultFont());
     box->Font(font);
     font->Size(font->Size() * 2);
     EXPECT_GT(box->LineCount(), wrapped);

@@ -35,7 +35,7 @@ TEST(BltTwipsRegion, RoundsEachMeasureToTheNearestPixel)
         TestSurface target(6, 6, RGB(255, 255, 255));
         ASSERT_TRUE(BltTwipsRegion(source.dc(), target.dc(), c.x, c.y, c.width, c.height));
         EXPECT_PIXEL(target.image(), 0, 0, RGB(40 * c.column, 40 * c.row, 1)) << c.x << ", " << c.y;
-        EXPECT_EQ(target.InkBounds(RGB(255, 255, 255)), QRect(QPoint(0, 0), c.copied))
+        EXPECT_EQ(target.inkBounds(RGB(255, 255, 255)), QRect(QPoint(0, 0), c.copied))
             << c.width << " x " << c.height;
     }
     EXPECT_FALSE(BltTwipsRegion(source.dc(), 0, 0, 0, 15, 15));

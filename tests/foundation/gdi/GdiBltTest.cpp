@@ -117,25 +117,25 @@ TEST(GdiBlt, CopiesAreClippedToBothSurfacesAndTheClipRegion)
     TestSurface target(8, 8);
     // The source runs out after 4 pixels: the rest of the destination is left alone.
     ASSERT_TRUE(BitBlt(target.dc(), 2, 2, 6, 6, source.dc(), 0, 0, SRCCOPY));
-    EXPECT_EQ(target.InkBounds(kWhite), QRect(2, 2, 4, 4));
+    EXPECT_EQ(target.inkBounds(kWhite), QRect(2, 2, 4, 4));
 
     // Negative positions on either side, and a destination that runs off the surface.
-    target.Fill(kWhite);
+    target.fill(kWhite);
     BitBlt(target.dc(), -2, -2, 4, 4, source.dc(), 0, 0, SRCCOPY);
-    EXPECT_EQ(target.InkBounds(kWhite), QRect(0, 0, 2, 2));
-    target.Fill(kWhite);
+    EXPECT_EQ(target.inkBounds(kWhite), QRect(0, 0, 2, 2));
+    target.fill(kWhite);
     BitBlt(target.dc(), 4, 0, 4, 2, source.dc(), -2, 0, SRCCOPY);
-    EXPECT_EQ(target.InkBounds(kWhite), QRect(6, 0, 2, 2)) << "source pixels -2 and -1 do not exist";
-    target.Fill(kWhite);
+    EXPECT_EQ(target.inkBounds(kWhite), QRect(6, 0, 2, 2)) << "source pixels -2 and -1 do not exist";
+    target.fill(kWhite);
     BitBlt(target.dc(), 6, 6, 4, 4, source.dc(), 0, 0, SRCCOPY);
-    EXPECT_EQ(target.InkBounds(kWhite), QRect(6, 6, 2, 2));
+    EXPECT_EQ(target.inkBounds(kWhite), QRect(6, 6, 2, 2));
 
-    target.Fill(kWhite);
+    target.fill(kWhite);
     const HRGN clip = CreateRectRgn(3, 0, 4, 8);
     SelectClipRgn(target.dc(), clip);
     DeleteObject(clip);
     BitBlt(target.dc(), 0, 0, 8, 8, source.dc(), 0, 0, SRCCOPY);
-    EXPECT_EQ(target.InkBounds(kWhite), QRect(3, 0, 1, 4));
+    EXPECT_EQ(target.inkBounds(kWhite), QRect(3, 0, 1, 4));
 
     EXPECT_TRUE(BitBlt(target.dc(), 0, 0, 0, 5, source.dc(), 0, 0, SRCCOPY))
         << "nothing to copy is no failure";

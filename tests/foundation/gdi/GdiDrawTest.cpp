@@ -63,7 +63,7 @@ TEST(GdiLines, LeaveOutTheirEndPixel)
             for (int x = 0; x < 11; ++x)
                 drawn += TestKit::pixelAt(image, x, y) == kRed;
         EXPECT_EQ(drawn, std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)));
-        EXPECT_EQ(surface.Colors(image.rect()), (std::set { kWhite, kRed })) << "never anti-aliased";
+        EXPECT_EQ(surface.colors(image.rect()), (std::set { kWhite, kRed })) << "never anti-aliased";
     }
 }
 
@@ -107,8 +107,8 @@ TEST(GdiLines, WidePensAreSolidWithFlatEnds)
         MoveToEx(surface.dc(), 2, 4);
         LineTo(surface.dc(), 12, 4);
     }
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(QPoint(2, 3), QPoint(11, 5)));
-    EXPECT_EQ(surface.Colors(QRect(QPoint(2, 3), QPoint(11, 5))), std::set { kBlue });
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(QPoint(2, 3), QPoint(11, 5)));
+    EXPECT_EQ(surface.colors(QRect(QPoint(2, 3), QPoint(11, 5))), std::set { kBlue });
 }
 
 TEST(GdiShapes, RectangleOutlinesWithThePenAndFillsWithTheBrush)
@@ -121,23 +121,23 @@ TEST(GdiShapes, RectangleOutlinesWithThePenAndFillsWithTheBrush)
     const HGDIOBJ oldBrush = SelectObject(dc, brush);
     Rectangle(dc, 2, 3, 8, 10);
     const QImage image = surface.image();
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(QPoint(2, 3), QPoint(7, 9)))
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(QPoint(2, 3), QPoint(7, 9)))
         << "right and bottom are exclusive";
     for (auto [x, y] : { std::pair { 2, 3 }, { 7, 3 }, { 7, 9 }, { 2, 9 }, { 4, 3 }, { 2, 6 } })
         EXPECT_PIXEL(image, x, y, kRed);
-    EXPECT_EQ(surface.Colors(QRect(QPoint(3, 4), QPoint(6, 8))), std::set { kBlue });
+    EXPECT_EQ(surface.colors(QRect(QPoint(3, 4), QPoint(6, 8))), std::set { kBlue });
 
     // Without a pen the fill is one pixel narrower and shorter, as on the platform.
-    surface.Fill(kWhite);
+    surface.fill(kWhite);
     SelectObject(dc, GetStockObject(NULL_PEN));
     Rectangle(dc, 2, 3, 8, 10);
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(QPoint(2, 3), QPoint(6, 8)));
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(QPoint(2, 3), QPoint(6, 8)));
 
     // Neither pen nor brush: nothing.
-    surface.Fill(kWhite);
+    surface.fill(kWhite);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, 2, 3, 8, 10);
-    EXPECT_TRUE(surface.InkBounds(kWhite).isNull());
+    EXPECT_TRUE(surface.inkBounds(kWhite).isNull());
 
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
@@ -155,10 +155,10 @@ TEST(GdiShapes, PolygonFillsItsInsideAndOutlinesEveryEdge)
     EXPECT_TRUE(Polygon(dc, square, 4));
     EXPECT_FALSE(Polygon(dc, square, 1));
     // The outline (black pen) passes through every vertex; the inside is the brush.
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(QPoint(2, 2), QPoint(9, 9)));
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(QPoint(2, 2), QPoint(9, 9)));
     for (const Point& p : square)
         EXPECT_PIXEL(surface.image(), p.x, p.y, RGB(0, 0, 0));
-    EXPECT_EQ(surface.Colors(QRect(QPoint(3, 3), QPoint(8, 8))), std::set { kBlue });
+    EXPECT_EQ(surface.colors(QRect(QPoint(3, 3), QPoint(8, 8))), std::set { kBlue });
     SelectObject(dc, oldBrush);
     DeleteObject(brush);
 }
@@ -169,10 +169,10 @@ TEST(GdiFills, FillRectTakesSolidSystemAndNullBrushes)
     const HDC dc = surface.dc();
     const HBRUSH solid = CreateSolidBrush(kRed);
     EXPECT_EQ(FillRect(dc, { 1, 1, 3, 4 }, solid), 1);
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(1, 1, 2, 3));
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(1, 1, 2, 3));
     EXPECT_EQ(FillRect(dc, { 0, 0, 6, 6 }, GetStockObject(NULL_BRUSH)), 1);
     EXPECT_EQ(FillRect(dc, { 5, 5, 2, 2 }, solid), 1) << "an inverted rectangle fills nothing";
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(1, 1, 2, 3));
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(1, 1, 2, 3));
     DeleteObject(solid);
 
     // A system-colour brush follows the application's palette at each use.
@@ -333,19 +333,19 @@ TEST(GdiClipping, ClipRegionsLimitEveryDrawingCall)
 
     const HBRUSH brush = CreateSolidBrush(kRed);
     FillRect(dc, { 0, 0, 10, 10 }, brush);
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(2, 2, 4, 4));
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(2, 2, 4, 4));
 
-    surface.Fill(kWhite); // clipped as well: only the clip area turns white again
+    surface.fill(kWhite); // clipped as well: only the clip area turns white again
     drawLine(dc, { 0, 4 }, { 10, 4 }, PS_SOLID, kBlue);
     GradientFillRect(dc, { 0, 0, 10, 1 }, kBlue, kBlue, false);
     SetPixel(dc, 8, 8, kBlue);
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(2, 4, 4, 1));
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(2, 4, 4, 1));
     EXPECT_EQ(GetPixel(dc, 8, 8), kInvalid) << "outside the clip region";
     EXPECT_EQ(SetPixel(dc, 8, 8, kBlue), kInvalid);
 
     EXPECT_EQ(SelectClipRgn(dc, 0), SIMPLEREGION);
     FillRect(dc, { 0, 0, 10, 10 }, brush);
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(0, 0, 10, 10));
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(0, 0, 10, 10));
     DeleteObject(brush);
 }
 
@@ -364,7 +364,7 @@ TEST(GdiPixels, OneBitSurfacesTakeLightColoursAsOne)
     EXPECT_EQ(GetPixel(dc, 1, 1), kBlack);
     EXPECT_EQ(GetPixel(dc, 7, 7), kWhite);
     EXPECT_EQ(SetPixel(dc, 7, 7, RGB(40, 40, 40)), kBlack);
-    EXPECT_EQ(DcImage(dc)->depth(), 1);
+    EXPECT_EQ(dcImage(dc)->depth(), 1);
     SelectObject(dc, oldBrush);
     SelectObject(dc, old);
     DeleteObject(light);
@@ -389,11 +389,11 @@ TEST(GdiShapes, ExtremeCoordinatesAreSafe)
     const HDC dc = surface.dc();
     const HBRUSH brush = CreateSolidBrush(kRed);
     FillRect(dc, { INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX }, brush);
-    EXPECT_EQ(surface.InkBounds(kWhite), QRect(0, 0, 8, 8));
-    surface.Fill(kWhite);
+    EXPECT_EQ(surface.inkBounds(kWhite), QRect(0, 0, 8, 8));
+    surface.fill(kWhite);
     // A line across the whole coordinate space still crosses the surface's middle row.
     drawLine(dc, { INT32_MIN, 4 }, { INT32_MAX, 4 }, PS_DOT, kBlue);
-    EXPECT_EQ(surface.InkBounds(kWhite).top(), 4);
+    EXPECT_EQ(surface.inkBounds(kWhite).top(), 4);
     Rectangle(dc, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
     const Point far[] = { { INT32_MIN, 0 }, { INT32_MAX, 0 }, { 0, INT32_MAX } };
     Polygon(dc, far, 3);

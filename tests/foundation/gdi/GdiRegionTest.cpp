@@ -50,7 +50,7 @@ TEST(GdiRegion, CombineTable)
         CombineRgn(out, far, 0, RGN_COPY);
         EXPECT_EQ(CombineRgn(out, a, c.second, c.mode), c.result) << c.what;
         QRegion actual;
-        RegionOf(out, &actual);
+        regionOf(out, &actual);
         if (c.result != REGION_ERROR) {
             EXPECT_EQ(actual, c.expected) << c.what;
         }
@@ -67,7 +67,7 @@ TEST(GdiRegion, RoundedRectanglesCutTheirCornersSymmetrically)
 {
     const HRGN region = CreateRoundRectRgn(0, 0, 20, 10, 8, 8);
     QRegion shape;
-    ASSERT_TRUE(RegionOf(region, &shape));
+    ASSERT_TRUE(regionOf(region, &shape));
     for (auto [x, y] : { std::pair { 0, 0 }, { 19, 0 }, { 0, 9 }, { 19, 9 } })
         EXPECT_FALSE(shape.contains(QPoint(x, y))) << x << "," << y;
     for (auto [x, y] : { std::pair { 10, 0 }, { 0, 5 }, { 19, 5 }, { 10, 9 }, { 10, 5 } })
@@ -80,7 +80,7 @@ TEST(GdiRegion, RoundedRectanglesCutTheirCornersSymmetrically)
     DeleteObject(region);
 
     const HRGN square = CreateRoundRectRgn(0, 0, 5, 5, 0, 0);
-    ASSERT_TRUE(RegionOf(square, &shape));
+    ASSERT_TRUE(regionOf(square, &shape));
     EXPECT_EQ(shape, QRegion(0, 0, 5, 5)) << "no ellipse: a plain rectangle";
     DeleteObject(square);
 }

@@ -22,7 +22,7 @@ public:
         m_dc = CreateCompatibleDC(0);
         m_bitmap = CreateBitmap(width, height, 32);
         m_old = SelectObject(m_dc, m_bitmap);
-        Fill(background);
+        fill(background);
     }
     ~TestSurface()
     {
@@ -42,7 +42,7 @@ public:
     QImage image() const { return KestControls::TestKit::imageOf(m_dc); }
     KestControls::COLORREF at(int x, int y) const { return KestControls::TestKit::pixelAt(m_dc, x, y); }
 
-    void Fill(KestControls::COLORREF color)
+    void fill(KestControls::COLORREF color)
     {
         using namespace KestControls;
         using namespace KestControls::gdi;
@@ -52,7 +52,7 @@ public:
     }
 
     // The colours present in the rectangle.
-    std::set<KestControls::COLORREF> Colors(const QRect& area) const
+    std::set<KestControls::COLORREF> colors(const QRect& area) const
     {
         std::set<KestControls::COLORREF> colors;
         const QImage img = image();
@@ -63,7 +63,7 @@ public:
     }
 
     // The smallest rectangle holding every pixel that is not `background` (null when none).
-    QRect InkBounds(KestControls::COLORREF background) const
+    QRect inkBounds(KestControls::COLORREF background) const
     {
         QRect bounds;
         const QImage img = image();

@@ -24,7 +24,7 @@ protected:
         : surface(200, 60)
     {
         QFont qfont(QStringLiteral("DejaVu Sans"), 12);
-        font = CreateFontFromQFont(qfont);
+        font = createFontFromQFont(qfont);
         oldFont = SelectObject(surface.dc(), font);
         SetTextColor(surface.dc(), kInk);
         SetBkColor(surface.dc(), kCell);
@@ -61,8 +61,8 @@ protected:
 TEST_F(GdiText, SelectedFontSetsTheExtent)
 {
     QFont qfont;
-    ASSERT_TRUE(FontOf(font, &qfont));
-    const QFontMetrics metrics(qfont, DcImage(surface.dc()));
+    ASSERT_TRUE(fontOf(font, &qfont));
+    const QFontMetrics metrics(qfont, dcImage(surface.dc()));
     const QSize size = extent(QStringLiteral("Progress"));
     EXPECT_EQ(size.height(), metrics.height());
     // Each character advances by its own whole-pixel width, so widths add up.
@@ -90,11 +90,11 @@ TEST_F(GdiText, ExtentsFollowTheSelectedFontAsItChanges)
     const QString text = QStringLiteral("Copying files 42%");
     for (int pass = 0; pass < 2; ++pass) {
         for (const QFont& qfont : fonts) {
-            const HFONT selected = CreateFontFromQFont(qfont);
+            const HFONT selected = createFontFromQFont(qfont);
             const HGDIOBJ previous = SelectObject(surface.dc(), selected);
             QFont drawn;
-            ASSERT_TRUE(FontOf(selected, &drawn));
-            const QFontMetrics metrics(drawn, DcImage(surface.dc()));
+            ASSERT_TRUE(fontOf(selected, &drawn));
+            const QFontMetrics metrics(drawn, dcImage(surface.dc()));
             int sum = 0;
             for (QChar c : text)
                 sum += metrics.horizontalAdvance(c);
@@ -124,12 +124,12 @@ TEST_F(GdiText, AlignmentFlagsPlaceTheTextCell)
         { "vertical flags need a single line", DT_RIGHT | DT_BOTTOM, 190 - size.width(), 5 },
     };
     for (const Case& c : cases) {
-        surface.Fill(kWhite);
+        surface.fill(kWhite);
         SetBkMode(surface.dc(), OPAQUE);
         Rect rect = box;
         EXPECT_EQ(DrawText(surface.dc(), text, &rect, c.flags), size.height()) << c.what;
         EXPECT_EQ(cellOf(), QRect(QPoint(c.x, c.y), size)) << c.what;
-        EXPECT_EQ(surface.Colors(QRect(QPoint(c.x, c.y), size)), (std::set { kCell, kInk }))
+        EXPECT_EQ(surface.colors(QRect(QPoint(c.x, c.y), size)), (std::set { kCell, kInk }))
             << c.what << ": no anti-aliasing";
         EXPECT_EQ(rect, box) << "only DT_CALCRECT changes the rectangle";
     }
@@ -140,7 +140,7 @@ TEST_F(GdiText, TransparentModeChangesOnlyTheGlyphs)
     Rect rect { 0, 0, 200, 60 };
     SetBkMode(surface.dc(), TRANSPARENT);
     DrawText(surface.dc(), QStringLiteral("Copying files"), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    EXPECT_EQ(surface.Colors(QRect(0, 0, 200, 60)), (std::set { kWhite, kInk }));
+    EXPECT_EQ(surface.colors(QRect(0, 0, 200, 60)), (std::set { kWhite, kInk }));
 }
 
 TEST_F(GdiText, CalcRectMeasuresWithoutDrawing)
@@ -171,7 +171,7 @@ TEST_F(GdiText, CalcRectMeasuresWithoutDrawing)
     EXPECT_EQ(DrawText(surface.dc(), QString(), &empty, DT_CALCRECT), 0);
     EXPECT_EQ(empty, (Rect { 3, 4, 3, 4 }));
 
-    EXPECT_EQ(surface.Colors(QRect(0, 0, 200, 60)), std::set { kWhite }) << "DT_CALCRECT draws nothing";
+    EXPECT_EQ(surface.colors(QRect(0, 0, 200, 60)), std::set { kWhite }) << "DT_CALCRECT draws nothing";
 }
 
 TEST_F(GdiText, PrefixesUnderlineUnlessSwitchedOff)
@@ -196,12 +196,12 @@ TEST_F(GdiText, PrefixesUnderlineUnlessSwitchedOff)
     SetBkMode(surface.dc(), TRANSPARENT);
     DrawText(surface.dc(), QStringLiteral("_&x"), &rect, DT_SINGLELINE);
     QFont qfont;
-    FontOf(font, &qfont);
-    const QFontMetrics metrics(qfont, DcImage(surface.dc()));
+    fontOf(font, &qfont);
+    const QFontMetrics metrics(qfont, dcImage(surface.dc()));
     const int underline = metrics.ascent() + std::max(1, metrics.underlinePos());
     const int from = extent(QStringLiteral("_")).width(), to = extent(QStringLiteral("_x")).width();
     EXPECT_PIXEL(surface.image(), (from + to) / 2, underline, kInk);
-    surface.Fill(kWhite);
+    surface.fill(kWhite);
     DrawText(surface.dc(), QStringLiteral("_x"), &rect, DT_SINGLELINE);
     EXPECT_PIXEL(surface.image(), (from + to) / 2, underline, kWhite) << "no underline without a prefix";
 }
@@ -211,14 +211,14 @@ TEST_F(GdiText, TextIsClippedToItsRectangleUnlessNoClip)
     const QString text = QStringLiteral("WWWWWWWW");
     const int width = extent(text).width();
     for (bool noClip : { false, true }) {
-        surface.Fill(kWhite);
+        surface.fill(kWhite);
         SetBkMode(surface.dc(), OPAQUE);
         Rect rect { 0, 0, width / 2, 60 };
         DrawText(surface.dc(), text, &rect, DT_SINGLELINE | (noClip ? DT_NOCLIP : 0));
         EXPECT_EQ(cellOf().right(), noClip ? width - 1 : width / 2 - 1) << (noClip ? "DT_NOCLIP" : "clipped");
     }
     // The DC's clip region applies as well, and TextOut fills its cell at the point given.
-    surface.Fill(kWhite);
+    surface.fill(kWhite);
     const HRGN clip = CreateRectRgn(0, 0, 20, 60);
     SelectClipRgn(surface.dc(), clip);
     DeleteObject(clip);
@@ -286,7 +286,7 @@ TEST(GdiTextCover, TheOpaqueBoxIsTheMeasuredExtentAndHoldsAllTheInk)
         qfont.setPixelSize(f.pixels);
         qfont.setBold(f.bold);
         qfont.setItalic(f.italic);
-        const HFONT font = CreateFontFromQFont(qfont);
+        const HFONT font = createFontFromQFont(qfont);
         const HGDIOBJ previous = SelectObject(dc, font);
         for (const char* t : texts) {
             const QString text = QString::fromUtf8(t);
@@ -315,7 +315,7 @@ TEST(GdiTextCover, TheOpaqueBoxIsTheMeasuredExtentAndHoldsAllTheInk)
             };
             for (const auto& draw : draws) {
                 for (int mode : { OPAQUE, TRANSPARENT }) {
-                    surface.Fill(kPaper);
+                    surface.fill(kPaper);
                     SetBkMode(dc, mode);
                     if (draw.flags == 0) {
                         ASSERT_TRUE(TextOut(dc, at.x(), at.y(), text));

@@ -24,9 +24,9 @@ public:
     {
         widget.resize(width, height);
         image.fill(Qt::white);
-        hwnd = RegisterWindow(this);
+        hwnd = registerWindow(this);
     }
-    ~TestWindow() override { UnregisterWindow(hwnd); }
+    ~TestWindow() override { unregisterWindow(hwnd); }
 
     QImage* targetImage() override { return &image; }
     void targetChanged(const QRect& area) override { changes.push_back(area); }
@@ -46,7 +46,7 @@ TEST(GdiWindow, HandlesClientRectanglesAndUnregistering)
         TestWindow window(30, 20);
         ASSERT_NE(window.hwnd, 0);
         EXPECT_TRUE(IsWindow(window.hwnd));
-        EXPECT_EQ(WidgetFromHandle(window.hwnd), &window.widget);
+        EXPECT_EQ(widgetFromHandle(window.hwnd), &window.widget);
         Rect client;
         ASSERT_TRUE(GetClientRect(window.hwnd, &client));
         EXPECT_EQ(client, (Rect { 0, 0, 30, 20 }));
@@ -54,21 +54,21 @@ TEST(GdiWindow, HandlesClientRectanglesAndUnregistering)
         stale = window.hwnd;
     }
     EXPECT_FALSE(IsWindow(stale));
-    EXPECT_EQ(WidgetFromHandle(stale), nullptr);
+    EXPECT_EQ(widgetFromHandle(stale), nullptr);
     Rect client;
     EXPECT_FALSE(GetClientRect(stale, &client));
     EXPECT_EQ(GetDC(stale), 0);
-    EXPECT_EQ(RegisterWindow(nullptr), 0);
+    EXPECT_EQ(registerWindow(nullptr), 0);
     EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
 
 TEST(GdiWindow, WindowDcsDrawIntoTheImageAndReportTheArea)
 {
-    const int snapshotDcs = LiveObjects()[ObjectType::DC];
+    const int snapshotDcs = liveObjects()[ObjectType::DC];
     TestWindow window(30, 20);
     const HDC dc = GetDC(window.hwnd);
     ASSERT_NE(dc, 0);
-    EXPECT_EQ(DcImage(dc), &window.image);
+    EXPECT_EQ(dcImage(dc), &window.image);
 
     const HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
     FillRect(dc, { 2, 3, 40, 8 }, brush);
@@ -94,7 +94,7 @@ TEST(GdiWindow, WindowDcsDrawIntoTheImageAndReportTheArea)
     EXPECT_EQ(ReleaseDC(0, dc), 0) << "released by its own window only";
     EXPECT_EQ(ReleaseDC(window.hwnd, dc), 1);
     EXPECT_FALSE(FillRect(dc, { 0, 0, 1, 1 }, GetStockObject(BLACK_BRUSH)));
-    EXPECT_EQ(LiveObjects()[ObjectType::DC], snapshotDcs) << "the DC is gone, the window stays";
+    EXPECT_EQ(liveObjects()[ObjectType::DC], snapshotDcs) << "the DC is gone, the window stays";
 }
 
 TEST(GdiWindow, DcOfAnUnregisteredWindowFailsUntilReleased)
@@ -108,7 +108,7 @@ TEST(GdiWindow, DcOfAnUnregisteredWindowFailsUntilReleased)
         dc = GetDC(hwnd);
     }
     EXPECT_EQ(FillRect(dc, { 0, 0, 5, 5 }, GetStockObject(BLACK_BRUSH)), 0);
-    EXPECT_EQ(DcImage(dc), nullptr);
+    EXPECT_EQ(dcImage(dc), nullptr);
     EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
     EXPECT_TRUE(TestKit::unchanged(snapshot));
 }
@@ -121,7 +121,7 @@ TEST(GdiWindow, WindowsOwnTheirShapes)
         const HRGN first = CreateRoundRectRgn(0, 0, 20, 20, 10, 10);
         ASSERT_EQ(SetWindowRgn(window.hwnd, first, true), 1);
         QRegion firstShape;
-        ASSERT_TRUE(RegionOf(first, &firstShape));
+        ASSERT_TRUE(regionOf(first, &firstShape));
         EXPECT_FALSE(firstShape.isEmpty());
         EXPECT_EQ(window.widget.mask(), firstShape);
         EXPECT_FALSE(DeleteObject(first)) << "the window owns it now";

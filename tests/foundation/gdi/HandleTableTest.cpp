@@ -60,7 +60,7 @@ TEST(HandleTable, StaleAndWrongHandlesFailWithoutCrashing)
             [&] {
                 return FillRect(deadDc, all, brush) == 0 && !LineTo(deadDc, 3, 3)
                     && GetPixel(deadDc, 0, 0) == kInvalid && SelectObject(deadDc, pen) == 0
-                    && DcImage(deadDc) == nullptr && !DeleteDC(deadDc)
+                    && dcImage(deadDc) == nullptr && !DeleteDC(deadDc)
                     && DrawText(deadDc, QStringLiteral("x"), nullptr, 0) == 0
                     && SelectClipRgn(deadDc, region) == REGION_ERROR && SetTextColor(deadDc, 0) == kInvalid;
             } },
@@ -68,14 +68,14 @@ TEST(HandleTable, StaleAndWrongHandlesFailWithoutCrashing)
             [&] {
                 int w = 0;
                 return SelectObject(dc, deadBitmap) == 0 && !GetBitmapSize(deadBitmap, &w, nullptr)
-                    && BitmapImage(deadBitmap) == nullptr && !DeleteObject(deadBitmap);
+                    && bitmapImage(deadBitmap) == nullptr && !DeleteObject(deadBitmap);
             } },
         { "stale pen", [&] { return SelectObject(dc, deadPen) == 0 && !DeleteObject(deadPen); } },
         { "stale region",
             [&] {
                 return SelectClipRgn(dc, deadRegion) == REGION_ERROR && !PtInRegion(deadRegion, 0, 0)
                     && CombineRgn(region, deadRegion, region, RGN_OR) == REGION_ERROR
-                    && !RegionOf(deadRegion, nullptr);
+                    && !regionOf(deadRegion, nullptr);
             } },
         { "wrong types",
             [&] {
@@ -129,7 +129,7 @@ TEST(HandleTable, SelectObjectSwapsAndSelectedObjectsStayAlive)
     ASSERT_TRUE(GetBitmapSize(stockBitmap, &w, &h));
     EXPECT_EQ(w, 1);
     EXPECT_EQ(h, 1);
-    EXPECT_EQ(DcImage(dc)->depth(), 1);
+    EXPECT_EQ(dcImage(dc)->depth(), 1);
 
     const HBITMAP bitmap = CreateBitmap(3, 3, 32);
     EXPECT_EQ(SelectObject(dc, bitmap), stockBitmap);
@@ -155,19 +155,19 @@ TEST(HandleTable, SelectObjectSwapsAndSelectedObjectsStayAlive)
 TEST(HandleTable, LiveCountsReturnToZeroWhenEverythingIsReleased)
 {
     const LiveObjectsSnapshot snapshot;
-    const auto before = LiveObjects();
+    const auto before = liveObjects();
     {
         TestSurface surface(8, 8); // a DC and a bitmap
         const HPEN pen = CreatePen(PS_SOLID, 2, 0);
         const HBRUSH brush = CreateSolidBrush(0);
-        const HFONT font = CreateFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        const HFONT font = createFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 12));
         const HRGN region = CreateRoundRectRgn(0, 0, 8, 8, 4, 4);
         const HDC screen = GetDC(0);
-        const auto live = LiveObjects();
+        const auto live = liveObjects();
         for (auto [type, added] :
             { std::pair { ObjectType::DC, 2 }, { ObjectType::Bitmap, 1 }, { ObjectType::Pen, 1 },
                 { ObjectType::Brush, 1 }, { ObjectType::Font, 1 }, { ObjectType::Region, 1 } })
-            EXPECT_EQ(countOf(live, type), countOf(before, type) + added) << ObjectTypeName(type);
+            EXPECT_EQ(countOf(live, type), countOf(before, type) + added) << objectTypeName(type);
         EXPECT_FALSE(TestKit::unchanged(snapshot));
         EXPECT_EQ(ReleaseDC(0, screen), 1);
         EXPECT_FALSE(DeleteDC(screen)) << "already released";
@@ -188,8 +188,8 @@ TEST(HandleTable, ScreenAndWindowDcsAreReleasedNotDeleted)
     const HDC memory = CreateCompatibleDC(display);
     const HBITMAP mono = CreateCompatibleBitmap(memory, 4, 4);
     const HBITMAP color = CreateCompatibleBitmap(display, 4, 4);
-    EXPECT_EQ(BitmapImage(mono)->depth(), 1);
-    EXPECT_EQ(BitmapImage(color)->format(), QImage::Format_RGB32);
+    EXPECT_EQ(bitmapImage(mono)->depth(), 1);
+    EXPECT_EQ(bitmapImage(color)->format(), QImage::Format_RGB32);
     EXPECT_EQ(CreateCompatibleBitmap(display, 0, 4), 0);
     DeleteObject(mono);
     DeleteObject(color);
@@ -204,22 +204,22 @@ TEST(HandleTable, BridgesHandOutTheLiveObjects)
     const LiveObjectsSnapshot snapshot;
     QImage picture(3, 2, QImage::Format_ARGB32);
     picture.fill(qRgb(10, 20, 30));
-    const HBITMAP bitmap = CreateBitmapFromImage(picture);
+    const HBITMAP bitmap = createBitmapFromImage(picture);
     ASSERT_NE(bitmap, 0);
-    EXPECT_EQ(BitmapImage(bitmap)->format(), QImage::Format_RGB32);
-    EXPECT_EQ(BitmapImage(bitmap)->pixel(2, 1), qRgb(10, 20, 30));
-    EXPECT_EQ(CreateBitmapFromImage(QImage()), 0);
+    EXPECT_EQ(bitmapImage(bitmap)->format(), QImage::Format_RGB32);
+    EXPECT_EQ(bitmapImage(bitmap)->pixel(2, 1), qRgb(10, 20, 30));
+    EXPECT_EQ(createBitmapFromImage(QImage()), 0);
 
     QFont font(QStringLiteral("DejaVu Sans"), 14);
-    const HFONT hfont = CreateFontFromQFont(font);
+    const HFONT hfont = createFontFromQFont(font);
     QFont back;
-    ASSERT_TRUE(FontOf(hfont, &back));
+    ASSERT_TRUE(fontOf(hfont, &back));
     EXPECT_EQ(back.pointSize(), 14);
     EXPECT_TRUE(back.styleStrategy() & QFont::NoAntialias) << "text is never anti-aliased";
 
     const HRGN region = CreateRectRgn(1, 1, 3, 4);
     QRegion qregion;
-    ASSERT_TRUE(RegionOf(region, &qregion));
+    ASSERT_TRUE(regionOf(region, &qregion));
     EXPECT_EQ(qregion, QRegion(1, 1, 2, 3));
 
     DeleteObject(bitmap);

@@ -36,7 +36,7 @@ struct Bgr {
 void fillRow(pcDibSection& dib, const std::vector<Bgr>& pixels)
 {
     ASSERT_TRUE(dib.Create(int(pixels.size()), 1));
-    uint8_t* row = dib.ScanLine(0);
+    uint8_t* row = dib.scanLine(0);
     for (const Bgr& p : pixels) {
         row[0] = uint8_t(p.b);
         row[1] = uint8_t(p.g);
@@ -47,7 +47,7 @@ void fillRow(pcDibSection& dib, const std::vector<Bgr>& pixels)
 
 Bgr pixelAt(const pcDibSection& dib, int x, int rowFromBottom = 0)
 {
-    const uint8_t* p = dib.ScanLine(rowFromBottom) + 4 * x;
+    const uint8_t* p = dib.scanLine(rowFromBottom) + 4 * x;
     return { p[2], p[1], p[0] };
 }
 
@@ -71,16 +71,16 @@ TEST(pcDibSection, RowsAreAddressedFromTheBottomInBlueGreenRedOrder)
         ASSERT_NE(dib.DIBSectionBitsPtr(), nullptr);
         EXPECT_NE(dib.hDib(), 0);
         EXPECT_EQ(GetCurrentObject(dib.hdc(), ObjectType::Bitmap), dib.hDib());
-        EXPECT_EQ(dib.ScanLine(1), dib.DIBSectionBitsPtr()) << "the top row comes first in memory";
-        EXPECT_EQ(dib.ScanLine(0), dib.DIBSectionBitsPtr() + 12);
-        EXPECT_EQ(dib.ScanLine(2), nullptr);
-        EXPECT_EQ(dib.ScanLine(-1), nullptr);
+        EXPECT_EQ(dib.scanLine(1), dib.DIBSectionBitsPtr()) << "the top row comes first in memory";
+        EXPECT_EQ(dib.scanLine(0), dib.DIBSectionBitsPtr() + 12);
+        EXPECT_EQ(dib.scanLine(2), nullptr);
+        EXPECT_EQ(dib.scanLine(-1), nullptr);
 
         // Drawing through the surface lands in the memory, and the other way round.
         SetPixel(dib.hdc(), 2, 1, RGB(10, 20, 30)); // bottom row, last column
-        const uint8_t* p = dib.ScanLine(0) + 8;
+        const uint8_t* p = dib.scanLine(0) + 8;
         EXPECT_EQ((std::vector<int> { p[0], p[1], p[2] }), (std::vector<int> { 30, 20, 10 }));
-        dib.ScanLine(1)[0] = 200; // top row, first column, blue
+        dib.scanLine(1)[0] = 200; // top row, first column, blue
         EXPECT_EQ(GetPixel(dib.hdc(), 0, 0), RGB(0, 0, 200));
 
         EXPECT_TRUE(dib.Create(5, 5)) << "Create releases the previous picture";
@@ -99,7 +99,7 @@ TEST(pcDibSection, CopiesPicturesInAndOut)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             image.setPixel(x, y, qRgb(50 * x, 100 * y, 7));
-    const auto picture = StdPicture::FromImage(image);
+    const auto picture = StdPicture::fromImage(image);
     ASSERT_TRUE(picture);
     const LiveObjectsSnapshot snapshot;
     {
@@ -119,9 +119,9 @@ TEST(pcDibSection, CopiesPicturesInAndOut)
         // PaintPicture: a negative size stands for the picture's own.
         TestSurface target(5, 4);
         dib.PaintPicture(target.dc(), 1, 1, -1, -1);
-        EXPECT_EQ(target.InkBounds(RGB(255, 255, 255)), QRect(1, 1, 3, 2));
+        EXPECT_EQ(target.inkBounds(RGB(255, 255, 255)), QRect(1, 1, 3, 2));
         EXPECT_PIXEL(target.image(), 3, 2, RGB(100, 100, 7));
-        target.Fill(RGB(255, 255, 255));
+        target.fill(RGB(255, 255, 255));
         dib.PaintPicture(target.dc(), 0, 0, 1, 1, 2, 1);
         EXPECT_PIXEL(target.image(), 0, 0, RGB(100, 100, 7));
 
@@ -147,7 +147,7 @@ TEST(pcDibSection, AnInvalidBitmapLeavesTheObjectEmpty)
         TestSurface target(2, 2);
         dib.PaintPicture(target.dc());
         dib.ModifyHLS(1.0, 2.0, 1.0);
-        EXPECT_TRUE(target.InkBounds(RGB(255, 255, 255)).isNull()) << "nothing to paint";
+        EXPECT_TRUE(target.inkBounds(RGB(255, 255, 255)).isNull()) << "nothing to paint";
     }
 
     // A bitmap held by another surface cannot be read: the picture keeps its size, black.
@@ -225,7 +225,7 @@ template <class F> void withEachPixelKernel(F&& check)
 void fill(pcDibSection& dib, const std::vector<Bgr>& pixels)
 {
     for (size_t i = 0; i < pixels.size(); ++i) {
-        uint8_t* p = dib.ScanLine(int(i) / dib.Width()) + 4 * (int(i) % dib.Width());
+        uint8_t* p = dib.scanLine(int(i) / dib.Width()) + 4 * (int(i) % dib.Width());
         p[0] = uint8_t(pixels[i].b);
         p[1] = uint8_t(pixels[i].g);
         p[2] = uint8_t(pixels[i].r);
@@ -385,11 +385,11 @@ TEST(pcDibSection, ModifyHLSOverflowStopsAtTheFirstBadPixel)
     pcDibSection dib;
     ASSERT_TRUE(dib.Create(3, 2));
     for (int x = 0; x < 3; ++x) {
-        uint8_t* p = dib.ScanLine(0) + 4 * x;
+        uint8_t* p = dib.scanLine(0) + 4 * x;
         p[0] = uint8_t(bottom[size_t(x)].b);
         p[1] = uint8_t(bottom[size_t(x)].g);
         p[2] = uint8_t(bottom[size_t(x)].r);
-        uint8_t* top = dib.ScanLine(1) + 4 * x;
+        uint8_t* top = dib.scanLine(1) + 4 * x;
         top[0] = top[1] = top[2] = 60;
     }
     // A negative saturation factor: the grey pixel only gets lighter, the green one overflows.
@@ -411,7 +411,7 @@ TEST(pcDibSection, ModifyHLSLeavesTheFourthByteAlone)
     ASSERT_TRUE(dib.Create(4, 2));
     for (int row = 0; row < 2; ++row)
         for (int x = 0; x < 4; ++x) {
-            uint8_t* p = dib.ScanLine(row) + 4 * x;
+            uint8_t* p = dib.scanLine(row) + 4 * x;
             p[0] = uint8_t(30 * x);
             p[1] = uint8_t(200 - 40 * x);
             p[2] = uint8_t(90 + row);
@@ -421,7 +421,7 @@ TEST(pcDibSection, ModifyHLSLeavesTheFourthByteAlone)
     bool anyChanged = false;
     for (int row = 0; row < 2; ++row)
         for (int x = 0; x < 4; ++x) {
-            const uint8_t* p = dib.ScanLine(row) + 4 * x;
+            const uint8_t* p = dib.scanLine(row) + 4 * x;
             EXPECT_EQ(p[3], uint8_t(17 * (x + 4 * row)));
             anyChanged |= p[1] != uint8_t(200 - 40 * x);
         }

@@ -24,7 +24,7 @@ QSize bitmapSize(HDC dc)
 
 int liveCount(ObjectType type)
 {
-    const auto live = LiveObjects();
+    const auto live = liveObjects();
     const auto it = live.find(type);
     return it == live.end() ? 0 : it->second;
 }
@@ -38,7 +38,7 @@ TEST(pcMemDC, GrowsOnlyWhenALargerSurfaceIsAskedFor)
         const HDC first = memory.hdc(100, 20);
         ASSERT_NE(first, 0);
         EXPECT_EQ(bitmapSize(first), QSize(100, 20));
-        EXPECT_EQ(DcImage(first)->format(), QImage::Format_RGB32) << "compatible with the display, not 1-bit";
+        EXPECT_EQ(dcImage(first)->format(), QImage::Format_RGB32) << "compatible with the display, not 1-bit";
 
         // A reused surface keeps its pixels.
         SetPixel(first, 99, 19, RGB(1, 2, 3));
@@ -103,7 +103,7 @@ TEST(pcMemDC, DrawCopiesTheStoredSurface)
     for (const Case& c : cases) {
         TestSurface target(10, 6);
         memory.Draw(target.dc(), c.xSrc, c.ySrc, c.width, c.height, c.xDst, c.yDst);
-        EXPECT_EQ(target.InkBounds(RGB(255, 255, 255)), c.expected) << c.what;
+        EXPECT_EQ(target.inkBounds(RGB(255, 255, 255)), c.expected) << c.what;
         EXPECT_PIXEL(target.image(), c.expected.right(), c.expected.bottom(), RGB(0, 0, 255)) << c.what;
     }
 }

@@ -107,7 +107,7 @@ protected:
 TEST_F(AnimGifTest, OneFrameRepaintsFrameZeroOnEveryTick)
 {
     auto gif = make();
-    gif->FileName(write("one.gif", BuildGif(screen(32, 4, { solid(32, 4, iRed) }))));
+    gif->FileName(write("one.gif", buildGif(screen(32, 4, { solid(32, 4, iRed) }))));
     EXPECT_EQ(gif->NumberofFrames(), 0);
     gif->StartAnim();
     EXPECT_EQ(gif->Timer1().Interval(), 250);
@@ -127,7 +127,7 @@ TEST_F(AnimGifTest, FramesFollowEachOtherAfterTheirIntervals)
 {
     auto gif = make();
     gif->FileName(write("three.gif",
-        BuildGif(
+        buildGif(
             screen(32, 4, { solid(32, 4, iRed, 10), solid(32, 4, iGreen, 20), solid(32, 4, iBlue, 600) }))));
     ASSERT_EQ(gif->NumberofFrames(), 2);
     gif->Delay(5);
@@ -177,7 +177,7 @@ TEST_F(AnimGifTest, DisposalTwoClearsBeforeTheFrame)
         dot.left = 4;
         dot.top = 1;
         dot.disposal = disposal;
-        gif->FileName(write("disposal.gif", BuildGif(screen(32, 4, { solid(32, 4, iRed), dot }))));
+        gif->FileName(write("disposal.gif", buildGif(screen(32, 4, { solid(32, 4, iRed), dot }))));
         gif->PaintGif(0);
         gif->PaintGif(1);
         const QImage shown = imageOf(gif->hdc());
@@ -200,7 +200,7 @@ TEST_F(AnimGifTest, TransparentFramesKeepTheirOpaquePixelsOfTheKeyColour)
     over.transparency = true;
     over.transparentIndex = 0;
     spec.frames.push_back(over);
-    gif->FileName(write("repair.gif", BuildGif(spec)));
+    gif->FileName(write("repair.gif", buildGif(spec)));
     gif->PaintGif(0);
     gif->PaintGif(1);
     const QImage shown = imageOf(gif->hdc());
@@ -214,7 +214,7 @@ TEST_F(AnimGifTest, TransparentFramesKeepTheirOpaquePixelsOfTheKeyColour)
 TEST_F(AnimGifTest, TheCompositionIsAMultipleOf32Wide)
 {
     auto gif = make();
-    gif->FileName(write("wide.gif", BuildGif(screen(100, 3, { solid(100, 3, iGreen) }))));
+    gif->FileName(write("wide.gif", buildGif(screen(100, 3, { solid(100, 3, iGreen) }))));
     gif->PaintGif(0);
     const QImage shown = imageOf(gif->hdc());
     EXPECT_PIXEL(shown, 99, 1, kGreen);
@@ -247,7 +247,7 @@ TEST_F(AnimGifTest, AFileThatIsNotAGifIsReportedAndClearedOnlyInTheDesigner)
 TEST_F(AnimGifTest, ATruncatedFileLeavesNoFrames)
 {
     auto gif = make();
-    const QByteArray whole = BuildGif(screen(32, 4, { solid(32, 4, iRed), solid(32, 4, iGreen) }));
+    const QByteArray whole = buildGif(screen(32, 4, { solid(32, 4, iRed), solid(32, 4, iGreen) }));
     gif->FileName(write("whole.gif", whole));
     ASSERT_EQ(gif->NumberofFrames(), 1);
     for (const qsizetype cut : { qsizetype(8), qsizetype(20), whole.size() / 2, whole.size() - 3 }) {
@@ -292,7 +292,7 @@ TEST_F(AnimGifTest, AMissingFileRaises380ToTheCaller)
 TEST_F(AnimGifTest, AMissingFileInShowOrOnATickIsReportedOnce)
 {
     const QString path
-        = write("gone.gif", BuildGif(screen(32, 4, { solid(32, 4, iRed), solid(32, 4, iGreen) })));
+        = write("gone.gif", buildGif(screen(32, 4, { solid(32, 4, iRed), solid(32, 4, iGreen) })));
     auto gif = make();
     gif->FileName(path);
     host.show();
@@ -323,7 +323,7 @@ TEST_F(AnimGifTest, AMissingFileInShowOrOnATickIsReportedOnce)
 TEST_F(AnimGifTest, AFormReadLoadsAtShowAndAnimatesOnlyWhileTheFormRuns)
 {
     const QString path
-        = write("read.gif", BuildGif(screen(32, 4, { solid(32, 4, iRed), solid(32, 4, iGreen) })));
+        = write("read.gif", buildGif(screen(32, 4, { solid(32, 4, iRed), solid(32, 4, iGreen) })));
     for (const bool userMode : { true, false }) {
         PropertyBag bag;
         bag.WriteProperty(QStringLiteral("FileName"), path, QString());
@@ -350,14 +350,14 @@ TEST_F(AnimGifTest, AFormReadLoadsAtShowAndAnimatesOnlyWhileTheFormRuns)
         expected.WriteProperty(QStringLiteral("BorderStyle"), int16_t(1), int16_t(0));
         expected.WriteProperty(QStringLiteral("FileName"), path, QString());
         expected.WriteProperty(QStringLiteral("Delay"), int32_t(5000), int32_t(1));
-        EXPECT_EQ(saved.ToJson(), expected.ToJson());
+        EXPECT_EQ(saved.toJson(), expected.toJson());
         host.hide();
     }
 }
 
 TEST_F(AnimGifTest, LoadingWritesNoFileAndTheControlLeavesNoDrawingObject)
 {
-    const QByteArray bytes = BuildGif(screen(40, 8, { solid(40, 8, iRed), solid(8, 8, iBlue) }));
+    const QByteArray bytes = buildGif(screen(40, 8, { solid(40, 8, iRed), solid(8, 8, iBlue) }));
     const QString path = write("clean.gif", bytes);
     QTemporaryDir temp;
     const QByteArray previousTemp = qgetenv("TMPDIR");
@@ -385,7 +385,7 @@ namespace {
 // Notes which widget holds the mouse whenever a message is shown.
 class GrabberAtMessage final : public MessageBoxService {
 public:
-    int32_t Show(const QString&, int32_t, const QString&) override
+    int32_t show(const QString&, int32_t, const QString&) override
     {
         grabbers.push_back(QWidget::mouseGrabber());
         return 1;
@@ -411,7 +411,7 @@ TEST_F(AnimGifTest, TheMouseIsCapturedWhileAFileLoads)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(gif->Surface().MousePointer(), 0);
 
-    gif->FileName(write("two.gif", BuildGif(screen(8, 8, { solid(8, 8, iRed), solid(8, 8, iBlue) }))));
+    gif->FileName(write("two.gif", buildGif(screen(8, 8, { solid(8, 8, iRed), solid(8, 8, iBlue) }))));
     EXPECT_EQ(gif->NumberofFrames(), 1);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }

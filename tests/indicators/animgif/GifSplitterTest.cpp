@@ -48,7 +48,7 @@ GifSpec threeFrames()
 
 TEST(GifSplitter, RecordsEachFramesBlocks)
 {
-    const QByteArray file = BuildGif(threeFrames());
+    const QByteArray file = buildGif(threeFrames());
     GifSplitter splitter;
     ASSERT_EQ(splitter.parse(file), GifSplitter::Outcome::Complete);
     EXPECT_EQ(splitter.screen().width, 20);
@@ -122,7 +122,7 @@ TEST(GifSplitter, RepairsATransparentEntryThatAnotherEntryShares)
             f.transparentIndex = c.transparent;
             (local ? f.localTable : spec.globalTable) = c.table;
             spec.frames = { f };
-            const QByteArray file = BuildGif(spec);
+            const QByteArray file = buildGif(spec);
             GifSplitter splitter;
             ASSERT_EQ(splitter.parse(file), GifSplitter::Outcome::Complete);
             const qsizetype table = local ? splitter.frames()[0].descriptor + 10 : 14;
@@ -139,7 +139,7 @@ TEST(GifSplitter, RepairsATransparentEntryThatAnotherEntryShares)
 // in it, each of which decodes.
 TEST(GifSplitter, EveryTruncationEndsCleanly)
 {
-    const QByteArray file = BuildGif(threeFrames());
+    const QByteArray file = buildGif(threeFrames());
     GifSplitter whole;
     ASSERT_EQ(whole.parse(file), GifSplitter::Outcome::Complete);
     for (qsizetype length = 0; length < file.size(); ++length) {
@@ -178,22 +178,22 @@ TEST(GifSplitter, RefusesForeignAndOversizedFiles)
     limits.maxDecodedPixels = 600;
     GifSpec spec = threeFrames();
     GifSplitter limited(limits);
-    EXPECT_EQ(limited.parse(BuildGif(spec)), GifSplitter::Outcome::TooLarge); // three frames
+    EXPECT_EQ(limited.parse(buildGif(spec)), GifSplitter::Outcome::TooLarge); // three frames
     EXPECT_EQ(limited.frames().size(), 2u);
 
     spec.frames.pop_back();
     spec.width = 21; // 210 pixels of screen are fine
-    EXPECT_EQ(limited.parse(BuildGif(spec)), GifSplitter::Outcome::Complete);
+    EXPECT_EQ(limited.parse(buildGif(spec)), GifSplitter::Outcome::Complete);
     spec.height = 20; // 420 are not
-    EXPECT_EQ(limited.parse(BuildGif(spec)), GifSplitter::Outcome::TooLarge);
+    EXPECT_EQ(limited.parse(buildGif(spec)), GifSplitter::Outcome::TooLarge);
     EXPECT_TRUE(limited.frames().empty());
 
     spec.height = 10;
     spec.frames = { frame(0, 0, 20, 20, 0), frame(0, 0, 20, 20, 0) }; // 800 decoded pixels
-    EXPECT_EQ(limited.parse(BuildGif(spec)), GifSplitter::Outcome::TooLarge);
+    EXPECT_EQ(limited.parse(buildGif(spec)), GifSplitter::Outcome::TooLarge);
     EXPECT_EQ(limited.frames().size(), 1u);
 
     limits.maxFileBytes = 100;
     GifSplitter small(limits);
-    EXPECT_EQ(small.parse(BuildGif(spec)), GifSplitter::Outcome::TooLarge);
+    EXPECT_EQ(small.parse(buildGif(spec)), GifSplitter::Outcome::TooLarge);
 }

@@ -3,18 +3,18 @@
 #include "testkit/PixelProbe.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/Frame.h"
 #include "foundation/host/children/Label.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/children/PictureBox.h"
+#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/services/Services.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/processorcounters/ProcessorCountersDouble.h"
-#include "testkit/VirtualTime.h"
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/VirtualTime.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST(CpuUsageControl, LoadArithmetic)
         { "no processors is a failed sample", 0, 10, 0, -1 },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CpuUsageControl::LoadFor(c.dIdle, c.dTime, c.processors), c.load) << c.name;
+        EXPECT_EQ(CpuUsageControl::loadFor(c.dIdle, c.dTime, c.processors), c.load) << c.name;
 }
 
 TEST(CpuUsageControl, SamplesTwiceASecondAndRaisesChangeOnlyWhenTheLabelChanges)

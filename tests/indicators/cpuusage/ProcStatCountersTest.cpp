@@ -16,7 +16,7 @@ TEST(ProcStatCounters, MapsTheAggregateLineTo100NanosecondUnits)
 {
     // 100 ticks a second: one tick is 100 000 units. Idle is idle + iowait; elapsed is the sum
     // of the first eight columns (guest left out) per processor.
-    const auto counters = ProcStatCounters::Parse(kTwoProcessors, 100);
+    const auto counters = ProcStatCounters::parse(kTwoProcessors, 100);
     ASSERT_TRUE(counters);
     EXPECT_EQ(counters->processors, 2);
     EXPECT_EQ(counters->idleTime, 850 * 100'000LL);
@@ -35,15 +35,15 @@ TEST(ProcStatCounters, RefusesWhatItCannotRead)
         "cpu  92233720368547758 2 3 4\ncpu0 1 2 3 4\n", // overflows in 100-ns units
     };
     for (const QByteArray& text : cases)
-        EXPECT_FALSE(ProcStatCounters::Parse(text, 100)) << text.constData();
-    EXPECT_FALSE(ProcStatCounters::Parse(kTwoProcessors, 0));
+        EXPECT_FALSE(ProcStatCounters::parse(text, 100)) << text.constData();
+    EXPECT_FALSE(ProcStatCounters::parse(kTwoProcessors, 0));
 }
 
 TEST(ProcStatCounters, AMissingFileIsAFailedReading)
 {
     QTemporaryDir dir;
     ProcStatCounters counters(dir.filePath(QStringLiteral("stat")));
-    EXPECT_FALSE(counters.Read());
+    EXPECT_FALSE(counters.read());
 }
 
 } // namespace

@@ -220,7 +220,7 @@ TEST(KestFrameTest, AHeaderBitmapIsTransparentWhereItHasItsTopLeftColour)
     QPainter(&picture).fillRect(6, 6, 4, 4, Qt::black);
     Flat flat(200, 80);
     flat.frame.HeaderText(QString());
-    flat.frame.HeaderPicture(StdPicture::FromImage(picture));
+    flat.frame.HeaderPicture(StdPicture::fromImage(picture));
     const QImage image = imageOf(flat.frame);
     // At x = 4, y = (25 - 16) / 2 = 4.5, rounded to 4.
     EXPECT_EQ(pixelAt(image, 4, 4), kHeader);
@@ -258,7 +258,7 @@ TEST(KestFrameFormFileTest, AFrameKeepsTwoControlsInsideAcrossSaveAndLoad)
            {"type": "LogoBar", "name": "logoB", "left": 1800, "top": 450, "width": 300, "height": 1200,
             "properties": [["Caption", "In"]]})");
     const auto form
-        = FormFile::LoadFromData(formWith(frameHolding(QStringLiteral("fr"), inner)), QStringLiteral("t"));
+        = FormFile::loadFromData(formWith(frameHolding(QStringLiteral("fr"), inner)), QStringLiteral("t"));
     auto* frame = form->findChild<KestFrame*>(QStringLiteral("fr"));
     ASSERT_NE(frame, nullptr);
     auto* line = form->findChild<UserControl*>(QStringLiteral("lnA"));
@@ -270,9 +270,9 @@ TEST(KestFrameFormFileTest, AFrameKeepsTwoControlsInsideAcrossSaveAndLoad)
     EXPECT_EQ(line->pos(), QPoint(10, 40)); // in the frame's client pixels
     EXPECT_EQ(logo->pos(), QPoint(120, 30));
 
-    const QByteArray saved = FormFile::SaveToData(*form);
-    const auto again = FormFile::LoadFromData(saved, QStringLiteral("saved"));
-    EXPECT_EQ(QString::fromUtf8(FormFile::SaveToData(*again)), QString::fromUtf8(saved));
+    const QByteArray saved = FormFile::saveToData(*form);
+    const auto again = FormFile::loadFromData(saved, QStringLiteral("saved"));
+    EXPECT_EQ(QString::fromUtf8(FormFile::saveToData(*again)), QString::fromUtf8(saved));
     const QJsonArray top
         = QJsonDocument::fromJson(saved).object().value(QStringLiteral("controls")).toArray();
     ASSERT_EQ(top.size(), 1);
@@ -307,11 +307,11 @@ TEST(KestFrameFormFileTest, NestingIsRefusedWhereItCannotBe)
     };
     for (const Case& c : cases) {
         try {
-            FormFile::LoadFromData(c.data, QStringLiteral("hostile.kfm"));
+            FormFile::loadFromData(c.data, QStringLiteral("hostile.kfm"));
             ADD_FAILURE() << "loaded: " << c.data.toStdString();
         } catch (const FormFileError& error) {
-            EXPECT_TRUE(error.Place().startsWith(QLatin1String(c.place))) << error.Message().toStdString();
-            EXPECT_TRUE(error.Reason().contains(QLatin1String(c.reason))) << error.Message().toStdString();
+            EXPECT_TRUE(error.place().startsWith(QLatin1String(c.place))) << error.message().toStdString();
+            EXPECT_TRUE(error.reason().contains(QLatin1String(c.reason))) << error.message().toStdString();
         }
     }
 }
@@ -336,7 +336,7 @@ TEST(KestFrameFormFileTest, AFrameReadDisabledDisablesWhatItHoldsOnceShown)
     const QString frame = QStringLiteral(R"({"type": "KestFrame", "name": "fr", "left": 120, "top": 240,
         "width": 3000, "height": 2000, "properties": [["State", 1], ["Enabled", false]], "controls": [%1]})")
                               .arg(inner);
-    const auto form = FormFile::LoadFromData(formWith(frame), QStringLiteral("t"));
+    const auto form = FormFile::loadFromData(formWith(frame), QStringLiteral("t"));
     auto* logo = form->findChild<LogoBar*>(QStringLiteral("logoB"));
     ASSERT_NE(logo, nullptr);
     form->show();

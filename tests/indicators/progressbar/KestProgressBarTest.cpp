@@ -426,7 +426,7 @@ std::shared_ptr<StdPicture> checkerPicture(int size)
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             image.setPixel(x, y, (x + y) % 2 ? qRgb(200, 40, 40) : qRgb(40, 40, 200));
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 } // namespace
@@ -439,7 +439,7 @@ TEST(KestProgressBar, BackgroundPictureTilesOrStretches)
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
             stripes.setPixel(x, y, x < 5 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    bar.control.Picture(StdPicture::FromImage(stripes));
+    bar.control.Picture(StdPicture::fromImage(stripes));
 
     QImage image = bar.image();
     for (int x : { 0, 4, 10, 14, 30 })
@@ -602,11 +602,11 @@ TEST(KestProgressBar, PersistedRoundTripThroughAFormFile)
         bar->Font()->Bold(true);
         bar->Segments(true);
         bar->XpStyle(true);
-        saved = FormFile::SaveToData(form);
+        saved = FormFile::saveToData(form);
         shown = imageOf(bar->Surface().hDC());
     }
 
-    const auto form = FormFile::LoadFromData(saved, QStringLiteral("roundtrip.kfm"));
+    const auto form = FormFile::loadFromData(saved, QStringLiteral("roundtrip.kfm"));
     auto* bar = form->findChild<KestProgressBar*>(QStringLiteral("Bar1"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->BackColor(), 0x123456u);

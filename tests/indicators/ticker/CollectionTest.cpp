@@ -25,7 +25,7 @@ TEST(Collection, KeyedAddItemRemove)
     ASSERT_EQ(c.Count(), 3);
     EXPECT_EQ(c.Item(1), QStringLiteral("a"));
     EXPECT_EQ(c.Item(QStringLiteral("KB")), QStringLiteral("b"));
-    EXPECT_EQ(c.IndexOf(QStringLiteral("kc")), 3);
+    EXPECT_EQ(c.indexOf(QStringLiteral("kc")), 3);
 
     const std::pair<const char*, std::function<void()>> errors[] = {
         { "key in use", [&] { c.Add(QStringLiteral("x"), QStringLiteral("Kb")); } },

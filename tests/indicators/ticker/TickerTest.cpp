@@ -3,14 +3,14 @@
 #include "testkit/PixelProbe.h"
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Scheduler.h"
-#include "foundation/host/children/TimerControl.h"
 
 #include "ProductInfo.h"
-#include "testkit/VirtualTime.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -72,7 +72,8 @@ TEST(Ticker, SeparatorTexts)
         { " x", "  x " },
     };
     for (const auto& [separator, text] : cases)
-        EXPECT_EQ(Ticker::SeparatorText(QString::fromUtf8(separator)), QString::fromUtf8(text)) << separator;
+        EXPECT_EQ(Ticker::separatorTextFor(QString::fromUtf8(separator)), QString::fromUtf8(text))
+            << separator;
 
     Strip s;
     EXPECT_EQ(s.control.separatorText(), QStringLiteral(" \u00B7 ")); // the default middle dot
@@ -87,7 +88,7 @@ TEST(Ticker, LayOutLine)
     b.Width = 50;
     c.Width = 60;
     TickerData* line[] = { &a, &b, &c };
-    EXPECT_EQ(Ticker::LayOutLine(line, 10), 170);
+    EXPECT_EQ(Ticker::layOutLine(line, 10), 170);
     EXPECT_EQ(a.Left, 0);
     EXPECT_EQ(a.Right, 50);
     EXPECT_EQ(b.Left, 50);

@@ -130,7 +130,7 @@ TEST_F(BigScrollTest, TheWhole32BitRangeStepsAtBothEndsWithoutOverflow)
 
 TEST_F(BigScrollTest, AStoredValueReadBeforeItsRangeSurvives)
 {
-    PropertyBag bag = PropertyBag::FromJson(
+    PropertyBag bag = PropertyBag::fromJson(
         QJsonArray { QJsonArray { "Value", -2000000000 }, QJsonArray { "LargeChange", 1000 },
             QJsonArray { "SmallChange", 10 }, QJsonArray { "Max", kMaxInt }, QJsonArray { "Min", kMinInt } });
     BigVScroll loaded(nullptr, Creation::Deferred);
@@ -141,7 +141,7 @@ TEST_F(BigScrollTest, AStoredValueReadBeforeItsRangeSurvives)
     PropertyBag written;
     loaded.writeProperties(written);
     QStringList keys;
-    for (const auto& pair : written.ToJson())
+    for (const auto& pair : written.toJson())
         keys << pair.toArray().at(0).toString();
     EXPECT_EQ(keys.join(' '), "Value LargeChange SmallChange Max Min");
 }

@@ -28,7 +28,7 @@ namespace {
 
 qint64 elapsedMs()
 {
-    return TestKit::startOfTime().msecsTo(Scheduler::instance().Now());
+    return TestKit::startOfTime().msecsTo(Scheduler::instance().now());
 }
 
 // Every event with the virtual time it came at; "T" stands for Timer.
@@ -130,7 +130,7 @@ TEST(BigTimer, FiresAtTheFirstTickAfterMidnight)
         &timer, &BigTimer::TimeLeft, [&](int32_t& left) { events.push_back(std::to_string(left)); });
     QObject::connect(&timer, &BigTimer::Timer, [&] {
         events.push_back(
-            "T@" + Scheduler::instance().Now().toString(QStringLiteral("HH:mm:ss")).toStdString());
+            "T@" + Scheduler::instance().now().toString(QStringLiteral("HH:mm:ss")).toStdString());
     });
     timer.Interval(3600);
     timer.Enabled(true);
@@ -160,13 +160,13 @@ TEST(BigTimer, StoppingEndsTheCountdownWhereverItHappens)
         if (where == Where::DuringTickMessages) {
             // Due with the third tick but armed after it: it runs inside that tick.
             advance(2000);
-            typing = Scheduler::instance().Start(1000, &timer, [&] { timer.Enabled(false); });
+            typing = Scheduler::instance().start(1000, &timer, [&] { timer.Enabled(false); });
         } else if (where == Where::BetweenTicks) {
             advance(2500);
             timer.Enabled(false);
         }
         advance(20000);
-        Scheduler::instance().Stop(typing);
+        Scheduler::instance().stop(typing);
 
         const Events expected = where == Where::DuringTickMessages
             ? Events { { start, "3" }, { start + 1000, "2" }, { start + 2000, "1" } }

@@ -5,24 +5,22 @@
 #include "input/checkbox/KestCheckBox.h"
 #include "input/checkbox/CheckGlyph_p.h"
 
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/children/Label.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/cursor/CursorDouble.h"
-#include "testkit/VirtualTime.h"
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
-#include "testkit/PixelProbe.h"
 #include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
+#include "testkit/VirtualTime.h"
 
 #include <QTest>
 #include <cmath>
@@ -68,7 +66,7 @@ protected:
     COLORREF glyphPixel(int x, int y) { return TestKit::pixelAt(box->Surface().image(), x, glyphTop() + y); }
 
     QPoint inside() const { return box->mapToGlobal(QPoint(5, 5)); }
-    void cursorAt(QPoint global) { TestKit::installed<CursorDouble>().ScriptPos(global); }
+    void cursorAt(QPoint global) { TestKit::installed<CursorDouble>().scriptPos(global); }
     void press() { QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5)); }
     void release() { QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5)); }
 
@@ -266,20 +264,20 @@ TEST(CheckGlyph, IconsAreDrawnOverTheKeyAndOtherPicturesAreRefused)
 {
     QImage scene(20, 20, QImage::Format_RGB32);
     scene.fill(Qt::black);
-    const HBITMAP bitmap = gdi::CreateBitmapFromImage(scene);
+    const HBITMAP bitmap = gdi::createBitmapFromImage(scene);
     const HDC dc = gdi::CreateCompatibleDC(0);
     const HGDIOBJ old = gdi::SelectObject(dc, bitmap);
 
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     icon.setPixel(3, 4, qRgb(10, 20, 30));
-    CheckGlyph::draw(dc, 2, StdPicture::FromImage(icon, StdPicture::PictureType::Icon), 0x00FFFFFF);
+    CheckGlyph::draw(dc, 2, StdPicture::fromImage(icon, StdPicture::PictureType::Icon), 0x00FFFFFF);
     EXPECT_EQ(gdi::GetPixel(dc, 3, 6), gdi::RGB(10, 20, 30));
     EXPECT_EQ(gdi::GetPixel(dc, 4, 6), gdi::RGB(255, 255, 255)); // clear: the background
     EXPECT_EQ(gdi::GetPixel(dc, 4, 0), gdi::RGB(0, 0, 0)); // outside the cell: untouched
 
     EXPECT_EQ(errorOf([&] {
-        CheckGlyph::draw(dc, 0, StdPicture::FromImage(icon, StdPicture::PictureType::Metafile), 0);
+        CheckGlyph::draw(dc, 0, StdPicture::fromImage(icon, StdPicture::PictureType::Metafile), 0);
     }),
         ErrorNumber::InvalidPicture);
     EXPECT_NO_THROW(CheckGlyph::draw(dc, 0, nullptr, 0));

@@ -41,7 +41,7 @@ namespace {
 
 QString dateText(int year, int month, int day)
 {
-    return DatePicker::DateOf(day, month, year);
+    return DatePicker::dateOf(day, month, year);
 }
 
 // The events in order; DatePicked with its argument. It listens while it lives.
@@ -515,7 +515,7 @@ TEST_F(DatePickerTest, PersistedKeysRoundTrip)
     PropertyBag defaults;
     DatePicker fresh;
     fresh.writeProperties(defaults);
-    EXPECT_TRUE(defaults.ToJson().isEmpty());
+    EXPECT_TRUE(defaults.toJson().isEmpty());
     EXPECT_TRUE(TypeRegistry::instance().contains(QStringLiteral("DatePicker")));
 }
 
@@ -624,14 +624,14 @@ TEST(DatePickerDates, ShortDatesAreRecognisedAgain)
 {
     for (const QDate& date :
         { QDate(1900, 1, 1), QDate(1999, 12, 31), QDate(2004, 2, 29), QDate(2100, 12, 31) }) {
-        const QString text = DatePicker::DateOf(date.day(), date.month(), date.year());
-        EXPECT_EQ(DatePicker::ShortDateOf(text), text);
-        EXPECT_EQ(DatePicker::ShortDateOf("  " + text + " "), text);
+        const QString text = DatePicker::dateOf(date.day(), date.month(), date.year());
+        EXPECT_EQ(DatePicker::shortDateOf(text), text);
+        EXPECT_EQ(DatePicker::shortDateOf("  " + text + " "), text);
     }
-    EXPECT_EQ(DatePicker::DateOf(29, 2, 1900), QString());
-    EXPECT_EQ(DatePicker::DateOf(31, 4, 2004), QString());
-    EXPECT_EQ(DatePicker::ShortDateOf(QStringLiteral("  tomorrow ")), "tomorrow");
-    EXPECT_EQ(DatePicker::ShortDateOf(QStringLiteral("   ")), QString());
+    EXPECT_EQ(DatePicker::dateOf(29, 2, 1900), QString());
+    EXPECT_EQ(DatePicker::dateOf(31, 4, 2004), QString());
+    EXPECT_EQ(DatePicker::shortDateOf(QStringLiteral("  tomorrow ")), "tomorrow");
+    EXPECT_EQ(DatePicker::shortDateOf(QStringLiteral("   ")), QString());
 }
 
 } // namespace

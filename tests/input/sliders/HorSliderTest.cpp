@@ -85,7 +85,7 @@ protected:
     // A drag of the knob from `from` to `to` pixels inside the knob along the axis.
     void dragKnob(int from, int to)
     {
-        QWidget* knob = &slider->Knob();
+        QWidget* knob = &slider->knob();
         sendMouse(knob, QEvent::MouseButtonPress, along(from), Qt::LeftButton);
         sendMouse(knob, QEvent::MouseMove, along(to), Qt::LeftButton);
         sendMouse(knob, QEvent::MouseButtonRelease, along(to), Qt::NoButton);
@@ -169,15 +169,15 @@ TEST_P(SliderTest, ValueSetsTheKnobAndReportsItsCentre)
 {
     Events events(*slider);
     slider->Value(50);
-    EXPECT_DOUBLE_EQ(slider->KnobLeft(), 1500);
+    EXPECT_DOUBLE_EQ(slider->knobLeft(), 1500);
     EXPECT_EQ(slider->KnobPosition(), 1710);
     ASSERT_FALSE(events.moved.empty());
     EXPECT_FLOAT_EQ(events.moved.back(), 1710);
     EXPECT_TRUE(events.changed.empty());
     slider->Value(500);
     EXPECT_EQ(slider->Value(), 100);
-    EXPECT_DOUBLE_EQ(slider->KnobLeft(), 3000);
-    const QWidget& knob = slider->Knob();
+    EXPECT_DOUBLE_EQ(slider->knobLeft(), 3000);
+    const QWidget& knob = slider->knob();
     EXPECT_EQ(upright() ? knob.y() : knob.x(), 200);
 }
 
@@ -194,7 +194,7 @@ TEST_P(SliderTest, ADragSnapsToTheStepsWithTheHalfStepOfTheFullWidth)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pos);
         slider->MoveKnobTo(c.pos);
-        EXPECT_DOUBLE_EQ(slider->KnobLeft(), c.left);
+        EXPECT_DOUBLE_EQ(slider->knobLeft(), c.left);
         EXPECT_EQ(slider->Value(), c.value);
     }
 }
@@ -206,7 +206,7 @@ TEST_P(SliderTest, ADragSnapsToTheEndWithin15TwipsAndReportsOnlyChanges)
     EXPECT_EQ(slider->Value(), 100);
     slider->MoveKnobTo(2990);
     slider->MoveKnobTo(2985); // exactly 15 short of the end stays where it is
-    EXPECT_DOUBLE_EQ(slider->KnobLeft(), 2985);
+    EXPECT_DOUBLE_EQ(slider->knobLeft(), 2985);
     EXPECT_EQ(slider->Value(), 100); // 99.5 rounds to the even 100
     slider->MoveKnobTo(1500);
     EXPECT_EQ(events.changed, (std::vector<int32_t> { 100, 50 }));
@@ -234,7 +234,7 @@ TEST_P(SliderTest, APositionTimesTheRangeBeyond32BitsLeavesTheValue)
         slider->Value(c.start);
         slider->MoveKnobTo(c.pos);
         EXPECT_EQ(slider->Value(), c.value);
-        EXPECT_DOUBLE_EQ(slider->KnobLeft(), c.pos);
+        EXPECT_DOUBLE_EQ(slider->knobLeft(), c.pos);
     }
 }
 
@@ -270,8 +270,8 @@ TEST_P(SliderTest, LockedIgnoresKeysDragsAndTrackClicks)
 {
     slider->Value(40);
     slider->Locked(true);
-    EXPECT_EQ(slider->Knob().Picture(), slider->imgOff().Picture());
-    EXPECT_EQ(slider->Knob().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(slider->knob().Picture(), slider->imgOff().Picture());
+    EXPECT_EQ(slider->knob().cursor().shape(), Qt::ArrowCursor);
     Events events(*slider);
     up();
     QTest::keyClick(slider, Qt::Key_End);
@@ -282,8 +282,8 @@ TEST_P(SliderTest, LockedIgnoresKeysDragsAndTrackClicks)
     EXPECT_TRUE(events.changed.empty());
     EXPECT_EQ(events.clicks, 0);
     slider->Locked(false);
-    EXPECT_EQ(slider->Knob().Picture(), slider->imgOn().Picture());
-    EXPECT_EQ(slider->Knob().cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(slider->knob().Picture(), slider->imgOn().Picture());
+    EXPECT_EQ(slider->knob().cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_P(SliderTest, TicksSpreadOverTheTrackAndGoAgain)
@@ -292,7 +292,7 @@ TEST_P(SliderTest, TicksSpreadOverTheTrackAndGoAgain)
     EXPECT_FLOAT_EQ(upright() ? track.Y1() : track.X1(), 210);
     EXPECT_FLOAT_EQ(upright() ? track.Y2() : track.X2(), 3210);
     slider->Ticks(5);
-    ASSERT_EQ(slider->TickCount(), 5);
+    ASSERT_EQ(slider->tickCount(), 5);
     const float expected[] = { 210, 960, 1710, 2460, 3210 };
     for (int16_t i = 0; i < 5; ++i) {
         const Line& tick = slider->lneTick(i);
@@ -304,10 +304,10 @@ TEST_P(SliderTest, TicksSpreadOverTheTrackAndGoAgain)
             EXPECT_FLOAT_EQ(tick.Y2() - tick.Y1(), 75);
     }
     slider->Ticks(1);
-    ASSERT_EQ(slider->TickCount(), 1);
+    ASSERT_EQ(slider->tickCount(), 1);
     EXPECT_FLOAT_EQ(upright() ? slider->lneTick(0).Y1() : slider->lneTick(0).X1(), 210);
     slider->Ticks(0);
-    EXPECT_EQ(slider->TickCount(), 0);
+    EXPECT_EQ(slider->tickCount(), 0);
     EXPECT_FALSE(slider->lneTick(0).Visible());
     EXPECT_EQ(slider->findChildren<Line*>().size(), 3);
 }
@@ -338,7 +338,7 @@ TEST_P(SliderTest, TheKnobIsDrawnCrispAndTheFocusShowsAsADottedFrame)
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->pixelWidth(), upright() ? 16 : 28);
     EXPECT_EQ(picture->pixelHeight(), upright() ? 28 : 16);
-    EXPECT_EQ(slider->Knob().width(), upright() ? 16 : 28);
+    EXPECT_EQ(slider->knob().width(), upright() ? 16 : 28);
 
     slider->setFocus();
     QApplication::processEvents();
@@ -356,7 +356,7 @@ TEST_P(SliderTest, TheKnobIsDrawnCrispAndTheFocusShowsAsADottedFrame)
 
 TEST_P(SliderTest, PropertiesReadInTheirOrderAndWriteInTheirs)
 {
-    PropertyBag bag = PropertyBag::FromJson(QJsonArray { QJsonArray { "Min", 200 }, QJsonArray { "Max", 300 },
+    PropertyBag bag = PropertyBag::fromJson(QJsonArray { QJsonArray { "Min", 200 }, QJsonArray { "Max", 300 },
         QJsonArray { "Value", 250 }, QJsonArray { "Steps", 3 }, QJsonArray { "Ticks", 2 },
         QJsonArray { "Locked", true }, QJsonArray { "BackColor", 255 }, QJsonArray { "TramLine", false } });
     std::unique_ptr<SliderControl> loaded;
@@ -371,7 +371,7 @@ TEST_P(SliderTest, PropertiesReadInTheirOrderAndWriteInTheirs)
     EXPECT_EQ(loaded->Steps(), 3);
     EXPECT_EQ(loaded->Ticks(), 2);
     EXPECT_TRUE(loaded->Locked());
-    EXPECT_EQ(loaded->Knob().Picture(), loaded->imgOff().Picture());
+    EXPECT_EQ(loaded->knob().Picture(), loaded->imgOff().Picture());
     EXPECT_EQ(loaded->BackColor(), 255u);
     EXPECT_FALSE(loaded->TramLine());
     EXPECT_FALSE(loaded->lneHor1().Visible());
@@ -379,7 +379,7 @@ TEST_P(SliderTest, PropertiesReadInTheirOrderAndWriteInTheirs)
     PropertyBag written;
     loaded->writeProperties(written);
     QStringList keys;
-    for (const auto& pair : written.ToJson())
+    for (const auto& pair : written.toJson())
         keys << pair.toArray().at(0).toString();
     EXPECT_EQ(keys.join(' '), "Min Max Value Steps Ticks Locked BackColor TramLine");
 }
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Sliders, SliderTest, ::testing::Bool(),
 
 TEST(VerSliderTest, PersistsItsBorderAndAppearanceAfterTicks)
 {
-    PropertyBag bag = PropertyBag::FromJson(QJsonArray { QJsonArray { "Ticks", 1 },
+    PropertyBag bag = PropertyBag::fromJson(QJsonArray { QJsonArray { "Ticks", 1 },
         QJsonArray { "BorderStyle", 1 }, QJsonArray { "Appearance", 1 }, QJsonArray { "Locked", true } });
     VerSlider loaded(nullptr, Creation::Deferred);
     loaded.readProperties(bag);
@@ -397,10 +397,10 @@ TEST(VerSliderTest, PersistsItsBorderAndAppearanceAfterTicks)
     PropertyBag written;
     loaded.writeProperties(written);
     QStringList keys;
-    for (const auto& pair : written.ToJson())
+    for (const auto& pair : written.toJson())
         keys << pair.toArray().at(0).toString();
     EXPECT_EQ(keys.join(' '), "Ticks BorderStyle Appearance Locked");
-    EXPECT_EQ(loaded.Knob().ToolTipText(), "adjust value");
+    EXPECT_EQ(loaded.knob().ToolTipText(), "adjust value");
 }
 
 } // namespace

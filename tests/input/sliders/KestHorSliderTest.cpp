@@ -139,8 +139,8 @@ TEST_F(CompositeTest, APlusClickStepsFirstThenRaisesPlusClicked)
 TEST_F(CompositeTest, OnlyTheHorizontalControlPassesOnItsSlidersClick)
 {
     Log hlog(*hor), vlog(*ver);
-    click(hor->Slider().Knob());
-    click(ver->Slider().Knob());
+    click(hor->Slider().knob());
+    click(ver->Slider().knob());
     EXPECT_EQ(hlog.events, std::vector<std::string> { "Click" });
     EXPECT_TRUE(vlog.events.empty());
 }
@@ -196,7 +196,7 @@ TEST_F(CompositeTest, TheFocusGoesToTheSliderNeverToTheButtons)
 
 TEST_F(CompositeTest, KeysReadInTheirOrderAndWriteTramLineBeforeBorderStyle)
 {
-    PropertyBag bag = PropertyBag::FromJson(QJsonArray { QJsonArray { "Min", -50 }, QJsonArray { "Max", -10 },
+    PropertyBag bag = PropertyBag::fromJson(QJsonArray { QJsonArray { "Min", -50 }, QJsonArray { "Max", -10 },
         QJsonArray { "Value", -20 }, QJsonArray { "BackColor", 255 }, QJsonArray { "Ticks", 3 },
         QJsonArray { "Buttons", true }, QJsonArray { "BorderStyle", 1 }, QJsonArray { "Appearance", 1 },
         QJsonArray { "TramLine", false }, QJsonArray { "Locked", true }, QJsonArray { "Enabled", false } });
@@ -213,7 +213,7 @@ TEST_F(CompositeTest, KeysReadInTheirOrderAndWriteTramLineBeforeBorderStyle)
     PropertyBag written;
     loaded.writeProperties(written);
     QStringList keys;
-    for (const auto& pair : written.ToJson())
+    for (const auto& pair : written.toJson())
         keys << pair.toArray().at(0).toString();
     EXPECT_EQ(keys.join(' '),
         "Enabled Min Max Value BackColor Ticks Buttons TramLine BorderStyle Appearance Locked");

@@ -793,7 +793,7 @@ TEST(KestTextBox, PersistedKeysRoundTrip)
     PropertyBag bag;
     box.writeProperties(bag);
     QStringList keys;
-    for (const auto& pair : bag.ToJson())
+    for (const auto& pair : bag.toJson())
         keys << pair.toArray().at(0).toString();
     // The listed order, defaults left out, "MaxValue" before "MinValue".
     EXPECT_EQ(keys,

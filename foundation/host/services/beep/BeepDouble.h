@@ -10,11 +10,11 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT BeepDouble final : public BeepService {
 public:
-    void Beep() override { ++m_beeps; }
+    void beep() override { ++m_beeps; }
     void MessageBeep(uint32_t type) override
     {
         m_types.push_back(type);
-        Beep();
+        beep();
     }
     int beeps() const { return m_beeps; }
     // The types of the message sounds, in order.

@@ -15,13 +15,13 @@ public:
     static std::unique_ptr<BeepService> makeDefault(); // QApplication::beep
 
     virtual ~BeepService();
-    virtual void Beep() = 0;
+    virtual void beep() = 0;
     // The system's message sound of a type (0 default, 16 critical, 32 question, 48
     // exclamation, 64 information); here every type sounds the beep.
     virtual void MessageBeep(uint32_t type)
     {
         (void)type;
-        Beep();
+        beep();
     }
 };
 

@@ -11,7 +11,7 @@ std::unique_ptr<BeepService> BeepService::makeDefault()
     return std::make_unique<QtBeep>();
 }
 
-void QtBeep::Beep()
+void QtBeep::beep()
 {
     QApplication::beep();
 }

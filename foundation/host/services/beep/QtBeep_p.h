@@ -7,7 +7,7 @@ namespace KestControls {
 
 class QtBeep final : public BeepService {
 public:
-    void Beep() override;
+    void beep() override;
 };
 
 } // namespace KestControls

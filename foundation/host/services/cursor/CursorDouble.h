@@ -17,7 +17,7 @@ public:
         return m_pos;
     }
 
-    void ScriptPos(QPoint screenPixels) { m_pos = screenPixels; }
+    void scriptPos(QPoint screenPixels) { m_pos = screenPixels; }
     int calls() const { return m_calls; }
 
 private:

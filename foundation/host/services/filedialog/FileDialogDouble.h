@@ -12,7 +12,7 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT FileDialogDouble final : public FileDialogService {
 public:
-    std::optional<Answer> Show(const Request& request, QWidget* /*owner*/) override
+    std::optional<Answer> show(const Request& request, QWidget* /*owner*/) override
     {
         m_requests.push_back(request);
         if (m_answers.empty())

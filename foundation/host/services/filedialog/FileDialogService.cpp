@@ -4,7 +4,7 @@ namespace KestControls {
 
 FileDialogService::~FileDialogService() = default;
 
-QStringList FileDialogService::FiltersFromList(const QString& filter)
+QStringList FileDialogService::filtersFromList(const QString& filter)
 {
     QStringList filters;
     const QStringList parts = filter.split(QLatin1Char('|'));

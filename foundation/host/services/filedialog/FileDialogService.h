@@ -46,7 +46,7 @@ public:
     struct Request {
         Kind kind = Kind::Open;
         QString title; // empty: the dialog's own ("Open", "Save As")
-        // Qt name filters ("Text (*.txt)"), as FiltersFromList makes them; empty for all files.
+        // Qt name filters ("Text (*.txt)"), as filtersFromList makes them; empty for all files.
         QStringList filters;
         int filterIndex = 0; // 0-based into filters
         QString defaultExt; // appended to a typed name without an extension
@@ -63,7 +63,7 @@ public:
     virtual ~FileDialogService();
 
     // Runs the dialog modally over `owner` (may be nullptr); nothing when cancelled.
-    virtual std::optional<Answer> Show(const Request& request, QWidget* owner) = 0;
+    virtual std::optional<Answer> show(const Request& request, QWidget* owner) = 0;
 
     // The common dialog's filter text, "Text (*.txt)|*.txt|All files (*.*)|*.*" (pairs of a
     // description and patterns separated by ";"), as Qt name filters. A pair without patterns
@@ -71,7 +71,7 @@ public:
     // becomes "*" (a name without a dot has no extension to match). The patterns are given after
     // the description in parentheses, where Qt reads them; a description that already ends with
     // its patterns in parentheses shows them once.
-    static QStringList FiltersFromList(const QString& filter);
+    static QStringList filtersFromList(const QString& filter);
 };
 
 } // namespace KestControls

@@ -11,7 +11,7 @@ std::unique_ptr<FileDialogService> FileDialogService::makeDefault()
     return std::make_unique<QtFileDialog>();
 }
 
-std::optional<FileDialogService::Answer> QtFileDialog::Show(const Request& request, QWidget* owner)
+std::optional<FileDialogService::Answer> QtFileDialog::show(const Request& request, QWidget* owner)
 {
     using namespace FileDialogFlags;
     const bool save = request.kind == Kind::Save;

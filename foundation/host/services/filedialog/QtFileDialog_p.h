@@ -11,7 +11,7 @@ namespace KestControls {
 // the read-only check box and the Help button are not offered: one file is chosen.
 class QtFileDialog final : public FileDialogService {
 public:
-    std::optional<Answer> Show(const Request& request, QWidget* owner) override;
+    std::optional<Answer> show(const Request& request, QWidget* owner) override;
 };
 
 } // namespace KestControls

@@ -9,7 +9,7 @@ FileMovesDouble::FileMovesDouble()
 
 FileMovesDouble::~FileMovesDouble() = default;
 
-FileMovesService::Outcome FileMovesDouble::Rename(const QByteArray& source, const QByteArray& destination)
+FileMovesService::Outcome FileMovesDouble::rename(const QByteArray& source, const QByteArray& destination)
 {
     m_calls.push_back({ false, source, destination });
     if (!m_outcomes.empty()) {
@@ -17,10 +17,10 @@ FileMovesService::Outcome FileMovesDouble::Rename(const QByteArray& source, cons
         m_outcomes.pop_front();
         return outcome;
     }
-    return m_real->Rename(source, destination);
+    return m_real->rename(source, destination);
 }
 
-FileMovesService::Outcome FileMovesDouble::Move(
+FileMovesService::Outcome FileMovesDouble::move(
     const QByteArray& source, const QByteArray& destination, const Progress& progress)
 {
     m_calls.push_back({ true, source, destination });
@@ -40,7 +40,7 @@ FileMovesService::Outcome FileMovesDouble::Move(
                 return { Status::Cancelled, 0, QStringLiteral("The move was cancelled.") };
         }
     }
-    return m_real->Move(source, destination, progress);
+    return m_real->move(source, destination, progress);
 }
 
 } // namespace KestControls

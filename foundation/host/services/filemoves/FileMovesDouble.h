@@ -25,15 +25,15 @@ public:
     FileMovesDouble();
     ~FileMovesDouble() override;
 
-    Outcome Rename(const QByteArray& source, const QByteArray& destination) override;
-    Outcome Move(
+    Outcome rename(const QByteArray& source, const QByteArray& destination) override;
+    Outcome move(
         const QByteArray& source, const QByteArray& destination, const Progress& progress = {}) override;
 
-    void ScriptOutcome(Outcome outcome) { m_outcomes.push_back(std::move(outcome)); }
+    void scriptOutcome(Outcome outcome) { m_outcomes.push_back(std::move(outcome)); }
     // The next move acts as a copy to another volume: before the real move it reports `steps`
     // even parts of `total` bytes to the progress callback, running `afterReport` after each;
     // when the callback cancels, nothing moves and the outcome is Cancelled.
-    void ScriptCopy(int64_t total, int steps, std::function<void()> afterReport = {})
+    void scriptCopy(int64_t total, int steps, std::function<void()> afterReport = {})
     {
         m_copy = CopyScript { total, steps, std::move(afterReport) };
     }

@@ -41,9 +41,9 @@ public:
 
     virtual ~FileMovesService();
 
-    virtual Outcome Rename(const QByteArray& source, const QByteArray& destination) = 0;
+    virtual Outcome rename(const QByteArray& source, const QByteArray& destination) = 0;
     // `destination` is the new full path of the entry (its folder and its name).
-    virtual Outcome Move(
+    virtual Outcome move(
         const QByteArray& source, const QByteArray& destination, const Progress& progress = {})
         = 0;
 };

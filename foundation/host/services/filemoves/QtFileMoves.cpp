@@ -164,7 +164,7 @@ bool verifyTree(const fs::path& from, const fs::path& to)
 
 } // namespace
 
-Outcome QtFileMoves::Rename(const QByteArray& source, const QByteArray& destination)
+Outcome QtFileMoves::rename(const QByteArray& source, const QByteArray& destination)
 {
     Outcome outcome;
     if (refuse(source, destination, outcome))
@@ -176,7 +176,7 @@ Outcome QtFileMoves::Rename(const QByteArray& source, const QByteArray& destinat
     return outcome;
 }
 
-Outcome QtFileMoves::Move(const QByteArray& source, const QByteArray& destination, const Progress& progress)
+Outcome QtFileMoves::move(const QByteArray& source, const QByteArray& destination, const Progress& progress)
 {
     Outcome outcome;
     if (refuse(source, destination, outcome))
@@ -188,10 +188,10 @@ Outcome QtFileMoves::Move(const QByteArray& source, const QByteArray& destinatio
         return { Status::Exists, error, QStringLiteral("The destination already exists.") };
     if (error != EXDEV)
         return systemError(error);
-    return MoveByCopy(source, destination, progress);
+    return moveByCopy(source, destination, progress);
 }
 
-Outcome QtFileMoves::MoveByCopy(
+Outcome QtFileMoves::moveByCopy(
     const QByteArray& source, const QByteArray& destination, const Progress& progress)
 {
     Outcome outcome;

@@ -8,13 +8,13 @@ namespace KestControls {
 
 class KESTCONTROLS_TEST_EXPORT QtFileMoves final : public FileMovesService {
 public:
-    Outcome Rename(const QByteArray& source, const QByteArray& destination) override;
-    Outcome Move(
+    Outcome rename(const QByteArray& source, const QByteArray& destination) override;
+    Outcome move(
         const QByteArray& source, const QByteArray& destination, const Progress& progress = {}) override;
 
     // The move to another volume: copy, verify, then remove the source. Move takes it when the
     // system cannot rename across; tests call it directly, having one volume only.
-    static Outcome MoveByCopy(
+    static Outcome moveByCopy(
         const QByteArray& source, const QByteArray& destination, const Progress& progress = {});
 };
 

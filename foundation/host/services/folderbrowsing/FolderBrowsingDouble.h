@@ -14,7 +14,7 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT FolderBrowsingDouble final : public FolderBrowsingService {
 public:
-    std::optional<QString> Browse(const Request& request, QWidget* /*owner*/) override
+    std::optional<QString> browse(const Request& request, QWidget* /*owner*/) override
     {
         m_requests.push_back(request);
         const QString opened = request.initialSelection.isEmpty() ? request.root : request.initialSelection;

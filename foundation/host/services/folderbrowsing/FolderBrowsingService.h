@@ -41,7 +41,7 @@ public:
 
     // Runs the dialog modally over `owner` (may be nullptr). Nothing when cancelled; an empty
     // text when the chosen item has no file-system path (a virtual folder).
-    virtual std::optional<QString> Browse(const Request& request, QWidget* owner) = 0;
+    virtual std::optional<QString> browse(const Request& request, QWidget* owner) = 0;
 };
 
 } // namespace KestControls

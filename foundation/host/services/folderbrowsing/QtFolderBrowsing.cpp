@@ -33,7 +33,7 @@ std::unique_ptr<FolderBrowsingService> FolderBrowsingService::makeDefault()
     return std::make_unique<QtFolderBrowsing>();
 }
 
-std::optional<QString> QtFolderBrowsing::Browse(const Request& request, QWidget* owner)
+std::optional<QString> QtFolderBrowsing::browse(const Request& request, QWidget* owner)
 {
     QString root = cleanFolder(request.root);
     if (root.isEmpty() || !QFileInfo(root).isDir())

@@ -8,7 +8,7 @@ namespace KestControls {
 
 class QtFolderBrowsing final : public FolderBrowsingService {
 public:
-    std::optional<QString> Browse(const Request& request, QWidget* owner) override;
+    std::optional<QString> browse(const Request& request, QWidget* owner) override;
 };
 
 } // namespace KestControls

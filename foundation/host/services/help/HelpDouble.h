@@ -17,7 +17,7 @@ public:
         uint32_t context = 0;
     };
 
-    bool ShowHelp(const QString& path, uint32_t command, uint32_t context) override
+    bool showHelp(const QString& path, uint32_t command, uint32_t context) override
     {
         m_calls.push_back({path, command, context});
         return true;

@@ -21,7 +21,7 @@ public:
 
     virtual ~HelpService();
     // `path` may name a window pane after a ">" ("guide.chm>main"). False when nothing opened.
-    virtual bool ShowHelp(const QString& path, uint32_t command, uint32_t context) = 0;
+    virtual bool showHelp(const QString& path, uint32_t command, uint32_t context) = 0;
 };
 
 } // namespace KestControls

@@ -15,12 +15,12 @@ std::unique_ptr<HelpService> HelpService::makeDefault()
     return std::make_unique<QtHelp>();
 }
 
-bool QtHelp::ShowHelp(const QString& path, uint32_t /*command*/, uint32_t /*context*/)
+bool QtHelp::showHelp(const QString& path, uint32_t /*command*/, uint32_t /*context*/)
 {
     const QString file = path.section(QLatin1Char('>'), 0, 0).trimmed();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
-    return Services::get<StartProgramService>().OpenUrl(
+    return Services::get<StartProgramService>().openUrl(
         QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 

@@ -10,7 +10,7 @@ namespace KestControls {
 // left out; topics are not addressable this way, so the file opens at its start.
 class QtHelp final : public HelpService {
 public:
-    bool ShowHelp(const QString& path, uint32_t command, uint32_t context) override;
+    bool showHelp(const QString& path, uint32_t command, uint32_t context) override;
 };
 
 } // namespace KestControls

@@ -18,7 +18,7 @@ public:
         QString title;
     };
 
-    int32_t Show(const QString& prompt, int32_t style, const QString& title) override;
+    int32_t show(const QString& prompt, int32_t style, const QString& title) override;
 
     // The next answers, in order.
     void scriptAnswer(int32_t result) { m_answers.push_back(result); }

@@ -4,7 +4,7 @@ namespace KestControls {
 
 MessageBoxService::~MessageBoxService() = default;
 
-MessageBoxService::Decoded MessageBoxService::Decode(int32_t style)
+MessageBoxService::Decoded MessageBoxService::decode(int32_t style)
 {
     using namespace MsgBoxResultValue;
     Decoded decoded;

@@ -39,7 +39,7 @@ public:
 
     // Shows the box and returns the result of the button that ended it. An empty title stands
     // for the application's title.
-    virtual int32_t Show(const QString& prompt, int32_t style, const QString& title) = 0;
+    virtual int32_t show(const QString& prompt, int32_t style, const QString& title) = 0;
 
     // What a style value asks for.
     struct Decoded
@@ -53,7 +53,7 @@ public:
     };
     // A button set above 5 is taken as OK only, a default button beyond the set as the first,
     // an icon value the host does not know as none.
-    static Decoded Decode(int32_t style);
+    static Decoded decode(int32_t style);
 };
 
 } // namespace KestControls

@@ -57,9 +57,9 @@ std::unique_ptr<MessageBoxService> MessageBoxService::makeDefault()
     return std::make_unique<QtMessageBox>();
 }
 
-int32_t QtMessageBox::Show(const QString& prompt, int32_t style, const QString& title)
+int32_t QtMessageBox::show(const QString& prompt, int32_t style, const QString& title)
 {
-    const Decoded decoded = Decode(style);
+    const Decoded decoded = decode(style);
     QMessageBox box(iconOf(decoded.icon), title.isEmpty() ? App::Title() : title, prompt);
     box.setWindowModality(Qt::ApplicationModal);
     std::map<QAbstractButton*, int32_t> results;

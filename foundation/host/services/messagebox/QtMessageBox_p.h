@@ -8,7 +8,7 @@ namespace KestControls {
 class QtMessageBox final : public MessageBoxService
 {
 public:
-    int32_t Show(const QString& prompt, int32_t style, const QString& title) override;
+    int32_t show(const QString& prompt, int32_t style, const QString& title) override;
 };
 
 } // namespace KestControls

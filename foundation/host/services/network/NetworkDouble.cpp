@@ -2,7 +2,7 @@
 
 namespace KestControls {
 
-NetworkService::Listing NetworkDouble::Enumerate(const Record& parent)
+NetworkService::Listing NetworkDouble::enumerate(const Record& parent)
 {
     ++m_enumerateCalls[parent.remoteName];
     if (m_failing.contains(parent.remoteName))
@@ -10,7 +10,7 @@ NetworkService::Listing NetworkDouble::Enumerate(const Record& parent)
     return { true, m_children.value(parent.remoteName) };
 }
 
-NetworkService::Folders NetworkDouble::ListFolders(const QString& networkPath)
+NetworkService::Folders NetworkDouble::listFolders(const QString& networkPath)
 {
     ++m_folderCalls[networkPath];
     const auto found = m_folders.constFind(networkPath);
@@ -19,7 +19,7 @@ NetworkService::Folders NetworkDouble::ListFolders(const QString& networkPath)
     return { true, *found };
 }
 
-void NetworkDouble::ScriptResource(const QString& parentRemoteName, const Record& child)
+void NetworkDouble::scriptResource(const QString& parentRemoteName, const Record& child)
 {
     m_children[parentRemoteName].push_back(child);
 }
@@ -37,12 +37,12 @@ NetworkService::Record NetworkDouble::record(
     return made;
 }
 
-void NetworkDouble::ScriptFolders(const QString& networkPath, const QStringList& names)
+void NetworkDouble::scriptFolders(const QString& networkPath, const QStringList& names)
 {
     m_folders[networkPath] = names;
 }
 
-void NetworkDouble::ScriptFailure(const QString& remoteName, bool fails)
+void NetworkDouble::scriptFailure(const QString& remoteName, bool fails)
 {
     if (fails)
         m_failing.insert(remoteName);

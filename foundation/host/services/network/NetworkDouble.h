@@ -12,17 +12,17 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT NetworkDouble final : public NetworkService {
 public:
-    Listing Enumerate(const Record& parent) override;
-    Folders ListFolders(const QString& networkPath) override;
+    Listing enumerate(const Record& parent) override;
+    Folders listFolders(const QString& networkPath) override;
 
     // Adds `child` below the resource named `parentRemoteName` ("" for the root).
-    void ScriptResource(const QString& parentRemoteName, const Record& child);
+    void scriptResource(const QString& parentRemoteName, const Record& child);
     // A shortcut: a record of that display type and remote name (texts of the rest empty).
     static Record record(int32_t displayType, const QString& remoteName, const QString& comment = {});
     // The subfolders of a network folder; a path never scripted cannot be opened.
-    void ScriptFolders(const QString& networkPath, const QStringList& names);
+    void scriptFolders(const QString& networkPath, const QStringList& names);
     // The level below `remoteName` fails to open while set.
-    void ScriptFailure(const QString& remoteName, bool fails = true);
+    void scriptFailure(const QString& remoteName, bool fails = true);
 
     int enumerateCalls(const QString& remoteName) const { return m_enumerateCalls.value(remoteName); }
     int folderCalls(const QString& networkPath) const { return m_folderCalls.value(networkPath); }

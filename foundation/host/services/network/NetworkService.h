@@ -61,9 +61,9 @@ public:
     virtual ~NetworkService();
 
     // The resources directly below `parent`, in the order the network lists them.
-    virtual Listing Enumerate(const Record& parent) = 0;
+    virtual Listing enumerate(const Record& parent) = 0;
     // The subfolders of a network folder such as "\\server\share" or "\\server\share\folder".
-    virtual Folders ListFolders(const QString& networkPath) = 0;
+    virtual Folders listFolders(const QString& networkPath) = 0;
 };
 
 } // namespace KestControls

@@ -181,7 +181,7 @@ bool SmbNetwork::list(const QString& url, std::vector<Entry>& entries) const
     return parseAnswer(output, entries);
 }
 
-NetworkService::Listing SmbNetwork::Enumerate(const Record& parent)
+NetworkService::Listing SmbNetwork::enumerate(const Record& parent)
 {
     Listing listing;
     std::vector<Entry> entries;
@@ -233,7 +233,7 @@ NetworkService::Listing SmbNetwork::Enumerate(const Record& parent)
     }
 }
 
-NetworkService::Folders SmbNetwork::ListFolders(const QString& networkPath)
+NetworkService::Folders SmbNetwork::listFolders(const QString& networkPath)
 {
     std::vector<Entry> entries;
     // A share path has a server and a share at least.

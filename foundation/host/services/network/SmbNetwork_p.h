@@ -29,8 +29,8 @@ public:
 
     explicit SmbNetwork(Settings settings);
 
-    Listing Enumerate(const Record& parent) override;
-    Folders ListFolders(const QString& networkPath) override;
+    Listing enumerate(const Record& parent) override;
+    Folders listFolders(const QString& networkPath) override;
 
     // The smb:// address of a remote name ("" when it has a part that cannot be a name).
     static QString urlOf(const QString& remoteName);

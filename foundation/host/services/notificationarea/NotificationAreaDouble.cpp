@@ -2,7 +2,7 @@
 
 namespace KestControls {
 
-bool NotificationAreaDouble::IsAvailable()
+bool NotificationAreaDouble::isAvailable()
 {
     return m_available;
 }
@@ -31,12 +31,12 @@ bool NotificationAreaDouble::Shell_NotifyIcon(int32_t message, const NotifyIconD
     }
 }
 
-void NotificationAreaDouble::TrackSystemMenu(QWidget* window, const QPoint& globalPos)
+void NotificationAreaDouble::trackSystemMenu(QWidget* window, const QPoint& globalPos)
 {
     m_menus.push_back({ window, globalPos });
 }
 
-bool NotificationAreaDouble::Send(HWND hwnd, uint32_t id, std::initializer_list<uint32_t> messages)
+bool NotificationAreaDouble::send(HWND hwnd, uint32_t id, std::initializer_list<uint32_t> messages)
 {
     for (const uint32_t message : messages) {
         // Looked up for every message: a handler may remove the icon meanwhile.

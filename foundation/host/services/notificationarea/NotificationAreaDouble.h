@@ -23,13 +23,13 @@ public:
         QPoint at;
     };
 
-    bool IsAvailable() override;
+    bool isAvailable() override;
     bool Shell_NotifyIcon(int32_t message, const NotifyIconData& data) override;
     QPoint GetCursorPos() override { return m_cursor; }
-    void TrackSystemMenu(QWidget* window, const QPoint& globalPos) override;
+    void trackSystemMenu(QWidget* window, const QPoint& globalPos) override;
 
-    void ScriptAvailable(bool available) { m_available = available; }
-    void ScriptCursorPos(const QPoint& at) { m_cursor = at; }
+    void scriptAvailable(bool available) { m_available = available; }
+    void scriptCursorPos(const QPoint& at) { m_cursor = at; }
 
     const std::vector<Call>& calls() const { return m_calls; }
     const std::vector<MenuCall>& menus() const { return m_menus; }
@@ -37,7 +37,7 @@ public:
     const std::map<std::pair<HWND, uint32_t>, NotifyIconData>& icons() const { return m_icons; }
     // The user acts on an icon: its record's callback gets each message in turn. False when no
     // such icon is in the tray.
-    bool Send(HWND hwnd, uint32_t id, std::initializer_list<uint32_t> messages);
+    bool send(HWND hwnd, uint32_t id, std::initializer_list<uint32_t> messages);
     void clear();
 
 private:

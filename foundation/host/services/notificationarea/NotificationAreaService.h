@@ -52,14 +52,14 @@ public:
     virtual ~NotificationAreaService();
 
     // Whether the desktop has a notification area at all.
-    virtual bool IsAvailable() = 0;
+    virtual bool isAvailable() = 0;
     // Adds, changes or removes the icon named by (hWnd, uID); false when the tray refused.
     virtual bool Shell_NotifyIcon(int32_t message, const NotifyIconData& data) = 0;
     // Where the mouse pointer is, in global pixels.
     virtual QPoint GetCursorPos() = 0;
     // Opens the window menu of `window` (restore, minimise, maximise, close) at `globalPos`,
     // without waiting for a choice.
-    virtual void TrackSystemMenu(QWidget* window, const QPoint& globalPos) = 0;
+    virtual void trackSystemMenu(QWidget* window, const QPoint& globalPos) = 0;
 
     // The tip field's text: at most TipCharacters units, a surrogate pair never cut in two.
     static QString tipField(const QString& text);

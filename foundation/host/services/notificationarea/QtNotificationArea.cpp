@@ -44,7 +44,7 @@ bool QtNotificationArea::offScreen()
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-bool QtNotificationArea::IsAvailable()
+bool QtNotificationArea::isAvailable()
 {
     return offScreen() || QSystemTrayIcon::isSystemTrayAvailable();
 }
@@ -73,7 +73,7 @@ bool QtNotificationArea::Shell_NotifyIcon(int32_t message, const NotifyIconData&
     const auto found = m_icons.find(key);
     switch (message) {
     case NIM_ADD: {
-        if (found != m_icons.end() || !IsAvailable())
+        if (found != m_icons.end() || !isAvailable())
             return false;
         Entry& entry = m_icons[key];
         entry.data = data;
@@ -141,7 +141,7 @@ QPoint QtNotificationArea::GetCursorPos()
     return QCursor::pos();
 }
 
-void QtNotificationArea::TrackSystemMenu(QWidget* window, const QPoint& globalPos)
+void QtNotificationArea::trackSystemMenu(QWidget* window, const QPoint& globalPos)
 {
     if (!window)
         return;

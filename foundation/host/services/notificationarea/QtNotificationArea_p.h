@@ -19,10 +19,10 @@ public:
     QtNotificationArea();
     ~QtNotificationArea() override;
 
-    bool IsAvailable() override;
+    bool isAvailable() override;
     bool Shell_NotifyIcon(int32_t message, const NotifyIconData& data) override;
     QPoint GetCursorPos() override;
-    void TrackSystemMenu(QWidget* window, const QPoint& globalPos) override;
+    void trackSystemMenu(QWidget* window, const QPoint& globalPos) override;
 
 private:
     // Off-screen nobody sees a tray (nor a note that it is missing): icons are kept as records.

@@ -23,7 +23,7 @@ ProcStatCounters::ProcStatCounters(QString path)
 {
 }
 
-std::optional<ProcessorCounters> ProcStatCounters::Read()
+std::optional<ProcessorCounters> ProcStatCounters::read()
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
@@ -31,10 +31,10 @@ std::optional<ProcessorCounters> ProcStatCounters::Read()
     // Files under /proc report no size: read until the end.
     const QByteArray text = file.readAll();
     const long ticks = sysconf(_SC_CLK_TCK);
-    return Parse(text, ticks > 0 ? ticks : 100);
+    return parse(text, ticks > 0 ? ticks : 100);
 }
 
-std::optional<ProcessorCounters> ProcStatCounters::Parse(const QByteArray& text, int64_t ticksPerSecond)
+std::optional<ProcessorCounters> ProcStatCounters::parse(const QByteArray& text, int64_t ticksPerSecond)
 {
     if (ticksPerSecond <= 0 || ticksPerSecond > kUnitsPerSecond)
         return std::nullopt;

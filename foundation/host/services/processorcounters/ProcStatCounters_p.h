@@ -17,11 +17,11 @@ class KESTCONTROLS_TEST_EXPORT ProcStatCounters final : public ProcessorCounters
 public:
     // `path` is /proc/stat but for tests.
     explicit ProcStatCounters(QString path = QStringLiteral("/proc/stat"));
-    std::optional<ProcessorCounters> Read() override;
+    std::optional<ProcessorCounters> read() override;
 
     // The counters in the text of a /proc/stat file, with `ticksPerSecond` clock ticks a second;
     // nothing for a text without a well-formed aggregate line or without processors.
-    static std::optional<ProcessorCounters> Parse(const QByteArray& text, int64_t ticksPerSecond);
+    static std::optional<ProcessorCounters> parse(const QByteArray& text, int64_t ticksPerSecond);
 
 private:
     QString m_path;

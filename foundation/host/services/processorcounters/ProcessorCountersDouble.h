@@ -12,7 +12,7 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT ProcessorCountersDouble final : public ProcessorCountersService {
 public:
-    std::optional<ProcessorCounters> Read() override
+    std::optional<ProcessorCounters> read() override
     {
         ++m_reads;
         if (!m_script.empty()) {

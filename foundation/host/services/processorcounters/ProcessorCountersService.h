@@ -27,7 +27,7 @@ public:
 
     virtual ~ProcessorCountersService();
     // One reading; nothing when the counters cannot be read.
-    virtual std::optional<ProcessorCounters> Read() = 0;
+    virtual std::optional<ProcessorCounters> read() = 0;
 };
 
 } // namespace KestControls

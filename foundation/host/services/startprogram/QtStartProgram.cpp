@@ -17,7 +17,7 @@ std::unique_ptr<StartProgramService> StartProgramService::makeDefault()
     return std::make_unique<QtStartProgram>();
 }
 
-bool QtStartProgram::StartProgram(const QString& program, const QStringList& arguments, Failure* failure)
+bool QtStartProgram::startProgram(const QString& program, const QStringList& arguments, Failure* failure)
 {
     QProcess process;
     process.setProgram(program);
@@ -37,12 +37,12 @@ bool QtStartProgram::StartProgram(const QString& program, const QStringList& arg
     return false;
 }
 
-bool QtStartProgram::OpenUrl(const QUrl& url)
+bool QtStartProgram::openUrl(const QUrl& url)
 {
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-QString QtStartProgram::FindProgram(const QString& name)
+QString QtStartProgram::findProgram(const QString& name)
 {
     if (name.isEmpty())
         return {};

@@ -9,9 +9,9 @@ namespace KestControls {
 // argument list; URLs open through QDesktopServices.
 class QtStartProgram final : public StartProgramService {
 public:
-    bool StartProgram(const QString& program, const QStringList& arguments, Failure* failure) override;
-    bool OpenUrl(const QUrl& url) override;
-    QString FindProgram(const QString& name) override;
+    bool startProgram(const QString& program, const QStringList& arguments, Failure* failure) override;
+    bool openUrl(const QUrl& url) override;
+    QString findProgram(const QString& name) override;
 };
 
 } // namespace KestControls

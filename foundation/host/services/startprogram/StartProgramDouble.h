@@ -19,7 +19,7 @@ public:
         QStringList arguments;
     };
 
-    bool StartProgram(const QString& program, const QStringList& arguments, Failure* failure) override
+    bool startProgram(const QString& program, const QStringList& arguments, Failure* failure) override
     {
         m_starts.push_back({ program, arguments });
         if (!m_nextFailure)
@@ -29,16 +29,16 @@ public:
         m_nextFailure.reset();
         return false;
     }
-    bool OpenUrl(const QUrl& url) override
+    bool openUrl(const QUrl& url) override
     {
         m_urls.push_back(url);
         return true;
     }
-    QString FindProgram(const QString& name) override { return m_programs.value(name); }
+    QString findProgram(const QString& name) override { return m_programs.value(name); }
 
     // The next start fails with `failure`.
     void failNextStart(const Failure& failure) { m_nextFailure = failure; }
-    // FindProgram(name) answers `path`.
+    // findProgram(name) answers `path`.
     void addProgram(const QString& name, const QString& path) { m_programs.insert(name, path); }
 
     const std::vector<Start>& starts() const { return m_starts; }

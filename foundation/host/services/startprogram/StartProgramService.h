@@ -29,15 +29,15 @@ public:
 
     // Starts `program` (a path) as a new process of its own with exactly `arguments`. False when
     // it could not be started; `failure`, when given, then says why.
-    virtual bool StartProgram(
+    virtual bool startProgram(
         const QString& program, const QStringList& arguments, Failure* failure = nullptr)
         = 0;
     // Opens the URL with the desktop's handler (a web page in the browser, a local file in the
     // application for its type). False when nothing opened.
-    virtual bool OpenUrl(const QUrl& url) = 0;
+    virtual bool openUrl(const QUrl& url) = 0;
     // The full path of an installed program: an absolute path that names an executable file is
     // itself, any other name is looked up in the PATH. Empty when there is none.
-    virtual QString FindProgram(const QString& name) = 0;
+    virtual QString findProgram(const QString& name) = 0;
 };
 
 } // namespace KestControls

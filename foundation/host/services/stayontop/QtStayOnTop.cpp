@@ -11,7 +11,7 @@ std::unique_ptr<StayOnTopService> StayOnTopService::makeDefault()
     return std::make_unique<QtStayOnTop>();
 }
 
-void QtStayOnTop::SetTopMost(QWidget& window, bool onTop)
+void QtStayOnTop::setTopMost(QWidget& window, bool onTop)
 {
     if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;

@@ -7,7 +7,7 @@ namespace KestControls {
 
 class QtStayOnTop final : public StayOnTopService {
 public:
-    void SetTopMost(QWidget& window, bool onTop) override;
+    void setTopMost(QWidget& window, bool onTop) override;
 };
 
 } // namespace KestControls

@@ -18,7 +18,7 @@ public:
         bool onTop = false;
     };
 
-    void SetTopMost(QWidget& window, bool onTop) override
+    void setTopMost(QWidget& window, bool onTop) override
     {
         m_calls.push_back({window.objectName(), onTop});
     }

@@ -17,7 +17,7 @@ public:
 
     virtual ~StayOnTopService();
     // Neither moves, resizes nor activates the window; a shown window stays shown.
-    virtual void SetTopMost(QWidget& window, bool onTop) = 0;
+    virtual void setTopMost(QWidget& window, bool onTop) = 0;
 };
 
 } // namespace KestControls

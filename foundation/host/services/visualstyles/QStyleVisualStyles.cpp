@@ -142,7 +142,7 @@ bool QStyleVisualStyles::DrawThemeBackground(HTHEME theme, HDC hdc, int part, in
     if (!style || (part != PP_CHUNK && part != PP_CHUNKVERT) || rect.width() <= 0 || rect.height() <= 0)
         return false;
     // The chunk parts fill their rectangle with the style's blocks, as a full bar's contents.
-    return gdi::PaintOnDC(hdc, [&](QPainter& painter) {
+    return gdi::paintOnDC(hdc, [&](QPainter& painter) {
         if (clip)
             painter.setClipRect(toQRect(*clip), Qt::IntersectClip);
         const auto option = chunkOption(toQRect(rect), part == PP_CHUNK);
@@ -171,8 +171,8 @@ bool QStyleVisualStyles::DrawThemeText(HTHEME theme, HDC hdc, int /*part*/, int 
         return false;
     // Themed text: the DC's font, the style's item-text drawing in the palette's text colour.
     QFont font = QApplication::font();
-    gdi::FontOf(gdi::GetCurrentObject(hdc, gdi::ObjectType::Font), &font);
-    return gdi::PaintOnDC(hdc, [&](QPainter& painter) {
+    gdi::fontOf(gdi::GetCurrentObject(hdc, gdi::ObjectType::Font), &font);
+    return gdi::paintOnDC(hdc, [&](QPainter& painter) {
         painter.setFont(font);
         style->drawItemText(&painter, toQRect(rect), int(alignmentOf(flags)), QApplication::palette(), true, text,
                             QPalette::WindowText);

@@ -50,7 +50,7 @@ VolumesService::DriveKind kindOf(const QStorageInfo& storage)
 
 } // namespace
 
-QString QtVolumes::PersonalFolder()
+QString QtVolumes::personalFolder()
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty() || !QFileInfo(documents).isDir())
@@ -60,7 +60,7 @@ QString QtVolumes::PersonalFolder()
     return documents;
 }
 
-std::vector<VolumesService::Volume> QtVolumes::Volumes()
+std::vector<VolumesService::Volume> QtVolumes::volumes()
 {
     std::vector<Volume> volumes;
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {

@@ -7,8 +7,8 @@ namespace KestControls {
 
 class QtVolumes final : public VolumesService {
 public:
-    QString PersonalFolder() override;
-    std::vector<Volume> Volumes() override;
+    QString personalFolder() override;
+    std::vector<Volume> volumes() override;
 };
 
 } // namespace KestControls

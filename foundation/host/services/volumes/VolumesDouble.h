@@ -11,28 +11,28 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT VolumesDouble final : public VolumesService {
 public:
-    QString PersonalFolder() override
+    QString personalFolder() override
     {
         ++m_personalCalls;
         return m_personal;
     }
-    QString SpecialFolder(int32_t csidl) override
+    QString specialFolder(int32_t csidl) override
     {
         m_specialAsked.push_back(csidl);
         const auto found = m_special.find(csidl);
         return found == m_special.end() ? QString() : found->second;
     }
-    std::vector<Volume> Volumes() override
+    std::vector<Volume> volumes() override
     {
         ++m_volumeCalls;
         return m_volumes;
     }
 
-    void ScriptPersonalFolder(const QString& path) { m_personal = path; }
+    void scriptPersonalFolder(const QString& path) { m_personal = path; }
     // The folder a shell folder number answers; numbers not scripted have none.
-    void ScriptSpecialFolder(int32_t csidl, const QString& path) { m_special[csidl] = path; }
+    void scriptSpecialFolder(int32_t csidl, const QString& path) { m_special[csidl] = path; }
     const std::vector<int32_t>& specialFoldersAsked() const { return m_specialAsked; }
-    void ScriptVolumes(std::vector<Volume> volumes) { m_volumes = std::move(volumes); }
+    void scriptVolumes(std::vector<Volume> volumes) { m_volumes = std::move(volumes); }
     int personalFolderCalls() const { return m_personalCalls; }
     int volumesCalls() const { return m_volumeCalls; }
 

@@ -6,7 +6,7 @@ namespace KestControls {
 
 VolumesService::~VolumesService() = default;
 
-QString VolumesService::SpecialFolder(int32_t csidl)
+QString VolumesService::specialFolder(int32_t csidl)
 {
     QStandardPaths::StandardLocation location;
     switch (csidl) {
@@ -18,7 +18,7 @@ QString VolumesService::SpecialFolder(int32_t csidl)
         location = QStandardPaths::ApplicationsLocation;
         break;
     case 0x05: // documents
-        return PersonalFolder();
+        return personalFolder();
     case 0x0D:
         location = QStandardPaths::MusicLocation;
         break;

@@ -29,18 +29,18 @@ public:
     virtual ~VolumesService();
 
     // The personal folder, without a trailing separator.
-    virtual QString PersonalFolder() = 0;
+    virtual QString personalFolder() = 0;
     // The folder a shell folder number (CSIDL) stands for here, without a trailing separator;
     // empty for a number this platform has no folder for. The user directories come from the XDG
-    // settings: desktop 0 and 16 the desktop directory, personal 5 PersonalFolder(), music 13,
+    // settings: desktop 0 and 16 the desktop directory, personal 5 personalFolder(), music 13,
     // videos 14, pictures 39, programs 2 the desktop entries' folder (applications), application
     // data 26, local application data 28, internet cache 32, the profile 40 the home folder,
     // drives 17 the file-system root "/" (every volume is mounted below it). The network
     // neighbourhood 18, favourites 6 and recent documents 8 have no folder here.
     // Implementations that only place the personal folder keep this mapping (on QStandardPaths).
-    virtual QString SpecialFolder(int32_t csidl);
+    virtual QString specialFolder(int32_t csidl);
     // The mounted volumes, ordered by mount point.
-    virtual std::vector<Volume> Volumes() = 0;
+    virtual std::vector<Volume> volumes() = 0;
 };
 
 } // namespace KestControls

@@ -59,7 +59,7 @@ TEST(ImageTest, TakesThePicturesSizeUnlessStretched)
     QWidget form;
     Image image(&form);
     image.Move(0, 0, 600, 600);
-    image.Picture(StdPicture::FromImage(red));
+    image.Picture(StdPicture::fromImage(red));
     EXPECT_EQ(image.size(), QSize(4, 3));
 
     image.Stretch(true);

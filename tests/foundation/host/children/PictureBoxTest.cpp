@@ -25,7 +25,7 @@ std::shared_ptr<StdPicture> redPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(255, 0, 0));
-    return StdPicture::FromImage(image);
+    return StdPicture::fromImage(image);
 }
 
 } // namespace

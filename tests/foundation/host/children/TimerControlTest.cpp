@@ -24,7 +24,7 @@ struct TickLog
     explicit TickLog(TimerControl& timer)
     {
         QObject::connect(&timer, &TimerControl::Timer,
-            [this] { ticks.push_back(TestKit::startOfTime().msecsTo(Scheduler::instance().Now())); });
+            [this] { ticks.push_back(TestKit::startOfTime().msecsTo(Scheduler::instance().now())); });
     }
     std::vector<qint64> ticks;
 };

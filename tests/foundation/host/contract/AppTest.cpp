@@ -83,14 +83,14 @@ TEST(ErrObject, RaiseRecordsAndThrowsClearForgets)
 TEST(SkipOnError, ARunTimeErrorEndsOnlyItsStepAndAFaultGoesOn)
 {
     std::vector<int> ran;
-    SkipOnError([&] { ran.push_back(1); });
-    SkipOnError([&] {
+    skipOnError([&] { ran.push_back(1); });
+    skipOnError([&] {
         ran.push_back(2);
         throw KestError(ErrorNumber::InvalidPropertyValue);
         ran.push_back(-2);
     });
-    SkipOnError([&] { ran.push_back(3); });
+    skipOnError([&] { ran.push_back(3); });
     EXPECT_EQ(ran, (std::vector<int> { 1, 2, 3 }));
 
-    EXPECT_THROW(SkipOnError([] { throw std::logic_error("fault"); }), std::logic_error);
+    EXPECT_THROW(skipOnError([] { throw std::logic_error("fault"); }), std::logic_error);
 }

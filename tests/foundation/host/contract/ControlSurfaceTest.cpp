@@ -53,7 +53,7 @@ TEST(ControlSurface, DrawingOnHdcLandsInThePersistentImageAtAnyMoment)
     EXPECT_PIXEL(image, 9, 9, kRed);
     EXPECT_PIXEL(image, 10, 10, gdi::GetSysColor(gdi::COLOR_BTNFACE));
     EXPECT_TRUE(gdi::IsWindow(surface.hWnd()));
-    EXPECT_EQ(gdi::WidgetFromHandle(surface.hWnd()), &control);
+    EXPECT_EQ(gdi::widgetFromHandle(surface.hWnd()), &control);
     EXPECT_FALSE(control.testAttribute(Qt::WA_NativeWindow));
 }
 
@@ -67,7 +67,7 @@ TEST(ControlSurface, TheWindowHandleDiesWithTheSurface)
         hdc = control.Surface().hDC();
     }
     EXPECT_FALSE(gdi::IsWindow(hwnd));
-    EXPECT_EQ(gdi::DcImage(hdc), nullptr);
+    EXPECT_EQ(gdi::dcImage(hdc), nullptr);
 }
 
 TEST(ControlSurface, BackColorAndClsEraseToTheColourAndThePicture)
@@ -77,7 +77,7 @@ TEST(ControlSurface, BackColorAndClsEraseToTheColourAndThePicture)
     ControlSurface& surface = control.Surface();
     QImage pattern(4, 4, QImage::Format_RGB32);
     pattern.fill(QColor(255, 0, 0));
-    surface.Picture(StdPicture::FromImage(pattern));
+    surface.Picture(StdPicture::fromImage(pattern));
     EXPECT_PIXEL(surface.image(), 3, 3, kRed);
 
     fill(surface.hDC(), Rect { 0, 0, 20, 20 }, kBlue);
@@ -210,7 +210,7 @@ TEST(ControlSurface, TextExtentsComeFromTheFontInTheScaleMode)
     // The surface's own font, whatever a drawing routine left selected in hDC.
     {
         const gdi::ScopedObject other(surface.hDC(),
-            gdi::CreateFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 30)), gdi::Ownership::Owned);
+            gdi::createFontFromQFont(QFont(QStringLiteral("DejaVu Sans"), 30)), gdi::Ownership::Owned);
         EXPECT_FLOAT_EQ(surface.TextWidth(text), float(width));
         EXPECT_EQ(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font), other.get());
     }
@@ -218,7 +218,7 @@ TEST(ControlSurface, TextExtentsComeFromTheFontInTheScaleMode)
     // A change of the font object reaches hDC: text drawn there uses the new font.
     font->Size(24);
     QFont selected;
-    ASSERT_TRUE(gdi::FontOf(HFONT(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font)), &selected));
+    ASSERT_TRUE(gdi::fontOf(HFONT(gdi::GetCurrentObject(surface.hDC(), gdi::ObjectType::Font)), &selected));
     EXPECT_EQ(selected.pointSizeF(), 24.0);
 }
 

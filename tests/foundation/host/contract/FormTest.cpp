@@ -72,7 +72,7 @@ TEST_F(FormTest, AModalShowingRunsUntilTheHookUnloadsTheForm)
 {
     RecordingForm form;
     bool ranInside = false;
-    Form::SetModalHook([&](Form& shown) {
+    Form::setModalHook([&](Form& shown) {
         ranInside = true;
         EXPECT_EQ(&shown, &form);
         EXPECT_TRUE(form.isShownModal());
@@ -94,7 +94,7 @@ TEST_F(FormTest, QueryUnloadAndUnloadMayCancel)
     RecordingForm form;
     form.cancelQueries = 1;
     form.cancelUnloads = 1;
-    Form::SetModalHook([&](Form&) {
+    Form::setModalHook([&](Form&) {
         EXPECT_FALSE(form.Unload());
         EXPECT_FALSE(form.Unload());
         EXPECT_TRUE(form.isVisible());
@@ -112,9 +112,9 @@ TEST_F(FormTest, AModalFormMayOpenAnotherInsideItsHook)
     RecordingForm outer;
     RecordingForm inner;
     QStringList order;
-    Form::SetModalHook([&](Form&) {
+    Form::setModalHook([&](Form&) {
         order << QStringLiteral("outer hook");
-        Form::SetModalHook([&](Form&) {
+        Form::setModalHook([&](Form&) {
             order << QStringLiteral("inner hook");
             inner.Hide();
         });
@@ -139,7 +139,7 @@ TEST_F(FormTest, AFormLeftOpenByItsHookIsClosedAndTheTestFails)
 {
     RecordingForm form;
     g_leftOpen = &form;
-    Form::SetModalHook([](Form&) {});
+    Form::setModalHook([](Form&) {});
     EXPECT_NONFATAL_FAILURE(g_leftOpen->Show(Form::vbModal), "left open");
     EXPECT_FALSE(form.isVisible());
 

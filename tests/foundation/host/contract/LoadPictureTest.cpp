@@ -139,7 +139,7 @@ TEST(StdPicture, TheHandleLivesAsLongAsThePicture)
     {
         QImage image(3, 2, QImage::Format_ARGB32);
         image.fill(qRgba(0, 0, 255, 255));
-        const auto picture = StdPicture::FromImage(image);
+        const auto picture = StdPicture::fromImage(image);
         handle = picture->Handle();
         int width = 0;
         int height = 0;
@@ -151,5 +151,5 @@ TEST(StdPicture, TheHandleLivesAsLongAsThePicture)
     int height = 0;
     EXPECT_FALSE(gdi::GetBitmapSize(handle, &width, &height));
     EXPECT_TRUE(TestKit::unchanged(before));
-    EXPECT_EQ(StdPicture::FromImage(QImage()), nullptr);
+    EXPECT_EQ(StdPicture::fromImage(QImage()), nullptr);
 }

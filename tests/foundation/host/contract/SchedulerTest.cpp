@@ -23,7 +23,7 @@ Scheduler& scheduler()
 
 qint64 elapsedMs()
 {
-    return TestKit::startOfTime().msecsTo(scheduler().Now());
+    return TestKit::startOfTime().msecsTo(scheduler().now());
 }
 
 } // namespace
@@ -33,9 +33,9 @@ TEST(Scheduler, FiresByDueTimeThenArmingOrderWithTheClockAtEachDueTime)
     QStringList fired;
     QObject context;
     // Armed in this order: A every 30, B every 20, C every 60 (due together with A and B at 60).
-    scheduler().Start(30, &context, [&] { fired << QStringLiteral("A@%1").arg(elapsedMs()); });
-    scheduler().Start(20, &context, [&] { fired << QStringLiteral("B@%1").arg(elapsedMs()); });
-    scheduler().Start(60, &context, [&] { fired << QStringLiteral("C@%1").arg(elapsedMs()); });
+    scheduler().start(30, &context, [&] { fired << QStringLiteral("A@%1").arg(elapsedMs()); });
+    scheduler().start(20, &context, [&] { fired << QStringLiteral("B@%1").arg(elapsedMs()); });
+    scheduler().start(60, &context, [&] { fired << QStringLiteral("C@%1").arg(elapsedMs()); });
 
     TestKit::advance(60);
 
@@ -58,34 +58,34 @@ TEST(Scheduler, CallbacksMayStopAndArmTimersReentrantly)
     Scheduler::TimerId self = 0;
     Scheduler::TimerId other = 0;
     int selfTicks = 0;
-    self = scheduler().Start(10, &context, [&] {
+    self = scheduler().start(10, &context, [&] {
         fired << QStringLiteral("self@%1").arg(elapsedMs());
         if (++selfTicks == 2) {
-            scheduler().Stop(self); // stops itself while running
-            scheduler().Stop(other); // and a timer due at this very moment
+            scheduler().stop(self); // stops itself while running
+            scheduler().stop(other); // and a timer due at this very moment
             // A new timer counts from the current (virtual) time.
-            scheduler().Start(5, &context, [&] { fired << QStringLiteral("new@%1").arg(elapsedMs()); });
+            scheduler().start(5, &context, [&] { fired << QStringLiteral("new@%1").arg(elapsedMs()); });
         }
     });
-    other = scheduler().Start(20, &context, [&] { fired << QStringLiteral("other@%1").arg(elapsedMs()); });
+    other = scheduler().start(20, &context, [&] { fired << QStringLiteral("other@%1").arg(elapsedMs()); });
 
     TestKit::advance(31);
 
     EXPECT_EQ(fired, (QStringList { "self@10", "self@20", "new@25", "new@30" }));
-    EXPECT_FALSE(scheduler().IsActive(self));
-    EXPECT_FALSE(scheduler().IsActive(other));
+    EXPECT_FALSE(scheduler().isActive(self));
+    EXPECT_FALSE(scheduler().isActive(other));
 }
 
 TEST(Scheduler, ATimerWhoseContextDiedNeverFires)
 {
     int ticks = 0;
     auto context = std::make_unique<QObject>();
-    const Scheduler::TimerId id = scheduler().Start(10, context.get(), [&] { ++ticks; });
+    const Scheduler::TimerId id = scheduler().start(10, context.get(), [&] { ++ticks; });
     TestKit::advance(10);
     ASSERT_EQ(ticks, 1);
 
     context.reset();
-    EXPECT_FALSE(scheduler().IsActive(id));
+    EXPECT_FALSE(scheduler().isActive(id));
     TestKit::advance(100);
     EXPECT_EQ(ticks, 1);
 }
@@ -94,7 +94,7 @@ TEST(Scheduler, NothingIsArmedForAnIntervalOfZeroOrLess)
 {
     QObject context;
     for (int interval : { 0, -1 })
-        EXPECT_EQ(scheduler().Start(interval, &context, [] {}), 0u) << interval;
+        EXPECT_EQ(scheduler().start(interval, &context, [] {}), 0u) << interval;
 }
 
 TEST(Scheduler, ProcessPendingMessagesDeliversPostedEventsAndDueTimersWithoutMovingTheClock)
@@ -102,7 +102,7 @@ TEST(Scheduler, ProcessPendingMessagesDeliversPostedEventsAndDueTimersWithoutMov
     QObject context;
     int ticks = 0;
     bool delivered = false;
-    scheduler().Start(100, &context, [&] { ++ticks; });
+    scheduler().start(100, &context, [&] { ++ticks; });
     QMetaObject::invokeMethod(
         &context, [&] { delivered = true; }, Qt::QueuedConnection);
 
@@ -117,7 +117,7 @@ TEST(Scheduler, ProcessPendingMessagesDeliversPostedEventsAndDueTimersWithoutMov
     TestKit::setNow(later);
     DoEvents();
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(scheduler().Now(), later);
+    EXPECT_EQ(scheduler().now(), later);
     DoEvents();
     EXPECT_EQ(ticks, 1);
     // The next tick is one interval after the late one.
@@ -130,20 +130,20 @@ TEST(Scheduler, ProcessPendingMessagesDeliversPostedEventsAndDueTimersWithoutMov
 TEST(Scheduler, ClockFunctionsReadTheVirtualClock)
 {
     TestKit::setNow(QDateTime(QDate(2004, 2, 29), QTime(23, 59, 59, 500), Qt::LocalTime));
-    EXPECT_EQ(scheduler().Today(), QDate(2004, 2, 29));
-    EXPECT_DOUBLE_EQ(scheduler().SecondsSinceMidnight(), 86399.5);
+    EXPECT_EQ(scheduler().today(), QDate(2004, 2, 29));
+    EXPECT_DOUBLE_EQ(scheduler().secondsSinceMidnight(), 86399.5);
     TestKit::advance(500);
-    EXPECT_EQ(scheduler().Today(), QDate(2004, 3, 1));
-    EXPECT_DOUBLE_EQ(scheduler().SecondsSinceMidnight(), 0.0);
+    EXPECT_EQ(scheduler().today(), QDate(2004, 3, 1));
+    EXPECT_DOUBLE_EQ(scheduler().secondsSinceMidnight(), 0.0);
 }
 
 TEST(Scheduler, InstallingVirtualTimeDropsEveryArmedTimer)
 {
     QObject context;
     int ticks = 0;
-    const Scheduler::TimerId id = scheduler().Start(10, &context, [&] { ++ticks; });
+    const Scheduler::TimerId id = scheduler().start(10, &context, [&] { ++ticks; });
     TestKit::installVirtualTime(TestKit::startOfTime());
-    EXPECT_FALSE(scheduler().IsActive(id));
+    EXPECT_FALSE(scheduler().isActive(id));
     TestKit::advance(100);
     EXPECT_EQ(ticks, 0);
 }

@@ -79,8 +79,8 @@ TEST(StdFont, TheHandleIsRemadeAfterAChangeAndReleasedWithTheFont)
         const HFONT second = font.hFont();
         EXPECT_NE(second, first);
         QFont made;
-        EXPECT_FALSE(gdi::FontOf(first, &made)); // the old one is gone
-        ASSERT_TRUE(gdi::FontOf(second, &made));
+        EXPECT_FALSE(gdi::fontOf(first, &made)); // the old one is gone
+        ASSERT_TRUE(gdi::fontOf(second, &made));
         EXPECT_EQ(made.pointSizeF(), 20.0);
     }
     EXPECT_TRUE(TestKit::unchanged(before));
@@ -91,7 +91,7 @@ TEST(StdFont, ACloneIsEqualButIndependent)
     StdFont font;
     font.Size(14);
     font.Italic(true);
-    const auto copy = font.Clone();
+    const auto copy = font.clone();
     EXPECT_TRUE(copy->sameAs(font));
     int notices = 0;
     QObject::connect(copy.get(), &StdFont::FontChanged, [&] { ++notices; });

@@ -329,7 +329,7 @@ public:
     void Orientation(int value)
     {
         if (value != 0 && value != 1)
-            RaiseError(KestError(ErrorNumber::InvalidPropertyValue,
+            raiseError(KestError(ErrorNumber::InvalidPropertyValue,
                            QStringLiteral("Invalid Property Value.  Valid types")),
                 QStringLiteral("Invalid Property Value"));
     }
@@ -398,11 +398,11 @@ TEST_F(UserControlTest, TheExtenderNamesAndMovesTheSiblingsInTwips)
     EXPECT_EQ(extender.Name(), QStringLiteral("Bar1"));
     EXPECT_EQ(extender.ToolTipText(), QStringLiteral("Progress"));
     EXPECT_EQ(extender.Parent(), &container);
-    const auto siblings = extender.Siblings();
+    const auto siblings = extender.siblings();
     ASSERT_EQ(siblings.size(), 2u);
     EXPECT_EQ(siblings[0].Name(), QStringLiteral("picA"));
-    EXPECT_EQ(siblings[0].TypeName(), QStringLiteral("PictureBox"));
-    EXPECT_EQ(siblings[1].TypeName(), QStringLiteral("RecordingControl"));
+    EXPECT_EQ(siblings[0].typeName(), QStringLiteral("PictureBox"));
+    EXPECT_EQ(siblings[1].typeName(), QStringLiteral("RecordingControl"));
 
     // A hidden sibling is resized at once: its Resize and its image follow.
     journal().clear();

@@ -34,7 +34,7 @@ class PictureTarget final : public QObject {
     Q_PROPERTY(QImage BackImage MEMBER backImage)
     Q_PROPERTY(uint32_t BackColor MEMBER back)
 public:
-    PictureRef picture = StdPicture::FromImage(filled(QSize(8, 6), Qt::blue));
+    PictureRef picture = StdPicture::fromImage(filled(QSize(8, 6), Qt::blue));
     PictureRef mouseIcon;
     QImage backImage;
     uint32_t back = 0;

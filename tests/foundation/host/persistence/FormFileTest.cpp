@@ -204,13 +204,13 @@ TEST_F(FormFileTest, SavedFormLoadsAgainWithEverything)
     FormLoadOptions design;
     design.userMode = false;
     const std::unique_ptr<Form> loaded
-        = FormFile::LoadFromData(sampleForm(), QStringLiteral("sample.kfm"), design);
+        = FormFile::loadFromData(sampleForm(), QStringLiteral("sample.kfm"), design);
     expectSampleForm(*loaded, "first load");
     EXPECT_FALSE(probes(*loaded)[0]->userModeAtRead);
 
     const QString path = dir.filePath(QStringLiteral("saved.kfm"));
-    FormFile::Save(*loaded, path);
-    const std::unique_ptr<Form> again = FormFile::Load(path);
+    FormFile::save(*loaded, path);
+    const std::unique_ptr<Form> again = FormFile::load(path);
     expectSampleForm(*again, "after saving");
     EXPECT_TRUE(probes(*again)[0]->userModeAtRead);
 
@@ -219,7 +219,7 @@ TEST_F(FormFileTest, SavedFormLoadsAgainWithEverything)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
-    EXPECT_EQ(FormFile::SaveToData(*again), text);
+    EXPECT_EQ(FormFile::saveToData(*again), text);
     EXPECT_TRUE(text.contains("\"index\": 3")) << text.constData();
     EXPECT_TRUE(text.contains("[\"Max\",250],")) << text.constData();
     EXPECT_FALSE(text.contains("\"BarColor\",8388608")) << text.constData();
@@ -278,27 +278,27 @@ TEST_F(FormFileTest, ReadingDescribesTheFileWithoutMakingAnything)
         FormFile::build(wrong, QStringLiteral("wrong.kfm"));
         ADD_FAILURE() << "not refused";
     } catch (const FormFileError& error) {
-        EXPECT_EQ(error.Place(), QStringLiteral(R"(controls[0] "Bar2" property "Max")"));
+        EXPECT_EQ(error.place(), QStringLiteral(R"(controls[0] "Bar2" property "Max")"));
     }
     EXPECT_EQ(FormProbe::alive(), 6) << "the two built forms' controls, nothing of the refused one";
 }
 
 TEST_F(FormFileTest, SavingToAnUnwritablePlaceIsRefused)
 {
-    const std::unique_ptr<Form> form = FormFile::LoadFromData(sampleForm(), QStringLiteral("sample.kfm"));
+    const std::unique_ptr<Form> form = FormFile::loadFromData(sampleForm(), QStringLiteral("sample.kfm"));
     const QString path = dir.filePath(QStringLiteral("no/such/folder/out.kfm"));
     try {
-        FormFile::Save(*form, path);
+        FormFile::save(*form, path);
         ADD_FAILURE() << "not refused";
     } catch (const FormFileError& error) {
-        EXPECT_EQ(error.File(), path);
-        EXPECT_TRUE(error.Reason().startsWith(QStringLiteral("cannot write"))) << qPrintable(error.Message());
+        EXPECT_EQ(error.file(), path);
+        EXPECT_TRUE(error.reason().startsWith(QStringLiteral("cannot write"))) << qPrintable(error.message());
     }
 }
 
 TEST_F(FormFileTest, SavingRefusesWhatCouldNotBeReadBackAndKeepsTheOldFile)
 {
-    const auto wide = StdPicture::FromImage(QImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
+    const auto wide = StdPicture::fromImage(QImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
     const struct {
         const char* name;
         std::function<void(Form&, QList<FormProbe*>&)> change;
@@ -322,16 +322,16 @@ TEST_F(FormFileTest, SavingRefusesWhatCouldNotBeReadBackAndKeepsTheOldFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write(QStringLiteral("kept.kfm"), "old contents");
-        const std::unique_ptr<Form> form = FormFile::LoadFromData(sampleForm(), QStringLiteral("sample.kfm"));
+        const std::unique_ptr<Form> form = FormFile::loadFromData(sampleForm(), QStringLiteral("sample.kfm"));
         QList<FormProbe*> controls = probes(*form);
         c.change(*form, controls);
         try {
-            FormFile::Save(*form, path);
+            FormFile::save(*form, path);
             ADD_FAILURE() << "not refused";
         } catch (const FormFileError& error) {
-            EXPECT_EQ(error.File(), path);
-            EXPECT_EQ(error.Place(), QString::fromUtf8(c.place)) << qPrintable(error.Message());
-            EXPECT_TRUE(error.Reason().contains(QString::fromUtf8(c.reason))) << qPrintable(error.Message());
+            EXPECT_EQ(error.file(), path);
+            EXPECT_EQ(error.place(), QString::fromUtf8(c.place)) << qPrintable(error.message());
+            EXPECT_TRUE(error.reason().contains(QString::fromUtf8(c.reason))) << qPrintable(error.message());
         }
         QFile kept(path);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -455,20 +455,20 @@ TEST_F(FormFileTest, RefusedFilesNameFilePlaceAndReasonAndLeaveNothingBehind)
         const QString path = write(QStringLiteral("refused.kfm"), c.text);
         const QDateTime modified = QFileInfo(path).lastModified();
         try {
-            FormFile::Load(path);
+            FormFile::load(path);
             ADD_FAILURE() << "not refused";
         } catch (const FormFileError& error) {
             const bool prefix = c.place.endsWith(QLatin1Char('*'));
             const QString place = prefix ? c.place.chopped(1) : c.place;
-            EXPECT_EQ(error.File(), path);
+            EXPECT_EQ(error.file(), path);
             if (prefix)
-                EXPECT_TRUE(error.Place().startsWith(place)) << qPrintable(error.Message());
+                EXPECT_TRUE(error.place().startsWith(place)) << qPrintable(error.message());
             else
-                EXPECT_EQ(error.Place(), place) << qPrintable(error.Message());
-            EXPECT_TRUE(error.Reason().contains(QLatin1String(c.reason))) << qPrintable(error.Message());
-            const QString message = error.Message();
+                EXPECT_EQ(error.place(), place) << qPrintable(error.message());
+            EXPECT_TRUE(error.reason().contains(QLatin1String(c.reason))) << qPrintable(error.message());
+            const QString message = error.message();
             EXPECT_TRUE(message.startsWith(path + QStringLiteral(": ") + place)) << qPrintable(message);
-            EXPECT_TRUE(message.endsWith(error.Reason())) << qPrintable(message);
+            EXPECT_TRUE(message.endsWith(error.reason())) << qPrintable(message);
         }
         // The file is left as it was, nothing was written beside it, and nothing made for the
         // refused form is still alive.
@@ -489,11 +489,11 @@ TEST_F(FormFileTest, AFileThatCannotBeOpenedIsRefused)
 {
     const QString missing = dir.filePath(QStringLiteral("missing.kfm"));
     try {
-        FormFile::Load(missing);
+        FormFile::load(missing);
         ADD_FAILURE() << "not refused";
     } catch (const FormFileError& error) {
-        EXPECT_TRUE(error.Message().startsWith(missing + QStringLiteral(": cannot open")))
-            << qPrintable(error.Message());
+        EXPECT_TRUE(error.message().startsWith(missing + QStringLiteral(": cannot open")))
+            << qPrintable(error.message());
     }
     EXPECT_FALSE(QFile::exists(missing));
 }

@@ -42,16 +42,16 @@ QString base64Image(const QImage& image, const char* format)
 // The bag as a form file would carry it: through JSON text and back.
 PropertyBag throughText(const PropertyBag& bag)
 {
-    const QByteArray text = QJsonDocument(bag.ToJson()).toJson();
+    const QByteArray text = QJsonDocument(bag.toJson()).toJson();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << qPrintable(error.errorString());
-    return PropertyBag::FromJson(document.array());
+    return PropertyBag::fromJson(document.array());
 }
 
 PropertyBag bagWith(const QString& key, const QJsonValue& value)
 {
-    return PropertyBag::FromJson(QJsonArray { QJsonArray { key, value } });
+    return PropertyBag::fromJson(QJsonArray { QJsonArray { key, value } });
 }
 
 std::shared_ptr<StdFont> sampleFont()
@@ -73,7 +73,7 @@ TEST(PropertyBagTest, AbsentKeysGiveTheDefaults)
 {
     const PropertyBag bag;
     const auto font = sampleFont();
-    const auto picture = StdPicture::FromImage(patternImage(2, 2, QImage::Format_RGB32));
+    const auto picture = StdPicture::fromImage(patternImage(2, 2, QImage::Format_RGB32));
 
     EXPECT_TRUE(bag.ReadProperty(QStringLiteral("B"), true));
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("I"), int16_t(-7)), -7);
@@ -86,7 +86,7 @@ TEST(PropertyBagTest, AbsentKeysGiveTheDefaults)
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("Font"), font), font);
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("Picture"), picture), picture);
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("Nothing"), std::shared_ptr<StdPicture>()), nullptr);
-    EXPECT_FALSE(bag.Contains(QStringLiteral("B")));
+    EXPECT_FALSE(bag.contains(QStringLiteral("B")));
 }
 
 TEST(PropertyBagTest, EveryTypeSurvivesTheTripThroughText)
@@ -95,9 +95,9 @@ TEST(PropertyBagTest, EveryTypeSurvivesTheTripThroughText)
     const QImage bitmapImage = patternImage(5, 3, QImage::Format_RGB32);
     const QImage iconImage = patternImage(16, 16, QImage::Format_ARGB32);
     const QImage bigIconImage = patternImage(300, 2, QImage::Format_ARGB32); // too big for ICO
-    const auto bitmap = StdPicture::FromImage(bitmapImage);
-    const auto icon = StdPicture::FromImage(iconImage, StdPicture::PictureType::Icon);
-    const auto bigIcon = StdPicture::FromImage(bigIconImage, StdPicture::PictureType::Icon);
+    const auto bitmap = StdPicture::fromImage(bitmapImage);
+    const auto icon = StdPicture::fromImage(iconImage, StdPicture::PictureType::Icon);
+    const auto bigIcon = StdPicture::fromImage(bigIconImage, StdPicture::PictureType::Icon);
 
     PropertyBag written;
     written.WriteProperty(QStringLiteral("Bool"), true, false);
@@ -163,7 +163,7 @@ TEST(PropertyBagTest, EveryTypeSurvivesTheTripThroughText)
 TEST(PropertyBagTest, ValuesEqualToTheirDefaultsAreNotWritten)
 {
     const auto font = sampleFont();
-    const auto picture = StdPicture::FromImage(patternImage(3, 3, QImage::Format_RGB32));
+    const auto picture = StdPicture::fromImage(patternImage(3, 3, QImage::Format_RGB32));
 
     PropertyBag bag;
     bag.WriteProperty(QStringLiteral("Bool"), false, false);
@@ -174,17 +174,17 @@ TEST(PropertyBagTest, ValuesEqualToTheirDefaultsAreNotWritten)
     bag.WriteProperty(
         QStringLiteral("NoPicture"), std::shared_ptr<StdPicture>(), std::shared_ptr<StdPicture>());
     // Objects equal in content to their default, though not the same object.
-    bag.WriteProperty(QStringLiteral("Font"), font->Clone(), font);
-    bag.WriteProperty(QStringLiteral("Picture"), StdPicture::FromImage(picture->image()), picture);
-    EXPECT_EQ(bag.ToJson(), QJsonArray());
+    bag.WriteProperty(QStringLiteral("Font"), font->clone(), font);
+    bag.WriteProperty(QStringLiteral("Picture"), StdPicture::fromImage(picture->image()), picture);
+    EXPECT_EQ(bag.toJson(), QJsonArray());
 
     // Without a default an object is always written; a font that differs in one attribute is
     // written too.
-    const auto smaller = font->Clone();
+    const auto smaller = font->clone();
     smaller->Size(12.0f);
     bag.WriteProperty(QStringLiteral("Font"), font);
     bag.WriteProperty(QStringLiteral("Other"), smaller, font);
-    EXPECT_EQ(bag.ToJson().size(), 2);
+    EXPECT_EQ(bag.toJson().size(), 2);
 }
 
 TEST(PropertyBagTest, KeysMatchWithoutRegardToCaseAndTheLastPairWins)
@@ -193,13 +193,13 @@ TEST(PropertyBagTest, KeysMatchWithoutRegardToCaseAndTheLastPairWins)
     const QJsonArray pairs = QJsonDocument::fromJson(
         R"([["Max", 1], ["min", 5], ["MAX", 2], ["Caption", "a"], ["caption", "b"]])", &error)
                                  .array();
-    const PropertyBag bag = PropertyBag::FromJson(pairs);
+    const PropertyBag bag = PropertyBag::fromJson(pairs);
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("max"), int32_t(0)), 2);
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("Min"), int32_t(0)), 5);
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("CAPTION"), QString()), QStringLiteral("b"));
-    EXPECT_TRUE(bag.Contains(QStringLiteral("mIN")));
+    EXPECT_TRUE(bag.contains(QStringLiteral("mIN")));
     // The pairs keep their order and spelling.
-    EXPECT_EQ(bag.ToJson(), pairs);
+    EXPECT_EQ(bag.toJson(), pairs);
 
     // A key written twice reads as the later value.
     PropertyBag written;
@@ -288,8 +288,8 @@ TEST(PropertyBagTest, WrongTypesAndOutOfRangeValuesAreRefusedNamingKeyAndReason)
             c.read(bag);
             ADD_FAILURE() << "not refused";
         } catch (const PropertyBagError& error) {
-            EXPECT_EQ(error.Key(), key);
-            EXPECT_TRUE(error.Reason().contains(QLatin1String(c.reason))) << qPrintable(error.Reason());
+            EXPECT_EQ(error.key(), key);
+            EXPECT_TRUE(error.reason().contains(QLatin1String(c.reason))) << qPrintable(error.reason());
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("\"Prop\""))) << error.what();
         }
     }
@@ -315,10 +315,10 @@ TEST(PropertyBagTest, FromJsonRefusesAnythingButKeyValuePairs)
         for (const QJsonValue& pair : c.pairs)
             pairs.append(pair);
         try {
-            PropertyBag::FromJson(pairs);
+            PropertyBag::fromJson(pairs);
             ADD_FAILURE() << "not refused";
         } catch (const PropertyBagError& error) {
-            EXPECT_TRUE(error.Reason().startsWith(QStringLiteral("item 1:"))) << qPrintable(error.Reason());
+            EXPECT_TRUE(error.reason().startsWith(QStringLiteral("item 1:"))) << qPrintable(error.reason());
         }
     }
 }
@@ -331,7 +331,7 @@ TEST(PropertyBagTest, WritesRefuseWhatCouldNotBeReadBack)
         return font;
     };
     const auto widePicture
-        = StdPicture::FromImage(patternImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
+        = StdPicture::fromImage(patternImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
     const struct
     {
         const char* name;
@@ -364,9 +364,9 @@ TEST(PropertyBagTest, WritesRefuseWhatCouldNotBeReadBack)
             c.write(bag);
             ADD_FAILURE() << "not refused";
         } catch (const PropertyBagError& error) {
-            EXPECT_EQ(error.Key(), QStringLiteral("Prop"));
-            EXPECT_TRUE(error.Reason().contains(QLatin1String(c.reason))) << qPrintable(error.Reason());
+            EXPECT_EQ(error.key(), QStringLiteral("Prop"));
+            EXPECT_TRUE(error.reason().contains(QLatin1String(c.reason))) << qPrintable(error.reason());
         }
-        EXPECT_EQ(bag.ToJson(), QJsonArray());
+        EXPECT_EQ(bag.toJson(), QJsonArray());
     }
 }

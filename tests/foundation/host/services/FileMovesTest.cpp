@@ -44,17 +44,17 @@ protected:
 TEST_F(FileMovesTest, RenamesAndMovesNeverOverwrite)
 {
     write("dst/taken", "theirs");
-    EXPECT_EQ(moves.Rename(bytes("src/a.txt"), bytes("dst/taken")).status, Status::Exists);
-    EXPECT_EQ(moves.Move(bytes("src"), bytes("dst/taken")).status, Status::Exists);
+    EXPECT_EQ(moves.rename(bytes("src/a.txt"), bytes("dst/taken")).status, Status::Exists);
+    EXPECT_EQ(moves.move(bytes("src"), bytes("dst/taken")).status, Status::Exists);
     EXPECT_EQ(read("dst/taken"), QByteArray("theirs"));
     EXPECT_EQ(read("src/a.txt"), QByteArray("alpha"));
-    EXPECT_EQ(moves.Move(bytes("src"), bytes("src/sub/src")).status, Status::Refused);
-    EXPECT_EQ(moves.Rename(bytes("missing"), bytes("dst/x")).status, Status::NotFound);
-    EXPECT_EQ(moves.Rename(QByteArray(), bytes("dst/x")).status, Status::Refused);
+    EXPECT_EQ(moves.move(bytes("src"), bytes("src/sub/src")).status, Status::Refused);
+    EXPECT_EQ(moves.rename(bytes("missing"), bytes("dst/x")).status, Status::NotFound);
+    EXPECT_EQ(moves.rename(QByteArray(), bytes("dst/x")).status, Status::Refused);
 
-    EXPECT_TRUE(moves.Rename(bytes("src/a.txt"), bytes("src/c.txt")).ok());
+    EXPECT_TRUE(moves.rename(bytes("src/a.txt"), bytes("src/c.txt")).ok());
     EXPECT_EQ(read("src/c.txt"), QByteArray("alpha"));
-    EXPECT_TRUE(moves.Move(bytes("src"), bytes("dst/src")).ok());
+    EXPECT_TRUE(moves.move(bytes("src"), bytes("dst/src")).ok());
     EXPECT_TRUE(QFile::exists(path("dst/src/sub/b.bin")));
     EXPECT_FALSE(QDir(path("src")).exists());
 }
@@ -63,7 +63,7 @@ TEST_F(FileMovesTest, AMoveByCopyVerifiesTheCopyBeforeRemovingTheSource)
 {
     std::vector<int64_t> seen;
     const auto outcome
-        = QtFileMoves::MoveByCopy(bytes("src"), bytes("dst/src"), [&](int64_t done, int64_t total) {
+        = QtFileMoves::moveByCopy(bytes("src"), bytes("dst/src"), [&](int64_t done, int64_t total) {
               seen.push_back(done);
               EXPECT_EQ(total, 200005); // the link counts nothing
               return true;
@@ -80,7 +80,7 @@ TEST_F(FileMovesTest, AMoveByCopyVerifiesTheCopyBeforeRemovingTheSource)
 TEST_F(FileMovesTest, ACancelledMoveByCopyKeepsTheSourceAndRemovesThePartialCopy)
 {
     int calls = 0;
-    const auto outcome = QtFileMoves::MoveByCopy(
+    const auto outcome = QtFileMoves::moveByCopy(
         bytes("src"), bytes("dst/src"), [&](int64_t, int64_t) { return ++calls < 3; });
     EXPECT_EQ(outcome.status, Status::Cancelled);
     EXPECT_FALSE(QFileInfo::exists(path("dst/src")));

@@ -17,7 +17,7 @@ public:
     {
     }
     ~CountingBeep() override { ++m_released; }
-    void Beep() override { ++beeps; }
+    void beep() override { ++beeps; }
     int beeps = 0;
 
 private:
@@ -31,7 +31,7 @@ TEST(Services, AnImplementationIsInstalledUnderTheServiceItImplements)
     int released = 0;
     CountingBeep& mine = Services::install(std::make_unique<CountingBeep>(released));
     EXPECT_EQ(&Services::get<BeepService>(), &mine);
-    Services::get<BeepService>().Beep();
+    Services::get<BeepService>().beep();
     Services::get<BeepService>().MessageBeep(48);
     EXPECT_EQ(mine.beeps, 2);
 

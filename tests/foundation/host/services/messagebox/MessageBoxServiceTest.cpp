@@ -31,14 +31,14 @@ TEST(MessageBoxService, DecodesTheStyleValue)
         { 6 + 80, { OK }, 0, OK, OK, false }, // unknown button set and icon
     };
     for (const Case& c : cases) {
-        const auto decoded = MessageBoxService::Decode(c.style);
+        const auto decoded = MessageBoxService::decode(c.style);
         EXPECT_EQ(decoded.buttons, c.buttons) << c.style;
         EXPECT_EQ(decoded.icon, c.icon) << c.style;
         EXPECT_EQ(decoded.defaultResult, c.defaultResult) << c.style;
         EXPECT_EQ(decoded.escapeResult, c.escapeResult) << c.style;
         EXPECT_EQ(decoded.help, c.help) << c.style;
     }
-    EXPECT_TRUE(MessageBoxService::Decode(4096).systemModal);
+    EXPECT_TRUE(MessageBoxService::decode(4096).systemModal);
 }
 
 TEST(MessageBoxService, TheDoubleRecordsCallsAndAnswersFromItsScript)
@@ -47,14 +47,14 @@ TEST(MessageBoxService, TheDoubleRecordsCallsAndAnswersFromItsScript)
     ASSERT_EQ(&Services::get<MessageBoxService>(), box);
     box->scriptAnswer(No);
     EXPECT_EQ(
-        Services::get<MessageBoxService>().Show(QStringLiteral("Save?"), 4, QStringLiteral("Editor")), No);
-    EXPECT_EQ(Services::get<MessageBoxService>().Show(QStringLiteral("Sure?"), 3 + 512, QString()),
+        Services::get<MessageBoxService>().show(QStringLiteral("Save?"), 4, QStringLiteral("Editor")), No);
+    EXPECT_EQ(Services::get<MessageBoxService>().show(QStringLiteral("Sure?"), 3 + 512, QString()),
         Cancel); // the default
     ASSERT_EQ(box->calls().size(), 2u);
     EXPECT_EQ(box->calls()[0].prompt, QStringLiteral("Save?"));
     EXPECT_EQ(box->calls()[0].style, 4);
     EXPECT_EQ(box->calls()[0].title, QStringLiteral("Editor"));
 
-    Services::get<BeepService>().Beep();
+    Services::get<BeepService>().beep();
     EXPECT_EQ(TestKit::installed<BeepDouble>().beeps(), 1);
 }
