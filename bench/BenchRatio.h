@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every benchmark program prints at its end: the ratio of two benchmarks' processor times
 // and whether it meets its target. Processor time, not real time, so that other work on a
 // shared machine (and waits that are not the code's own work) do not skew the ratio.

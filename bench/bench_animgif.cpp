@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a 200-frame 320 x 240 GIF (made here) into AnimGif, which splits it and decodes every
 // frame into a picture, against QMovie decoding every frame of the same file. Prints the memory
 // the loaded frames hold, then our time over Qt's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FolderList.Populate of a folder of 100 000 files against `ls -l` of the same folder (both
 // read every entry's status) and against QFileSystemModel loading it. Also prints the memory a
 // listed row takes. Prints our time over each reference's as the last line.

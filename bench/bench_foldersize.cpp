@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DirRecurse.GetFolderSize of a deep tree (a branching tree of folders with files in each, and
 // one long chain of nested folders) against `du -sb` of the same tree. Prints our time over du's
 // as the last line.

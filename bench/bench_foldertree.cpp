@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Expanding a folder of 10 000 subfolders in FolderTree, against QFileSystemModel listing the same
 // folder to completion, in one run. Prints the memory one node costs, and our time over Qt's.
 #include "browse/foldertree/FolderTree.h"

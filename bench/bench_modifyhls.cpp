@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcDibSection::ModifyHLS on a 1920 x 1080 picture, against copying the same memory (the
 // floor) and against what a Qt programmer would write: a QColor HSL round trip per pixel.
 // Prints the QColor round trip's processor time over ModifyHLS's, then ModifyHLS's over

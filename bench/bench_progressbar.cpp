@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 1000 Value changes on a 400 x 24 bar with text and segments, against QProgressBar rendered
 // into an image the same number of times (Fusion). Prints our processor time over Qt's: the
 // benchmark thread's, which leaves out what Qt's Fusion drawing does in its pooled threads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One scroll step of a 600-pixel ticker holding 50 messages (the offset moves and the frame is
 // drawn off-screen and copied to the control), against a QPainter drawing the same strip of
 // text into a QImage, the floor a Qt programmer would write. Prints our time over the floor's.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the public headers under include/KestControls/, keeping their folders. In the source
 # tree they include each other by their path from the repository root; the installed copies
 # include each other as <KestControls/...>, so a consumer's include path holds include/ alone and

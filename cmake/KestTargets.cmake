@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers shared by every folder's CMakeLists.txt.
 
 function(kest_strict_warnings target)

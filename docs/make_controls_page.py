@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes docs/controls.md: every control of the type library (as `kestform typelib` prints it)
 with a picture of its gallery states (rendered by `kestform render`) and its members.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes forms/animgif.gif, the gallery's animation: a ring of eight dots whose dark head runs
 round, 32 x 32 pixels, eight frames of 80 ms. Each frame is transparent around the dots and
 clears to the background first (disposal 2), so the control's BackColor shows through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the whole form-file load, widgets and all: every input must be loaded
 // or refused with a FormFileError, never crash, leak or hang; a loaded form must save, and load
 // again. Slow (each input makes a form); fuzz_formfile_reader searches the reader alone faster.

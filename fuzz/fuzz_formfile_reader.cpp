@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the form-file reader alone, with no widget made: every input must be
 // described or refused with a FormFileError, and every value in the description's property bags
 // must read as each type or be refused with a PropertyBagError (embedded pictures have their
 // size checked before they are decoded); never a crash, a leak or a hang. Thousands of inputs a
 // second; fuzz_formfile loads whole forms, widgets and all, far more slowly.
-#include "foundation/host/persistence/FormFile.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the GIF block parser and builds and decodes every frame it finds:
 // no input may crash it, read past its end, or give a frame outside the file.
 #include "indicators/animgif/GifSplitter_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary prompts to the message box's markup reader: whatever the prompt holds, the
 // reader must stay within the text, never crash or hang, and only ever remove characters.
 #include "dialogs/msgbox/MsgBoxMarkup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the rich-text file reader: every input must give runs of text
 // without crashing, hanging or reading past its end.
 #include "foundation/commoncontrols/RtfReader_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/Doubles.h"
 
 namespace KestControls::TestKit {

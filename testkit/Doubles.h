@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform services' test doubles: each records the calls it gets and answers from a script.
 //
 //     auto& box = KestControls::TestKit::installed<KestControls::MessageBoxDouble>();
@@ -8,6 +9,7 @@
 
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/beep/BeepDouble.h"
+#include "foundation/host/services/cursor/CursorDouble.h"
 #include "foundation/host/services/filedialog/FileDialogDouble.h"
 #include "foundation/host/services/fileicons/FileIconDouble.h"
 #include "foundation/host/services/filemoves/FileMovesDouble.h"
@@ -15,12 +17,11 @@
 #include "foundation/host/services/help/HelpDouble.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/network/NetworkDouble.h"
+#include "foundation/host/services/notificationarea/NotificationAreaDouble.h"
+#include "foundation/host/services/processorcounters/ProcessorCountersDouble.h"
 #include "foundation/host/services/startprogram/StartProgramDouble.h"
 #include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "foundation/host/services/volumes/VolumesDouble.h"
-#include "foundation/host/services/processorcounters/ProcessorCountersDouble.h"
-#include "foundation/host/services/notificationarea/NotificationAreaDouble.h"
-#include "foundation/host/services/cursor/CursorDouble.h"
 #include "kestcontrols_testkit_export.h"
 
 #include <stdexcept>

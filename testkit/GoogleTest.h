@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TestKit for GoogleTest: a main that pins the world, pixel assertions that save the picture
 // when they fail, and the live-object check. Header-only: the program links GoogleTest itself.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/LiveObjects.h"
 
 namespace KestControls::TestKit {

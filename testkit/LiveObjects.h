@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing objects alive now, by type, to show that a control released all it made.
 #pragma once
 

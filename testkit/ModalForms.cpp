@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/ModalForms.h"
 
 #include "foundation/host/contract/Form.h"

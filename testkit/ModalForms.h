@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answering modal forms: the library's message and input boxes (and any Form shown modally)
 // under virtual time get the hook set before they show, and nobody else can click them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/PixelProbe.h"
 
 #include "foundation/gdi/Gdi.h"
@@ -48,7 +49,8 @@ std::string colorText(COLORREF color)
     if (color == 0xFFFFFFFFu)
         return "(outside)";
     char text[16];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    std::snprintf(
+        text, sizeof text, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
     return text;
 }
 

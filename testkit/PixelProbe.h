@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading pixels of a surface: a control's geometry and colours are checked by the pixels of
 // its persistent image (Surface().hDC()) rather than by its layout numbers.
 #pragma once

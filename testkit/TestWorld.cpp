@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/TestWorld.h"
 
 #include "foundation/host/contract/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pinned test world: every run sees the same screen, clock, locale, style and services.
 //
 // pinEnvironment() before the application object exists: the offscreen platform, no scale

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/VirtualTime.h"
 
 #include "foundation/host/contract/Scheduler.h"

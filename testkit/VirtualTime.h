@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Virtual time: the scheduler's clock and timers move only when a test says so.
 //
 //     KestControls::TestKit::installVirtualTime(QDateTime(QDate(2004, 2, 12), QTime(10, 0)));

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures, builds and tests examples/consumer against an installed KestControls, as a user would.
 file(REMOVE_RECURSE "${BINARY}")
 set(flags "${CXX_FLAGS}")

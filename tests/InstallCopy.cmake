@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build in BINARY into PREFIX, from scratch, so that nothing left from an earlier
 # install hides a header or library that is no longer installed.
 file(REMOVE_RECURSE "${PREFIX}")

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The layer check: every `#include "..."` of the sources, against the layer order below.
 
 A file may include headers of its own layer and of the layers it stands on, never of a layer

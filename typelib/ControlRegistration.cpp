@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "typelib/ControlRegistration.h"
 
 #include "foundation/host/pages/PropertySheet.h"

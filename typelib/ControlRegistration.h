@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A control's one registration, made at namespace scope in the <Class>Type.cpp beside the
 // control: its description goes into the type library, its type name (the description's name)
 // and factory into the creatable types that form files and Form::Add use, and its property
@@ -7,8 +8,8 @@
 //         { "StandardColor" } };
 #pragma once
 
-#include "typelib/TypeLibrary.h"
 #include "foundation/host/persistence/TypeRegistry.h"
+#include "typelib/TypeLibrary.h"
 
 #include <initializer_list>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language service's enumerations.
 #include "typelib/TypeLibrary.h"
 

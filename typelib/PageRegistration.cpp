@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "typelib/PageRegistration.h"
 
 namespace KestControls {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A property page type's one registration, made at namespace scope in the <Class>Type.cpp
 // beside the page: its description goes into the type library, and the page becomes known to
 // the property sheet under the description's name, which control registrations list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "typelib/TypeLibrary.h"
 
 #include "ProductInfo.h"

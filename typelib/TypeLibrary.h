@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The type library: a data description of every public class (controls, creatable classes,
 // property pages), their members and the enumerations they use. Each described class keeps its
 // tables beside it, in <Class>Type.cpp, and registers them at namespace scope: a control with a

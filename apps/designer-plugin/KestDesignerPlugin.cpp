@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apps/designer-plugin/KestDesignerPlugin.h"
 
 #include "foundation/host/contract/AmbientProperties.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt Designer's view of the library: one custom widget per registered control, all of them
 // taken from the type library and the creatable types (names, descriptions, factories), so a
 // control that registers itself appears in Designer's "KestControls" group with nothing else to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The helper's answer, written as one JSON object: names from the network are outside input, so
 // every text is escaped (quotes, backslashes, control characters), invalid UTF-8 becomes U+FFFD,
 // and the answer is bounded in entries and in bytes. No Qt, no libsmbclient: the tests use it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kest-smb-helper [--port N] list <smb-url>
 //
 // Lists one level of the SMB network (workgroups, the servers of a workgroup, the shares of a

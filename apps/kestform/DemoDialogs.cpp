@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apps/kestform/DemoDialogs.h"
 
 #include "dialogs/about/ISetup.h"

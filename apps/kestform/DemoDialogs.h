@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogs of the library as the demo shows them: one sample message box, one input box,
 // a round through the global functions and the About dialog, each behind a button on the gallery, and
 // pictures of the first two for machines without a display.

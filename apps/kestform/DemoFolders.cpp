@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apps/kestform/DemoFolders.h"
 
 #include "browse/foldertree/FolderTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folders the gallery's folder trees browse: a small tree made in a temporary folder when the
 // gallery opens, with a personal folder and one volume, so that the trees look the same on every
 // machine and renaming and dragging in the demo touch nothing of the user's.

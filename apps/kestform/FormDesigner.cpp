@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "apps/kestform/FormDesigner.h"
 
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/services/filedialog/FileDialogService.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/persistence/FormFile.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
-#include "foundation/host/pages/PropertySheet.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/UserControl.h"
+#include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/filedialog/FileDialogService.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

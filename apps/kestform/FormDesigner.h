@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestform's design mode: a form loaded with ambient UserMode false, a layer over it that takes
 // the mouse and the keyboard away from the controls (so designing a control never operates it),
 // a selection drawn as a frame with grab handles, the selected control's property pages, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apps/kestform/GalleryFolder.h"
 
 #include "browse/folderlist/FolderList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder the gallery's folder lists show: made afresh in a temporary folder each time the
 // gallery opens, with the same entries, sizes and modification times on every machine, and
 // removed when the program ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apps/kestform/GalleryLife.h"
 
 #include "foundation/host/contract/Form.h"

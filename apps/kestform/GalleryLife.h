@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the gallery's indicators show. Messages are not saved with a ticker and nothing starts a
 // processor monitor by itself, so the runner fills the tickers and, when the gallery runs on a
 // screen, starts them scrolling and starts the monitors on this machine's real load. A render

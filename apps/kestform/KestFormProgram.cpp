@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apps/kestform/KestFormProgram.h"
 
 #include "apps/kestform/DemoDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestform, the library's form runner: shows a form file (the built-in gallery when none is
 // given), opens one for designing, renders one off-screen to a PNG, or prints the type library.
 // main() only calls Run; the steps are public so that tests can drive them.
@@ -11,16 +12,14 @@ class QTextStream;
 
 namespace KestForm {
 
-class KestFormProgram
-{
+class KestFormProgram {
 public:
     // The gallery, compiled into the program as a resource.
     static const QString GalleryPath;
 
     enum class ExitCode { Ok = 0, LoadFailed = 1, Usage = 2 };
 
-    struct Command
-    {
+    struct Command {
         enum class Kind { Show, Design, Render, TypeLibrary, Help };
         Kind kind = Kind::Show;
         QString file; // Show, Design and Render

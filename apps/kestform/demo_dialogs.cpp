@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // demo-dialogs FOLDER: pictures of a sample message box and input box, for machines without a
 // display (`./kest demo` runs it next to the gallery's picture).
 #include "apps/kestform/DemoDialogs.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     }
     const int result = KestForm::DemoDialogs::renderPictures(arguments.at(1), err);
     if (result == 0)
-        QTextStream(stdout) << "demo-dialogs: wrote msgbox.png and inputbox.png in " << arguments.at(1) << '\n';
+        QTextStream(stdout) << "demo-dialogs: wrote msgbox.png and inputbox.png in " << arguments.at(1)
+                            << '\n';
     return result;
 }

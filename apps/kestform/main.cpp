@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apps/kestform/KestFormProgram.h"
 
 int main(int argc, char** argv)

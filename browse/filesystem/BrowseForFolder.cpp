@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/filesystem/FileSystemMod.h"
 
 #include "foundation/host/services/Services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Adds up the sizes of the files in a folder and, optionally, in every folder below it.
 //
 // The attribute set filters entries the way the classic directory search did: an entry that is

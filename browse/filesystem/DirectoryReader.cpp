@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/filesystem/DirectoryReader.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads one folder's entries with what a listing needs of each (kind, size, times), straight
 // from the system: names stay the bytes the file system holds, so a name that is not valid
 // UTF-8 can still be opened again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text helpers for file-system paths and sizes, shared by the browsing controls.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/filesystem/Wildcard_p.h"
 
 #include <fnmatch.h>

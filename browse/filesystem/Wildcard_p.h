@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Matching of file-name patterns with "*" and "?" only, as the directory search knows them.
 #pragma once
 

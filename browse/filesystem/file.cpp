@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/filesystem/file.h"
 
 #include "browse/filesystem/DirectoryReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Existence tests for files and folders. Paths use the platform's separator ("/"); the last
 // component may hold the wildcards "*" and "?" (matched case-sensitively, as the file system
 // compares names, with "*.*" matching every name as it always has). A symbolic link answers for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/folderlist/FolderList.h"
 
 #include "browse/filesystem/DirRecurse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FolderList: the contents of one folder in a list view, one row per subfolder and file with
 // its name, size, type, creation and modification time and an icon by type; hidden entries
 // dimmed, system entries (sockets, devices, pipes) bold red. The host sets Path and calls
@@ -7,8 +8,8 @@
 
 #include "browse/listview/ListView.h"
 #include "foundation/commoncontrols/ImageList.h"
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <QDateTime>
 #include <QVariant>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/folderlist/FolderListTable_p.h"
 
 #include <QDateTime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder list's fixed tables: icon key and type text by extension, the image lists' keys
 // with the theme icons that show them, and the text of a file time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading one folder level straight from the file system: names as bytes (so a name that is not
 // UTF-8 keeps its real bytes), types without a stat per entry where the system reports them, and
 // links to folders that contain the link's own folder reported as loops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/foldertree/FolderTree.h"
 
 #include "browse/foldertree/FolderReading_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FolderTree: the desktop, the personal folder and the computer with one node per mounted
 // volume, and below them the folders (and the files matching FileFilter) read lazily, one level
 // when a node first expands. Clicking a node sets Path; writing Path selects the loaded node of an
@@ -6,8 +7,8 @@
 #pragma once
 
 #include "foundation/commoncontrols/ImageList.h"
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FolderTree's registration: its members in the type library, the tree view's enumerations it
 // uses, and its property pages.
 #include "browse/foldertree/FolderTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One column of a list view's report view.
 #pragma once
 

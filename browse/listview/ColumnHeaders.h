@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The columns of a list view, 1-based. The first column shows the items' text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One row of a list view: its text, sub-items (columns 2 on), tag, icon keys, look, selection
 // and check state. Items belong to their list view's ListItems and live as long as they are in
 // it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/listview/ListItems.h"
 
 #include "browse/listview/ListView_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The items of a list view, in the order they are shown, 1-based.
 #pragma once
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "browse/listview/ListView.h"
 
 #include "browse/listview/ListView_p.h"
 #include "foundation/commoncontrols/ImageList.h"
+#include "foundation/core/KestError.h"
 #include "foundation/format/LeadingNumber.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/HostInput.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's list view: items with sub-items, icons from two image lists, four views (icons,
 // small icons, list, report with column headers), sorting by a column's text, selection (one or
 // many), check boxes and label editing. The items live in a model of the list's own, shown by a
@@ -7,8 +8,8 @@
 
 #include "browse/listview/ColumnHeaders.h"
 #include "browse/listview/ListItems.h"
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <functional>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list view's state, its model and its delegate.
 #pragma once
 

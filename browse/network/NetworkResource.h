@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The network neighbourhood as a lazily filled model: a NetworkResource is one resource (the
 // network's root, a provider, a domain, a server, a share, ...) that lists the resources directly
 // below it through the network service on first request; NetworkResources holds them, keyed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/networktree/NetworkTree.h"
 
 #include "browse/network/NetworkResource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NetworkTree: the network neighbourhood as a tree. "Entire Network" holds the network's
 // providers; each node lists its domains, servers or shares when first expanded, and a share
 // lists its folders. A node's key is its network name ("\\server\share\folder" for a folder), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NetworkTree's registration: its members in the type library and its property pages (the tree
 // view's enumerations are FolderTree's).
 #include "browse/networktree/NetworkTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/treebackground/cTVBackground.h"
 
 #include "browse/treeview/TreeView.h"

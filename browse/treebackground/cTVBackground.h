@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows a tile's picture behind a tree view's items: while the tile holds a picture, each paint of
 // the tree's client area first lays the tiles over the area to paint and then lets the tree draw
 // its items over them, so the picture shows where the tree shows its background and the tree's

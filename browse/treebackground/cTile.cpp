@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/treebackground/cTile.h"
 
 #include "foundation/core/KestError.h"

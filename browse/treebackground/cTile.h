@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture tiled over rectangles, from an origin that can be shifted (so that the tiles move
 // with what scrolls over them).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/treecommon/FolderTreeImages.h"
 
 #include "foundation/commoncontrols/ImageList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures of the trees' image lists: small drawings, the same on every machine.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/treecommon/TreeCommon.h"
 
 #include "browse/treeview/TreeView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tree controls share beyond the tree view and the drag engine: the error report of
 // their trapped procedures and the tree view's persisted properties.
 #pragma once

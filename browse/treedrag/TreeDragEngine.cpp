@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "browse/treedrag/TreeDragEngine.h"
 
 #include "browse/treeview/TreeView.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/children/TimerControl.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 
 #include <QLabel>
 #include <QPersistentModelIndex>

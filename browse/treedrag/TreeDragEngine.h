@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dragging a node of a tree view onto another node. A drag starts when the mouse, pressed on an
 // item's icon or label, moves past the drag thresholds; an image of the item follows the
 // cursor, the item under it is drop-highlighted, the tree scrolls one line per tick of the

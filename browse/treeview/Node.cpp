@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "browse/treeview/Node.h"
 
 #include "browse/treeview/TreeView.h"
-#include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One node of a TreeView: its key, text and images (by key into the view's image list), colours,
 // and its place in the tree. Setting Parent moves the node with its subtree; setting Expanded
 // expands it and raises the view's Expand, also when code does it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/treeview/Nodes.h"
 
 #include "browse/treeview/Node.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nodes of a TreeView: added with a relative and a relationship, found by 1-based index (in
 // the order of adding) or key, removed with their subtrees.
 #pragma once

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "browse/treeview/TreeView.h"
 
 #include "foundation/commoncontrols/ImageList.h"
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/WindowTarget.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"

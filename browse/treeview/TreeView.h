@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tree view the browsing controls are built on: a QTreeWidget holding Node items, with the
 // members the controls rely on (appearance pass-throughs, Nodes, HitTest, label editing) and the
 // lower-level operations a drag needs (hit test with hit flags, a drop highlight, item

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "About" property page that ends the property sheet of most controls: the component's
 // banner (a click opens its web page), name, version and copyright, a legal warning and a
 // "System Info" button that starts the platform's system-information program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/about/AboutContent_p.h"
 
 #include "ProductInfo.h"

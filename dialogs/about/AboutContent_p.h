@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The children the About page and the About dialog share: the banner with the component's icon,
 // name and maker, the title, version and copyright labels, the legal warning and the "System
 // Info" button; and what they do (the banner opens the maker's web page, the button starts the

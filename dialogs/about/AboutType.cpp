@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About page's registration: its description in the type library and its page type, which
 // the controls list last among their pages.
 #include "dialogs/about/About.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/about/ISetup.h"
 
 #include "ProductInfo.h"

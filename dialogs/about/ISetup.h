@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ISetup: what the component says about itself (its version, names, version texts, help file
 // and folder) and its About dialog. Every member is read from the component at the moment it
 // is asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ISetup's description in the type library.
 #include "dialogs/about/ISetup.h"
 #include "typelib/TypeLibrary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/about/PropFileName.h"
 
 #include "foundation/commoncontrols/CommonDialog.h"

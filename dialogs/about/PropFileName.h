@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "File Name" property page: the file a control plays or shows (AnimGif's FileName), typed
 // in a KestTextBox or picked with its browse button in the open dialog. It shows the first
 // selected control's FileName and writes the trimmed text back to it on Apply.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PropFileName page's registration: its description in the type library and its page type,
 // which AnimGif lists first among its pages.
 #include "dialogs/about/PropFileName.h"

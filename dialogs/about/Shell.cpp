@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/about/Shell.h"
 
 #include "browse/filesystem/file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts external programs and opens web pages for the About page and dialog. Programs are
 // started with an argument vector through the program-starting service, never through a shell,
 // so nothing in a command can change which program runs or what else runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/about/VersionInfo.h"
 
 #include "foundation/host/contract/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the About page, the About dialog and ISetup show of the component: its names, version
 // and copyright, read from the component itself (App) at the moment they are asked for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/about/frmAbout_p.h"
 
 #include "dialogs/about/AboutContent_p.h"

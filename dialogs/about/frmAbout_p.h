@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About dialog that ISetup.ShowAbout shows: the shared About children, an OK button (the
 // default and cancel button, which unloads the form) and an etched line above the legal
 // warning. Its caption is "About " and the component's title.

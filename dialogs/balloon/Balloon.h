@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Balloon: pops up a tooltip-coloured, borderless window with rounded corners at its own place
 // on the screen: a bold title, a body text, an optional icon and an optional close button. The
 // pop-up closes when clicked anywhere, after an optional number of seconds, or on Hide. On its
@@ -5,8 +6,8 @@
 // invisible while the form runs.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Balloon's registration: its members in the type library, its icon enumeration and its place
 // among the creatable types (it has no property pages).
 #include "dialogs/balloon/Balloon.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/balloon/frmBalloon_p.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
+#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The balloon's pop-up form: a borderless, tooltip-coloured window with rounded corners holding
 // a bold title, the body text, an optional icon and an optional close button. A click anywhere
 // on it, or its automatic-close timer, unloads it; the form then releases itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/browsefield/BrowseField.h"
 
 #include "foundation/gdi/Gdi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browse field that BrowseFile and BrowseFolder share: an edit field with a small drop-down
 // button drawn at its right end. The field lays itself out from its font (one line high, a
 // minimum width), draws the button raised or pressed (a triangle, or DropdownPicture drawn

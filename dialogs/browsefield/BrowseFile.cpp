@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/browsefield/BrowseFile.h"
 
 #include "browse/filesystem/FileSystemMod.h"

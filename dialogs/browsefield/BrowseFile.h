@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BrowseFile: an edit field for a file name with a drop-down button that opens the platform's
 // file-open or file-save dialog. The chosen file fills `file`, `Path` and `FileName`, and the
 // field shows the full name or the name alone (IncludePath).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BrowseFile's registration: its members and the DialogType enumeration in the type library.
 #include "dialogs/browsefield/BrowseFile.h"
 #include "typelib/ControlRegistration.h"

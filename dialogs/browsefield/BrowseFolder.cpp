@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/browsefield/BrowseFolder.h"
 
 #include "browse/filesystem/FileSystemMod.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BrowseFolder: an edit field for a folder with a drop-down button that opens the platform's
 // folder-browsing dialog, rooted at a special folder or a custom path and opening at the folder
 // in the field.

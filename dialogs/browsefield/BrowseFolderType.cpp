@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BrowseFolder's registration: its members and the SpecialFolders enumeration in the type library.
 #include "dialogs/browsefield/BrowseFolder.h"
 #include "typelib/ControlRegistration.h"

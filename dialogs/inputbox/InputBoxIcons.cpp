@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/inputbox/InputBoxIcons_p.h"
 
 #include <QApplication>

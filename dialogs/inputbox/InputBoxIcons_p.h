@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The nine pictures of the input box's icon list.
 #pragma once
 
-#include "kestcontrols_export.h"
 #include "foundation/core/Enums.h"
+#include "kestcontrols_export.h"
 
 #include <QImage>
 

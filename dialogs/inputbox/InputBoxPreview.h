@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Filling the input box's form from Show's arguments, and drawing a filled form to an image
 // without the modal loop (the demo's pictures use it).
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
-#include "foundation/core/Enums.h"
 
 #include <QImage>
 #include <QString>

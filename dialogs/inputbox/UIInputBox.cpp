@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/inputbox/UIInputBox.h"
 
 #include "dialogs/inputbox/InputBoxPreview.h"
 #include "dialogs/inputbox/frmKestInputBox_p.h"
 #include "foundation/commoncontrols/ImageList.h"
-#include "foundation/host/contract/App.h"
-#include "foundation/host/children/Image.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
+#include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/App.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TextBox.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UIInputBox: asks the user for one line of text in a modal dialog. A prompt, an optional icon
 // (one of nine pictures or the caller's own), a value box that may mask what is typed, OK and
 // Cancel captioned in one of six languages, an optional place on the screen, an optional
@@ -16,9 +17,9 @@
 // them again before each Show.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
-#include "foundation/core/Enums.h"
 
 #include <QObject>
 #include <QString>

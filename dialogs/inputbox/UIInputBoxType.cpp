@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input box: its class, its members in the listed order, and its two enumerations.
 #include "dialogs/inputbox/UIInputBox.h"
 #include "typelib/TypeLibrary.h"

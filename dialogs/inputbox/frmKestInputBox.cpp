@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/inputbox/frmKestInputBox_p.h"
 
 #include "dialogs/inputbox/InputBoxIcons_p.h"
@@ -5,8 +6,8 @@
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
-#include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/StdPicture.h"
 #include "foundation/language/UIMod.h"
 #include "input/bigtimer/BigTimer.h"
 

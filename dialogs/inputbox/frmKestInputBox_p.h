@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input box's dialog: a prompt beside an optional icon, a value box, OK and Cancel, and an
 // automatic close. UIInputBox fills it, shows it modally, reads the answer and releases it;
 // one form serves one showing.
@@ -9,8 +10,8 @@
 // it, leaving Response at 0. A key released in the value box stops the automatic close.
 #pragma once
 
-#include "foundation/host/contract/Form.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/Form.h"
 
 #include <QImage>
 #include <memory>

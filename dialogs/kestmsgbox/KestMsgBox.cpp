@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 
 #include "dialogs/msgbox/UIMsgBox.h"
+#include "foundation/host/children/Image.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/children/Image.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QImage>
 #include <QPainter>

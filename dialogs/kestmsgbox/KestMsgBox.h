@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestMsgBox: a message box placed on a form. The developer fills in its settings in the
 // designer (with the KestMsgBoxProp page, or in code) and shows it with one call:
 //
@@ -10,8 +11,8 @@
 // runs it is invisible.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/kestmsgbox/KestMsgBoxProp.h"
 
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 #include "dialogs/msgbox/MsgBoxStyleParts.h"
 #include "foundation/commoncontrols/CommonDialog.h"
 #include "foundation/commoncontrols/RichTextBox.h"
+#include "foundation/core/KestError.h"
 #include "foundation/format/LeadingNumber.h"
 #include "foundation/host/children/CheckBox.h"
 #include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/Frame.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/children/Label.h"
-#include "foundation/host/contract/Screen.h"
 #include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/Screen.h"
 #include "input/textbox/FilterNumericKey.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "General" property page of the KestMsgBox control: title, prompt (typed, or loaded from a
 // file), the button set, icon and default button, system modality, the Help button with its
 // file and topic, the automatic close and the size of the rich-text message area. It shows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The KestMsgBoxProp page's registration: its description in the type library and its page
 // type, which the KestMsgBox control lists.
 #include "dialogs/kestmsgbox/KestMsgBoxProp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The KestMsgBox control's registration: its members in the type library, its place among the
 // creatable types, and its property pages.
 #include "dialogs/kestmsgbox/KestMsgBox.h"

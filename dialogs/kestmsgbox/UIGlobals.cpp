@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/kestmsgbox/UIGlobals.h"
 
 #include "dialogs/inputbox/UIInputBox.h"

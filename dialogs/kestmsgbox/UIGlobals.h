@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UIGlobals: the application object. Its two methods show a message box or an input box in one
 // call, each through a fresh UIMsgBox or UIInputBox that lives only for that call:
 //
@@ -11,9 +12,9 @@
 // own because the KestMsgBox control already owns the name KestControls::KestMsgBox.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
-#include "foundation/core/Enums.h"
 
 #include <QObject>
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object UIGlobals: KestMsgBox and KestInputBox as global functions.
 #include "dialogs/kestmsgbox/UIGlobals.h"
 #include "typelib/TypeLibrary.h"

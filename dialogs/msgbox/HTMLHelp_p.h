@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a compiled help file from the message box's Help button, through the host's help
 // service.
 #pragma once

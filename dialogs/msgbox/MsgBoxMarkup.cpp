@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/msgbox/MsgBoxMarkup.h"
 
 #include "foundation/commoncontrols/RichTextBox.h"
-#include "foundation/format/LeadingNumber.h"
 #include "foundation/core/KestError.h"
+#include "foundation/format/LeadingNumber.h"
 
 #include <cmath>
 #include <optional>

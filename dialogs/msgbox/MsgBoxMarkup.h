@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box's markup: upper-case tags in a rich-text prompt that format the text between
 // a start and an end tag and are then removed. The kinds are handled one after another (FONT,
 // SIZE, COLOR, ALIGN, B, U, I, STRIKE, BULLET); within a kind the first remaining start tag

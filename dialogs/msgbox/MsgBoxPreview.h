@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // A picture of a message box without running it: what the demo's pictures are made with.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
-#include "foundation/core/Enums.h"
 
 #include <QImage>
 #include <QString>
@@ -14,8 +15,7 @@ namespace KestControls {
 class StdFont;
 
 // The arguments of UIMsgBox::KestMsgBox that change how the dialog looks.
-struct MsgBoxPreviewArguments
-{
+struct MsgBoxPreviewArguments {
     QString Prompt;
     MsgBoxStyle Buttons = MsgBoxStyle::vbInformation;
     QString Title;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A message-box style value taken apart as the message box reads it. Every reduction is the
 // remainder of signed division, so a negative value asks for nothing; any value of 16384 or
 // more asks for Help.
@@ -9,8 +10,7 @@
 
 namespace KestControls {
 
-struct MsgBoxStyleParts
-{
+struct MsgBoxStyleParts {
     bool help = false;
     bool systemModal = false;
     int32_t defaultButton = 0; // 0, 256, 512, 768; another multiple of 256 keeps the design order

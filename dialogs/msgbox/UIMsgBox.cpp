@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/msgbox/UIMsgBox.h"
 
 #include "dialogs/msgbox/MsgBoxMarkup.h"
@@ -5,16 +6,16 @@
 #include "dialogs/msgbox/MsgBoxStyleParts.h"
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
 #include "foundation/commoncontrols/RichTextBox.h"
-#include "foundation/host/services/beep/BeepService.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/Image.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/children/Label.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/beep/BeepService.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 #include "foundation/language/UIMod.h"
 
 #include <QGuiApplication>
@@ -31,8 +32,7 @@ constexpr OLE_COLOR kButtonFace = 0x8000000Fu;
 constexpr float kRichWidth = 4260, kRichHeight = 800;
 constexpr int32_t kHelpResult = 9;
 
-struct Answer
-{
+struct Answer {
     UICaption caption;
     const char* tag;
 };
@@ -56,8 +56,14 @@ MsgBoxResult resultOf(const QString& tag)
 {
     using namespace MsgBoxResultValue;
     static const std::pair<const char*, int32_t> kResults[] = {
-        { "OK", OK }, { "Cancel", Cancel }, { "Yes", Yes }, { "No", No },
-        { "Retry", Retry }, { "Ignore", Ignore }, { "Abort", Abort }, { "Help", kHelpResult },
+        { "OK", OK },
+        { "Cancel", Cancel },
+        { "Yes", Yes },
+        { "No", No },
+        { "Retry", Retry },
+        { "Ignore", Ignore },
+        { "Abort", Abort },
+        { "Help", kHelpResult },
     };
     for (const auto& [name, value] : kResults)
         if (tag == QLatin1String(name))
@@ -66,8 +72,7 @@ MsgBoxResult resultOf(const QString& tag)
 }
 
 // What a showing is laid out from.
-struct Settings
-{
+struct Settings {
     int32_t buttons = 0;
     QString prompt;
     QString title;
@@ -91,8 +96,7 @@ constexpr int32_t bits(MsgBoxStyle style)
 // The layout of one showing, worked out in twips so that the arithmetic is exact (the form
 // itself holds whole pixels). The form's size is its outer size, title bar and frame included,
 // as the placement arithmetic expects.
-struct Layout
-{
+struct Layout {
     float formWidth = 0;
     float formHeight = 0;
     float buttonTop = frmKestMsgBox::ButtonTop;
@@ -233,8 +237,7 @@ uint32_t showIconAndAnswers(
 
 // A row of the button placement: the form's minimum width in plain display, and the first
 // button's left measured from the middle of the form.
-struct ButtonRow
-{
+struct ButtonRow {
     float minimumWidth;
     float leftOfMiddle;
 };
@@ -345,8 +348,7 @@ uint32_t prepare(frmKestMsgBox& form, const Settings& s)
 
 } // namespace
 
-class UIMsgBox::Private
-{
+class UIMsgBox::Private {
 public:
     Settings settings() const
     {
@@ -388,7 +390,8 @@ public:
 UIMsgBox::UIMsgBox(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
-{}
+{
+}
 
 UIMsgBox::~UIMsgBox()
 {
@@ -535,8 +538,7 @@ MsgBoxResult UIMsgBox::Show()
     const QPointer<frmKestMsgBox> outer = d->form;
     // Unloads and releases the showing's form on every way out, unless the box's end already
     // took it.
-    struct Release
-    {
+    struct Release {
         ~Release()
         {
             if (form) {

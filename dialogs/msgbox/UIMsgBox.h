@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UIMsgBox: a modal message box that replaces the platform's own. A prompt, shown as plain text
 // or as rich text with a small markup; an optional icon; one to three answer buttons and an
 // optional Help button, captioned in one of six languages; an optional automatic close; free
@@ -19,9 +20,9 @@
 // kind do not nest; a start tag without an end tag stops the formatting there.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
-#include "foundation/core/Enums.h"
 
 #include <QImage>
 #include <QObject>
@@ -32,8 +33,7 @@ namespace KestControls {
 
 class StdFont;
 
-class KESTCONTROLS_EXPORT UIMsgBox final : public QObject
-{
+class KESTCONTROLS_EXPORT UIMsgBox final : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::shared_ptr<KestControls::StdFont> MessageFont READ MessageFont WRITE MessageFont)
     Q_PROPERTY(QString HelpFile READ HelpFile WRITE HelpFile)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box engine: its class with its members in the listed order, and the style and
 // result enumerations it uses.
 #include "dialogs/msgbox/UIMsgBox.h"
@@ -71,8 +72,7 @@ constexpr TL::Member kMembers[] = {
         "Returns/sets the buttons, icon, default button, modality and Help button." },
     { TL::MemberKind::Property, "Title", "String", TL::Access::ReadWrite, 5,
         "Returns/sets the caption of the dialog." },
-    { TL::MemberKind::Property, "Prompt", "String", TL::Access::ReadWrite, 6,
-        "Returns/sets the message." },
+    { TL::MemberKind::Property, "Prompt", "String", TL::Access::ReadWrite, 6, "Returns/sets the message." },
     { TL::MemberKind::Property, "BoxWidth", "Single", TL::Access::ReadWrite, 7,
         "Returns/sets the width of the rich-text message area in twips." },
     { TL::MemberKind::Property, "BoxHeight", "Single", TL::Access::ReadWrite, 8,

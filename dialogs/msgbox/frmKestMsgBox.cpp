@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
 
 #include "dialogs/msgbox/HTMLHelp_p.h"
 #include "foundation/commoncontrols/RichTextBox.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/ControlArray.h"
-#include "foundation/host/contract/ErrorReport.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
-#include "foundation/host/services/Services.h"
-#include "foundation/host/services/stayontop/StayOnTopService.h"
+#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/stayontop/StayOnTopService.h"
 #include "input/bigtimer/BigTimer.h"
 
 #include <QApplication>
@@ -42,8 +43,7 @@ std::shared_ptr<StdPicture> styleIcon(QStyle::StandardPixmap which)
 
 } // namespace
 
-class frmKestMsgBox::Private
-{
+class frmKestMsgBox::Private {
 public:
     explicit Private(frmKestMsgBox* form)
         : q(form)
@@ -55,7 +55,8 @@ public:
         , imgExclaimation(new Image(form))
         , imgInformation(new Image(form))
         , tmrAutoClose(new BigTimer(form))
-    {}
+    {
+    }
 
     Image* placeIcon(Image* image, const char* name, float top, QStyle::StandardPixmap which)
     {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box's dialog form: four command buttons (the fourth is Help), the message as a
 // label (plain display) or a rich-text box (markup display), four icons and the automatic-close
 // timer, all at their design places. UIMsgBox creates, lays out, shows and releases one for

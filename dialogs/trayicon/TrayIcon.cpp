@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/trayicon/TrayIcon.h"
 
 #include "foundation/gdi/Gdi.h"

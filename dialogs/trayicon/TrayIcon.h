@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TrayIcon: an icon with a tooltip in the desktop's notification area while the application
 // runs. The user's mouse actions on the icon come back as events, a single click told from a
 // double click by waiting half a second; a right click may open the form's window menu instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TrayIcon's registration: its members in the type library and its place among the creatable
 // types (it has no property pages).
 #include "dialogs/trayicon/TrayIcon.h"

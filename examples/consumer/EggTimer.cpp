@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EggTimer.h"
 
 using namespace KestControls;

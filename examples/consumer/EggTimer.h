@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An application's own form: a bar that fills while the eggs boil, and a question when they are
 // done. Its test (EggTimerTest.cpp) runs it on the TestKit's virtual time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's test, written with the TestKit: no display, no sleeping, the message box
 // answered from the test.
 #include "EggTimer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The smallest application using KestControls: a form with a progress bar, as the README shows.
 #include <KestControls/KestControls.h>
 

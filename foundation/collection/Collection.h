@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's Collection: an ordered list of items, 1-based, each with an optional key. Keys are
 // unique and match without regard to letter case. Errors are the host's: 9 for a position
 // outside the list, 5 for an unknown key or a bad place to insert, 457 for a key in use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/commoncontrols/CommonDialog.h"
 
 #include "foundation/core/KestError.h"

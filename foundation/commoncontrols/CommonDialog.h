@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's common dialog: the platform's file open and save dialogs behind the properties a
 // form sets before calling ShowOpen or ShowSave. It is a child without a window, like the timer.
 //

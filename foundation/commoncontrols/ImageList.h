@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's image list: pictures of one size, addressed by key or 1-based index. It is a
 // child without a window, like the timer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One image of an image list: its picture, its key and its 1-based place in the list.
 #pragma once
 

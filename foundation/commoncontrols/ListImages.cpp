@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/commoncontrols/ListImages.h"
 
 #include "foundation/core/KestError.h"

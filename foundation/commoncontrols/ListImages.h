@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The images of an image list, addressed by a 1-based index or by key. Keys are optional and
 // unique, and compared exactly.
 #pragma once

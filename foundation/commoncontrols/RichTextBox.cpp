@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/commoncontrols/RichTextBox.h"
 
 #include "foundation/commoncontrols/RtfReader_p.h"
-#include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/StdFont.h"
 
 #include <QAbstractTextDocumentLayout>

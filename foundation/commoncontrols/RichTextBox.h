@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's rich-text box: an editable rich-text area placed in twips like every child.
 //
 // Text separates paragraphs with CR LF, and SelStart / SelLength count characters of that text,
@@ -6,8 +7,8 @@
 // set for the whole selection (with no selection, for what is typed next).
 #pragma once
 
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <QVariant>
 #include <memory>

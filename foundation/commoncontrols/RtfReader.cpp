@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/commoncontrols/RtfReader_p.h"
 
 #include <algorithm>

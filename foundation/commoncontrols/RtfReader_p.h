@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the characters of an RTF file with their bold, italic, underline, strike-through and
 // size, for loading a rich-text file into a rich-text box. Groups that hold no text of the
 // document (font and colour tables, pictures, "\*" destinations, ...) are skipped and unknown

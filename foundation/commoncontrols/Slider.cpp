@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/commoncontrols/Slider.h"
 
 #include "foundation/host/contract/ErrorReport.h"

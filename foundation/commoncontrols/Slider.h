@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's common-controls slider: a QSlider placed in twips like every child, with a 32-bit
 // range (the whole of it: every step is computed in 64 bits and limited to Min..Max). Change is
 // raised after the value changed, by code or by the user (once, when the thumb is let go after a

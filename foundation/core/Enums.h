@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every public enumeration of the library, in one namespace known to the meta-object system.
 // Enumerators whose listed names hold blanks or start with a digit lose the blanks (and take the
 // enumeration's name as a prefix where they would start with a digit); the type library keeps
@@ -156,7 +157,15 @@ constexpr MsgBoxStyle operator|(MsgBoxStyle a, MsgBoxStyle b)
 }
 // What a message box answers; the engine also gives 9 (Help was the last button clicked) and
 // 0 (closed without an answer).
-enum class MsgBoxResult : int32_t { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum class MsgBoxResult : int32_t {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 Q_ENUM_NS(MsgBoxResult)
 
 // ---- KestFrame and its palettes -------------------------------------------------------------

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/core/KestError.h"
 
 #include "ProductInfo.h"
@@ -9,7 +10,8 @@ KestError::KestError(int32_t number, const QString& description, const QString& 
     , m_number(number)
     , m_description(description.isEmpty() ? standardDescription(number) : description)
     , m_source(source.isEmpty() ? QStringLiteral(KESTCONTROLS_PRODUCT_NAME) : source)
-{}
+{
+}
 
 QString KestError::standardDescription(int32_t number)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-time error raised by properties and methods, as the host's error object carries it.
 #pragma once
 
@@ -22,8 +23,7 @@ constexpr int32_t ReadOnlyAtRunTime = 382;
 constexpr int32_t InvalidPicture = 481;
 } // namespace ErrorNumber
 
-class KESTCONTROLS_EXPORT KestError : public std::runtime_error
-{
+class KESTCONTROLS_EXPORT KestError : public std::runtime_error {
 public:
     // An empty description takes the host's standard text for the number; the source
     // defaults to the product name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The basic value types every layer uses: colours, currency, drawing handles, rectangles.
 #pragma once
 
@@ -25,8 +26,7 @@ using HWND = int32_t;
 using COLORREF = uint32_t; // &H00BBGGRR&, never a system colour
 
 // A rectangle with exclusive right and bottom edges, as every drawing call takes it.
-struct Rect
-{
+struct Rect {
     int32_t left = 0;
     int32_t top = 0;
     int32_t right = 0;
@@ -37,8 +37,7 @@ struct Rect
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-struct Point
-{
+struct Point {
     int32_t x = 0;
     int32_t y = 0;
     friend bool operator==(const Point&, const Point&) = default;

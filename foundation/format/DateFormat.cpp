@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/format/DateFormat.h"
 
 #include <QDateTime>

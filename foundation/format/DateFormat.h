@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates and times: the date-token renderer, the named date formats, the date serial numbers
 // and the recognition of texts that hold a date.
 #pragma once

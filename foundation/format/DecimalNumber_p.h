@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The magnitude of a number as decimal digits, for the format facility's rounding and layout.
 #pragma once
 

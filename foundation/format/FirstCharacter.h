@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first character of a text, for the settings that keep one character only.
 #pragma once
 

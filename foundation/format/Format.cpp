@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/format/Format.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/format/DateFormat.h"
 #include "foundation/format/DecimalNumber_p.h"
 #include "foundation/format/FormatSection_p.h"
 #include "foundation/format/NumberFormat_p.h"
-#include "foundation/core/KestError.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The format facility: a value shown through a format expression, and the case conversions.
 #pragma once
 

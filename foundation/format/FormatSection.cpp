@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/format/FormatSection_p.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One section of a format expression (the parts between ";"), as a list of tokens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lenient reading of the number a text starts with.
 #pragma once
 

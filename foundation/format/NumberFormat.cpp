@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/format/NumberFormat_p.h"
 
 #include <cmath>

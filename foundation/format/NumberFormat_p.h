@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers: the digit-placeholder renderer and the general (unformatted) display.
 #pragma once
 

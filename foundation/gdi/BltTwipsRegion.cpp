@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/gdi/BltTwipsRegion.h"
 
 #include "foundation/gdi/Gdi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copies a rectangle given in twips from one surface to the origin of another.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/gdi/Canvas_p.h"
 
 #include "foundation/gdi/WindowTarget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A device context resolved for one drawing call: the image it draws into, its clipping, and
 // the area the call touched (reported to the window when the DC is a window's). Not installed.
 #pragma once

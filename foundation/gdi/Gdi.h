@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing layer: memory surfaces, bitmaps, pens, brushes, fonts, regions and the raster
 // operations the controls are written in, on Qt images. Every call checks its handles against
 // the handle table: a stale or wrong handle makes the call fail (0 or false), never crash.
@@ -28,11 +29,11 @@ enum class ObjectType : uint8_t { DC = 1, Bitmap, Font, Pen, Brush, Region, Wind
 
 // ---- Raster operations -------------------------------------------------------------------
 constexpr uint32_t SRCCOPY = 0x00CC0020;
-constexpr uint32_t SRCPAINT = 0x00EE0086;   // dst | src
-constexpr uint32_t SRCAND = 0x008800C6;     // dst & src
-constexpr uint32_t SRCINVERT = 0x00660046;  // dst ^ src
+constexpr uint32_t SRCPAINT = 0x00EE0086; // dst | src
+constexpr uint32_t SRCAND = 0x008800C6; // dst & src
+constexpr uint32_t SRCINVERT = 0x00660046; // dst ^ src
 constexpr uint32_t NOTSRCCOPY = 0x00330008; // ~src
-constexpr uint32_t DSna = 0x00220326;       // dst & ~src (cuts a mask's shape out of dst)
+constexpr uint32_t DSna = 0x00220326; // dst & ~src (cuts a mask's shape out of dst)
 
 // ---- Pens, background, polygon fill ----------------------------------------------------------
 constexpr int PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5;
@@ -41,40 +42,36 @@ constexpr int ALTERNATE = 1, WINDING = 2;
 
 // ---- Text flags (DrawText) -------------------------------------------------------------------
 constexpr uint32_t DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4,
-                   DT_BOTTOM = 0x8, DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20,
-                   DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400,
-                   DT_NOPREFIX = 0x800, DT_END_ELLIPSIS = 0x8000;
+                   DT_BOTTOM = 0x8, DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40,
+                   DT_NOCLIP = 0x100, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800, DT_END_ELLIPSIS = 0x8000;
 
 // ---- Edges (DrawEdge) ------------------------------------------------------------------------
-constexpr uint32_t BDR_RAISEDOUTER = 0x1, BDR_SUNKENOUTER = 0x2, BDR_RAISEDINNER = 0x4,
-                   BDR_SUNKENINNER = 0x8;
+constexpr uint32_t BDR_RAISEDOUTER = 0x1, BDR_SUNKENOUTER = 0x2, BDR_RAISEDINNER = 0x4, BDR_SUNKENINNER = 0x8;
 constexpr uint32_t EDGE_RAISED = BDR_RAISEDOUTER | BDR_RAISEDINNER;
 constexpr uint32_t EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER;
 constexpr uint32_t EDGE_ETCHED = BDR_SUNKENOUTER | BDR_RAISEDINNER;
 constexpr uint32_t EDGE_BUMP = BDR_RAISEDOUTER | BDR_SUNKENINNER;
-constexpr uint32_t BF_LEFT = 0x1, BF_TOP = 0x2, BF_RIGHT = 0x4, BF_BOTTOM = 0x8,
-                   BF_RECT = 0xF, BF_MIDDLE = 0x800, BF_SOFT = 0x1000, BF_ADJUST = 0x2000,
-                   BF_FLAT = 0x4000, BF_MONO = 0x8000;
+constexpr uint32_t BF_LEFT = 0x1, BF_TOP = 0x2, BF_RIGHT = 0x4, BF_BOTTOM = 0x8, BF_RECT = 0xF,
+                   BF_MIDDLE = 0x800, BF_SOFT = 0x1000, BF_ADJUST = 0x2000, BF_FLAT = 0x4000,
+                   BF_MONO = 0x8000;
 
 // ---- Regions ---------------------------------------------------------------------------------
 constexpr int RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5;
 constexpr int REGION_ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3;
 
 // ---- Stock objects (neither counted nor deleted) ---------------------------------------------
-constexpr int WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3,
-              BLACK_BRUSH = 4, NULL_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8,
-              SYSTEM_FONT = 13, DEFAULT_GUI_FONT = 17;
+constexpr int WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3, BLACK_BRUSH = 4,
+              NULL_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8, SYSTEM_FONT = 13,
+              DEFAULT_GUI_FONT = 17;
 
 // ---- System colour indices ------------------------------------------------------------------
-constexpr int COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2,
-              COLOR_INACTIVECAPTION = 3, COLOR_MENU = 4, COLOR_WINDOW = 5,
-              COLOR_WINDOWFRAME = 6, COLOR_MENUTEXT = 7, COLOR_WINDOWTEXT = 8,
-              COLOR_CAPTIONTEXT = 9, COLOR_ACTIVEBORDER = 10, COLOR_INACTIVEBORDER = 11,
-              COLOR_APPWORKSPACE = 12, COLOR_HIGHLIGHT = 13, COLOR_HIGHLIGHTTEXT = 14,
-              COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16, COLOR_GRAYTEXT = 17,
-              COLOR_BTNTEXT = 18, COLOR_INACTIVECAPTIONTEXT = 19, COLOR_BTNHIGHLIGHT = 20,
-              COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22, COLOR_INFOTEXT = 23, COLOR_INFOBK = 24,
-              COLOR_HOTLIGHT = 26, COLOR_GRADIENTACTIVECAPTION = 27,
+constexpr int COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2, COLOR_INACTIVECAPTION = 3,
+              COLOR_MENU = 4, COLOR_WINDOW = 5, COLOR_WINDOWFRAME = 6, COLOR_MENUTEXT = 7,
+              COLOR_WINDOWTEXT = 8, COLOR_CAPTIONTEXT = 9, COLOR_ACTIVEBORDER = 10, COLOR_INACTIVEBORDER = 11,
+              COLOR_APPWORKSPACE = 12, COLOR_HIGHLIGHT = 13, COLOR_HIGHLIGHTTEXT = 14, COLOR_BTNFACE = 15,
+              COLOR_BTNSHADOW = 16, COLOR_GRAYTEXT = 17, COLOR_BTNTEXT = 18, COLOR_INACTIVECAPTIONTEXT = 19,
+              COLOR_BTNHIGHLIGHT = 20, COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22, COLOR_INFOTEXT = 23,
+              COLOR_INFOBK = 24, COLOR_HOTLIGHT = 26, COLOR_GRADIENTACTIVECAPTION = 27,
               COLOR_GRADIENTINACTIVECAPTION = 28, COLOR_MENUHILIGHT = 29, COLOR_MENUBAR = 30;
 
 // ---- Colours ---------------------------------------------------------------------------------
@@ -160,25 +157,25 @@ KESTCONTROLS_EXPORT bool GetTextExtentPoint32(HDC hdc, const QString& text, int*
 // Two-colour rectangle gradient, left to right (vertical false) or top to bottom.
 // Column (row) i of n takes from + (to - from) * i / (n - 1) per channel, rounded to the
 // nearest with halves to even: the first and last are exactly `from` and `to`.
-KESTCONTROLS_EXPORT bool GradientFillRect(HDC hdc, const Rect& rect, COLORREF from, COLORREF to,
-                                          bool vertical);
+KESTCONTROLS_EXPORT bool GradientFillRect(
+    HDC hdc, const Rect& rect, COLORREF from, COLORREF to, bool vertical);
 
 // ---- Copies ----------------------------------------------------------------------------------
 // Copying a 32-bit source into a 1-bit destination makes a mask: pixels equal to the source's
 // background colour become 1 (white), all others 0. Copying a 1-bit source into a 32-bit
 // destination maps 1 to the destination's background colour and 0 to its text colour.
-KESTCONTROLS_EXPORT bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
-                                int srcY, uint32_t rop);
+KESTCONTROLS_EXPORT bool BitBlt(
+    HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, uint32_t rop);
 // Nearest neighbour, no smoothing: each destination pixel takes the source pixel under its
 // centre. A negative width or height runs leftwards or upwards from its origin pixel and
 // mirrors the copy when only one of the two rectangles does.
-KESTCONTROLS_EXPORT bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src,
-                                    int srcX, int srcY, int srcWidth, int srcHeight, uint32_t rop);
+KESTCONTROLS_EXPORT bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+    int srcWidth, int srcHeight, uint32_t rop);
 
 // ---- Regions ---------------------------------------------------------------------------------
 KESTCONTROLS_EXPORT HRGN CreateRectRgn(int left, int top, int right, int bottom);
-KESTCONTROLS_EXPORT HRGN CreateRoundRectRgn(int left, int top, int right, int bottom,
-                                            int ellipseWidth, int ellipseHeight);
+KESTCONTROLS_EXPORT HRGN CreateRoundRectRgn(
+    int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 KESTCONTROLS_EXPORT HRGN CreatePolygonRgn(const Point* points, int count, int fillMode);
 KESTCONTROLS_EXPORT int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode);
 KESTCONTROLS_EXPORT bool PtInRegion(HRGN region, int x, int y);

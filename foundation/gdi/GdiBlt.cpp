@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rectangle copies with raster operations, done on the pixel data.
 #include "foundation/gdi/Canvas_p.h"
 

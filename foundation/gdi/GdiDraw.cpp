@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fills, lines, shapes, edges, gradients and single pixels.
 #include "foundation/gdi/Canvas_p.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The handle table and the objects behind the drawing layer's handles. Not installed.
 //
 // A handle is slot index (bits 0-14) + type tag (bits 15-17) + generation (bits 18-30); bit 31

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Regions: rectangles, rounded rectangles and polygons, combined and used as clip regions.
 #include "foundation/gdi/GdiObjects_p.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text in a rectangle, text at a point, and text measuring, with the DC's font and colours.
 #include "foundation/gdi/Canvas_p.h"
 
@@ -163,7 +164,10 @@ public:
         return line;
     }
     int width(const QString& text) const { return layout(text, false).width; }
-    int advance(const QString& cluster) const { return m_measures->glyph(cluster.constData(), cluster.size()).advance; }
+    int advance(const QString& cluster) const
+    {
+        return m_measures->glyph(cluster.constData(), cluster.size()).advance;
+    }
 
 private:
     QFont m_font;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows registered with the handle table, their DCs and their shapes.
 #include "foundation/gdi/GdiObjects_p.h"
 

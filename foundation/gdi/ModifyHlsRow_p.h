@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ModifyHLS's loop over a row for one vector width. pcDibSection.cpp includes this file once per
 // instruction set, with KEST_HLS_ROW (the function's name), KEST_HLS_TARGET (its target
 // attribute), KEST_HLS_LANES (pixels per vector: the instruction set's own width) and

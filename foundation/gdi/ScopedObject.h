@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drawing object held for one scope: selected into a DC while the scope lasts (the DC's
 // previous object goes back when it ends) and deleted at the end when the holder made it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one system-colour table: each index maps to a role of the running application's palette,
 // or to a fixed value where the palette has no such colour. The fixed value also stands in for
 // the palette before the application object exists.

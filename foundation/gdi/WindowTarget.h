@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the drawing layer needs from a window: the image its drawing goes into.
 #pragma once
 
@@ -11,8 +12,7 @@ namespace KestControls::gdi {
 
 // A window registered with the handle table (its hWnd). The host's surfaces implement it: each
 // keeps a persistent image, and drawing through the window's DC lands in that image.
-class KESTCONTROLS_EXPORT WindowTarget
-{
+class KESTCONTROLS_EXPORT WindowTarget {
 public:
     virtual ~WindowTarget();
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/gdi/pcDibSection.h"
 
 #include "foundation/core/KestError.h"

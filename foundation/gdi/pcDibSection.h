@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 32-bit picture with its own memory surface and direct access to its pixels, for changing
 // the luminance and saturation of pictures.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/gdi/pcMemDC.h"
 
 #include "foundation/gdi/Gdi.h"

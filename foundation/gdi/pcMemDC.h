@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An off-screen surface that grows on demand: a control paints a whole frame into it and copies
 // the frame to its own surface in one operation, so it never flickers.
 #pragma once

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The single holder of the library's fixed captions in its six interface languages.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/language/LanguageTypes.h"
 #include "kestcontrols_export.h"
-#include "foundation/core/Enums.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/language/LanguagePage.h"
 
 #include "foundation/host/children/ControlArray.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Language property page: six option buttons, one per interface language in UILanguage
 // order, each with its national flag beside it. It shows the Language of the first selected
 // control and writes the chosen one back to it on Apply.

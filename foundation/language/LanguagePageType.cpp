@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Language page's registration: its description in the type library and its page type,
 // which the controls with a Language property list.
 #include "foundation/language/LanguagePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Identifiers of the fixed captions and the text cases of the language service.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/language/UIMod.h"
 
 #include "foundation/gdi/Gdi.h"

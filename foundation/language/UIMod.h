@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The entry point through which controls ask for their fixed captions.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/core/Types.h"
 #include "foundation/language/LanguageTypes.h"
 #include "kestcontrols_export.h"
-#include "foundation/core/Enums.h"
 
 #include <QString>
 

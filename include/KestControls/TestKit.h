@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestControls::TestKit: drives KestControls deterministically in an application's tests (and in
 // the library's own). Link KestControls::TestKit (find_package(KestControls COMPONENTS TestKit)).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/animgif/AnimGif.h"
 
 #include "foundation/core/KestError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AnimGif: plays an animated GIF file. The file is split into its frames when FileName is set
 // (or at the first Show or Resize after a form is read); while the form runs, a child timer
 // composes the frames in file order, in an endless loop, on a composition surface (the GIF's
@@ -7,9 +8,9 @@
 // mask. In the designer the control shows the file's first frame and never animates.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/core/Types.h"
 #include "foundation/host/contract/UserControl.h"
-#include "foundation/core/Enums.h"
 
 #include <QVariant>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AnimGif's registration: its members and its border enumeration in the type library, its place
 // among the creatable types, and its property pages.
 #include "indicators/animgif/AnimGif.h"
@@ -50,7 +51,8 @@ constexpr TL::Member kMembers[] = {
 constexpr TL::Class kAnimGif { TL::ClassKind::Control, "AnimGif",
     "Plays an animated GIF file, frame by frame with its delays, disposal and transparency.", kMembers,
     &AnimGif::staticMetaObject };
-const ControlRegistration registration { kAnimGif, makeControl<AnimGif>, { "PropFileName", "StandardColor", "About" } };
+const ControlRegistration registration { kAnimGif, makeControl<AnimGif>,
+    { "PropFileName", "StandardColor", "About" } };
 
 constexpr TL::EnumValue kBorderStyle[] = { { "No Border", 0 }, { "Fixed Single", 1 } };
 constexpr TL::Enumeration kBorderStyleEnum { "AnimGifBorderStyle", kBorderStyle };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/animgif/FileExists_p.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a file exists, as the GIF player asks before opening one.
 #pragma once
 

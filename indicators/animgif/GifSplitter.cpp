@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/animgif/GifSplitter_p.h"
 
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splits a GIF file (GIF87a/GIF89a) into its frames without decoding any image data itself:
 // it walks the block structure, records each frame's placement, delay, disposal and
 // transparency, repairs transparent entries that would hide opaque pixels, and builds for every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/cpuusage/CpuUsageControl.h"
 
 #include "foundation/core/KestError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CpuUsageControl: the processor load of the whole machine, sampled twice a second while
 // monitoring is on, shown as a column gauge with a percentage label beside a scrolling history
 // graph (one pixel column per sample) over a grid. The load comes from the processor-counters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CpuUsageControl's registration: its members and enumeration in the type library, its place
 // among the creatable types, and its property pages.
 #include "indicators/cpuusage/CpuUsageControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/frame/KestFrame.h"
 
 #include "indicators/frame/KestFramePalette_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestFrame: a container panel drawn as three gradient bands, a header bar with text, an
 // optional picture and an optional chevron, the body, and a footer bar with text. Its corners may
 // be rounded, which also shapes its window. Colours come from one of twelve themes or from its own

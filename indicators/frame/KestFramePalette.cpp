@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/frame/KestFramePalette_p.h"
 
 #include "foundation/gdi/Gdi.h"

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The ten colours KestFrame draws with when it uses a theme, the twelve built-in themes, and the
 // colour blend two of them are made with.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/core/Types.h"
 #include "foundation/host/contract/HostTypes.h"
 #include "kestcontrols_export.h"
-#include "foundation/core/Enums.h"
 
 namespace KestControls {
 

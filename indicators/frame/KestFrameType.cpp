@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestFrame's registration: its members and the enumerations of the frame and its palettes.
 #include "indicators/frame/KestFrame.h"
 #include "typelib/ControlRegistration.h"

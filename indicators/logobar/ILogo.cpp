@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/logobar/ILogo_p.h"
 
 #include "foundation/gdi/Gdi.h"

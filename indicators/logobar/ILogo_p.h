@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The painter behind LogoBar: fills a picture box with a vertical gradient in bands (the start
 // colour at the bottom) and writes the caption upwards along its left edge.
 #pragma once

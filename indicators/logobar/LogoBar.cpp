@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/logobar/LogoBar.h"
 
 #include "indicators/logobar/ILogo_p.h"
 
+#include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 namespace KestControls {
 

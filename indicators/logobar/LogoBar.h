@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // LogoBar: a tall, narrow strip filled with a vertical gradient (StartColor at the bottom,
 // EndColor at the top) and a caption written upwards along its left edge, like the side band of
 // an installer. It takes no focus.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LogoBar's registration: its members and the LogoBarBorderStyleENUM enumeration.
 #include "indicators/logobar/LogoBar.h"
 #include "typelib/ControlRegistration.h"

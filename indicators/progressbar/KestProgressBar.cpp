@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/progressbar/KestProgressBar.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/ScopedObject.h"
 #include "foundation/gdi/pcDibSection.h"
 #include "foundation/gdi/pcMemDC.h"
-#include "foundation/host/contract/ControlSurface.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/visualstyles/VisualStylesService.h"
 
 #include <cmath>

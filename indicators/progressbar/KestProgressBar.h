@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestProgressBar: an owner-drawn progress bar. The bar grows from the left (wider than tall) or
 // from the bottom, over a background colour or picture, with an optional bar picture, 8-pixel
 // segments, text in two colours (over the background and over the bar) and a flat, thin 3D or
@@ -5,9 +6,9 @@
 // the Draw event lets a handler paint the frame itself.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/core/Types.h"
 #include "foundation/host/contract/UserControl.h"
-#include "foundation/core/Enums.h"
 
 #include <memory>
 
@@ -17,16 +18,17 @@ class StdFont;
 class StdPicture;
 class PictureBox;
 
-class KESTCONTROLS_EXPORT KestProgressBar final : public UserControl
-{
+class KESTCONTROLS_EXPORT KestProgressBar final : public UserControl {
     Q_OBJECT
     Q_PROPERTY(KestControls::EVPRGAppearanceConstants Appearance READ Appearance WRITE Appearance)
     Q_PROPERTY(uint32_t BackColor READ BackColor WRITE BackColor)
-    Q_PROPERTY(KestControls::EVPRGPictureModeConstants BackPictureMode READ BackPictureMode WRITE BackPictureMode)
+    Q_PROPERTY(
+        KestControls::EVPRGPictureModeConstants BackPictureMode READ BackPictureMode WRITE BackPictureMode)
     Q_PROPERTY(uint32_t BarColor READ BarColor WRITE BarColor)
     Q_PROPERTY(uint32_t BarForeColor READ BarForeColor WRITE BarForeColor)
     Q_PROPERTY(std::shared_ptr<KestControls::StdPicture> BarPicture READ BarPicture WRITE BarPicture)
-    Q_PROPERTY(KestControls::EVPRGPictureModeConstants BarPictureMode READ BarPictureMode WRITE BarPictureMode)
+    Q_PROPERTY(
+        KestControls::EVPRGPictureModeConstants BarPictureMode READ BarPictureMode WRITE BarPictureMode)
     Q_PROPERTY(KestControls::EVPRGBorderStyleConstants BorderStyle READ BorderStyle WRITE BorderStyle)
     Q_PROPERTY(std::shared_ptr<KestControls::StdFont> Font READ Font WRITE Font)
     Q_PROPERTY(uint32_t ForeColor READ ForeColor WRITE ForeColor)

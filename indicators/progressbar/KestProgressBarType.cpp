@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestProgressBar's registration: its members and enumerations in the type library, its place
 // among the creatable types, and its property pages.
 #include "indicators/progressbar/KestProgressBar.h"
@@ -17,8 +18,12 @@ constexpr TL::Parameter kModifyParameters[] = {
 };
 
 constexpr TL::Parameter kDrawParameters[] = {
-    { "hdc", "Long", false }, { "lLeft", "Long", false }, { "lTop", "Long", false },
-    { "lWidth", "Long", false }, { "lHeight", "Long", false }, { "bDoDefault", "Boolean", true },
+    { "hdc", "Long", false },
+    { "lLeft", "Long", false },
+    { "lTop", "Long", false },
+    { "lWidth", "Long", false },
+    { "lHeight", "Long", false },
+    { "bDoDefault", "Boolean", true },
 };
 
 // Properties and methods are numbered in the order they are listed; the event has its own.
@@ -55,10 +60,12 @@ constexpr TL::Member kMembers[] = {
     { K::Property, "Value", "Long", Acc::ReadWrite, 20, nullptr },
     { K::Property, "XpStyle", "Boolean", Acc::ReadWrite, 21, nullptr },
     { K::Method, "ModifyBarPicture", nullptr, Acc::ReadWrite, 22,
-        "Applies image processing to the bar picture, allowing you to adjust the luminance or saturation of the image.",
+        "Applies image processing to the bar picture, allowing you to adjust the luminance or saturation of "
+        "the image.",
         kModifyParameters },
     { K::Method, "ModifyPicture", nullptr, Acc::ReadWrite, 23,
-        "Applies image processing to the background picture, allowing you to adjust the luminance or saturation of "
+        "Applies image processing to the background picture, allowing you to adjust the luminance or "
+        "saturation of "
         "the image.",
         kModifyParameters },
     { K::Method, "Refresh", nullptr, Acc::ReadWrite, 24, "Forces a complete repaint of a object." },

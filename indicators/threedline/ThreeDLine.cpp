@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/threedline/ThreeDLine.h"
 
-#include "foundation/host/contract/App.h"
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/children/Line.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/App.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Screen.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <cmath>
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // ThreeDLine: an etched separator, a dark line with a light line one pixel beside it, lying
 // horizontally or vertically. It keeps itself two pixels thick across the line and at least
 // Length twips long along it. It raises no events and takes no focus.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

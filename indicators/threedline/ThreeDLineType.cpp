@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ThreeDLine's registration: its members and the LineOrient enumeration in the type library.
 #include "indicators/threedline/ThreeDLine.h"
 #include "typelib/ControlRegistration.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/ticker/Ticker.h"
 
 #include "foundation/collection/Collection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ticker: short messages in one line, separated by a separator text, standing still from the
 // left edge or scrolling leftwards in an endless loop. Each message has its own colour and value
 // and is a hot spot (moving over it and clicking it raise events with its index); the left

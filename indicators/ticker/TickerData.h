@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One message of a Ticker: its text, colour and the host's value, and where the layout put it
 // on the whole line (pixels).
 #pragma once

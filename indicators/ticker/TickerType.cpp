@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ticker's registration: its members and enumeration in the type library, its place among the
 // creatable types, and its property pages. The indexed properties (ItemData, ItemColor, List)
 // are described as members taking the index, as the meta-object reaches them.
@@ -70,7 +71,8 @@ constexpr TL::Member kMembers[] = {
 constexpr TL::Class kTicker { TL::ClassKind::Control, "Ticker",
     "A line of messages, still or scrolling, each a hot spot, with mouse panning.", kMembers,
     &Ticker::staticMetaObject };
-const ControlRegistration registration { kTicker, makeControl<Ticker>, { "StandardFont", "StandardColor", "About" } };
+const ControlRegistration registration { kTicker, makeControl<Ticker>,
+    { "StandardFont", "StandardColor", "About" } };
 
 constexpr TL::EnumValue kBorderStyle[] = { { "No Border", 0 }, { "Fixed Single", 1 } };
 constexpr TL::Enumeration kBorderStyleEnum { "TickerBorderStyle", kBorderStyle };

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/titlebar/Banner.h"
 
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/Line.h"
 #include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <algorithm>
 

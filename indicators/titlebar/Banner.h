@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Banner: a header panel with a bold caption, a word-wrapped text below it and an icon at the
 // right, framed by a single line or underlined by a double base line. It keeps the height of its
 // panel and takes no focus.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Banner's registration: its members and the BorderStyleENUM enumeration.
 #include "indicators/titlebar/Banner.h"
 #include "typelib/ControlRegistration.h"
@@ -42,7 +43,8 @@ constexpr TL::Member kMembers[] = {
 
 constexpr TL::Class kBanner { TL::ClassKind::Control, "Banner",
     "A header panel with a caption, a text and an icon.", kMembers, &Banner::staticMetaObject };
-const ControlRegistration registration { kBanner, makeControl<Banner>, { "StandardFont", "StandardColor", "About" } };
+const ControlRegistration registration { kBanner, makeControl<Banner>,
+    { "StandardFont", "StandardColor", "About" } };
 
 } // namespace
 

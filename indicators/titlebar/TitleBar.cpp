@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/titlebar/TitleBar.h"
 
 #include "indicators/titlebar/TitleBarLayout_p.h"
 
-#include "foundation/host/contract/AmbientProperties.h"
-#include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/children/Image.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QImage>
 #include <QPainter>

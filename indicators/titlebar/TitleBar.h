@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // TitleBar: a coloured bar like a window caption, with a caption label, an optional icon at the
 // left or the right and an optional cancel mark at the right end that raises Cancel when
 // clicked. It is laid out from host children only and takes no focus.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The placement arithmetic of TitleBar's children, in twips, kept apart so that it can be
 // checked without the pixel rounding of the children.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TitleBar's registration: its members and its three enumerations.
 #include "indicators/titlebar/TitleBar.h"
 #include "typelib/ControlRegistration.h"

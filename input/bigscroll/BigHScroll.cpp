@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/bigscroll/BigHScroll.h"
 
 namespace KestControls {

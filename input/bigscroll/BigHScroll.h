@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BigHScroll: a horizontal scroll bar (decrease button at the left, increase at the right)
 // over the whole 32-bit range, always 240 twips high.
 #pragma once

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "input/bigscroll/BigScrollBar.h"
 
 #include "foundation/commoncontrols/Slider.h"
 #include "foundation/host/children/CommandButton.h"
+#include "foundation/host/children/PictureBox.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common body of BigHScroll and BigVScroll: a scroll bar with a 32-bit range, made of the
 // common-controls slider between two step buttons. The slider holds value and range; it sits
 // partly outside the control so that only its channel and thumb show, 240 twips thick. The

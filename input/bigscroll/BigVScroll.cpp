@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/bigscroll/BigVScroll.h"
 
 namespace KestControls {

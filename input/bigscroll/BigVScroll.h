@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BigVScroll: a vertical scroll bar (decrease button at the top, increase at the bottom)
 // over the whole 32-bit range, always 240 twips wide.
 #pragma once

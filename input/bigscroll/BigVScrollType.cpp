@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BigVScroll's registration: its members in the type library and its place among the creatable
 // types.
 #include "input/bigscroll/BigVScroll.h"

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "input/bigtimer/BigTimer.h"
 
+#include "foundation/host/children/Image.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/children/Image.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QPainter>
 #include <QPointer>

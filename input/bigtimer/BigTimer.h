@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BigTimer: a one-shot countdown of whole seconds, as long as a 32-bit count allows. A child
 // timer ticks every second and the elapsed time is measured against the clock, so the count
 // does not drift with the ticks. TimeLeft reports the seconds still to go when the countdown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BigTimer's registration: its members in the type library and its place among the creatable
 // types (it has no property pages).
 #include "input/bigtimer/BigTimer.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "input/checkbox/CheckGlyph_p.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/ScopedObject.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/contract/StdPicture.h"
 
 #include <QPainter>

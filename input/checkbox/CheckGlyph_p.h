@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing one check-box glyph: the glyph's cell filled with the background colour, then the
 // glyph copied through a mask so that its key-coloured pixels leave the background showing.
 #pragma once

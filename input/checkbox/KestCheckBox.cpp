@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 #include "input/checkbox/KestCheckBox.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/children/Label.h"
 #include "foundation/host/contract/LoadPicture.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/cursor/CursorService.h"
 #include "input/checkbox/CheckGlyph_p.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestCheckBox: an owner-drawn check box. A 16 x 16 glyph in one of three styles (square,
 // diamond, round), with its own pictures for checked and unchecked in a normal, a hot (mouse
 // over) and a pressed look, followed by its caption; the control sizes itself to the caption.
@@ -5,9 +6,9 @@
 // has the focus, which it shows with a dotted rectangle round the caption.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/contract/UserControl.h"
-#include "foundation/core/Enums.h"
 
 #include <memory>
 

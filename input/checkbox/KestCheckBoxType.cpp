@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestCheckBox's registration: its members, the Value and KestCheckBoxStyles enumerations, and
 // its place among the creatable types.
 #include "input/checkbox/KestCheckBox.h"

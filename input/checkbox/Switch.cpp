@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "input/checkbox/Switch.h"
 
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/Image.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "input/checkbox/SwitchPictures_p.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Switch: a lock that toggles between unlocked and locked with each press of a mouse button on
 // it (or Space while it has the focus), with a greyed picture while disabled. A disabled
 // switch keeps its state but still raises Click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/checkbox/SwitchPictures_p.h"
 
 #include "foundation/gdi/Gdi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Switch's registration: its members and its place among the creatable types.
 #include "input/checkbox/Switch.h"
 #include "typelib/ControlRegistration.h"

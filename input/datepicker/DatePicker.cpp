@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "input/datepicker/DatePicker.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/format/DateFormat.h"
 #include "foundation/format/Format.h"
-#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/ControlArray.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DatePicker: a fixed-size month calendar. Day cells stand under seven weekday headings (Sunday
 // first); a year list, month and year step buttons and a "Today" button move the month shown,
 // keeping the day where the target month has it and otherwise taking its last day. A click on
@@ -9,8 +10,8 @@
 // to the month's first / last day, and Enter picks the day as a double click does.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

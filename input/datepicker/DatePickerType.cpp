@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DatePicker's registration: its members and border enumeration in the type library, its place
 // among the creatable types, and its property pages.
 #include "input/datepicker/DatePicker.h"

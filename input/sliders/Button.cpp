@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "input/sliders/Button.h"
 
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/Image.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "input/sliders/SliderPictures_p.h"
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // Button: a small picture button showing a minus or a plus sign, in three looks (up, pressed,
 // disabled). It is always 255 x 255 twips, raises Click when a mouse button is released on it
 // while enabled, and takes no focus (it shows none). The composite sliders use two as their
 // step buttons.
 #pragma once
 
-#include "foundation/host/contract/UserControl.h"
 #include "foundation/core/Enums.h"
+#include "foundation/host/contract/UserControl.h"
 
 #include <memory>
 

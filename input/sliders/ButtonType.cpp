@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Button's registration: its members and the SymbolType enumeration in the type library, and its
 // place among the creatable types.
 #include "input/sliders/Button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lying internal slider: Min at the left, Max at the right; Right and Left step it.
 // Not in the type library: KestHorSlider and KestVerSlider hold one each as their child Slider.
 #pragma once

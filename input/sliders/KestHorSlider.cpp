@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/sliders/KestHorSlider.h"
 
 #include "input/sliders/HorSlider.h"

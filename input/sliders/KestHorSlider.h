@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // KestHorSlider: the public lying slider, Min at the left, with optional minus and plus buttons
 // at its ends. A click on the knob or the track raises Click as well.
 #pragma once
 
-#include "input/sliders/SliderComposite.h"
 #include "foundation/core/Enums.h"
+#include "input/sliders/SliderComposite.h"
 
 namespace KestControls {
 

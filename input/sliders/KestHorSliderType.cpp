@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestHorSlider's registration: its members and enumerations in the type library, its place among
 // the creatable types, and its property pages.
 #include "input/sliders/KestHorSlider.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/sliders/KestVerSlider.h"
 
 #include "input/sliders/VerSlider.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // KestVerSlider: the public upright slider, Min at the top, with optional minus and plus buttons
 // at its ends. Its slider's own Click is not passed on.
 #pragma once
 
-#include "input/sliders/SliderComposite.h"
 #include "foundation/core/Enums.h"
+#include "input/sliders/SliderComposite.h"
 
 namespace KestControls {
 

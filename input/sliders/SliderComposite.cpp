@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "input/sliders/SliderComposite.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "input/sliders/Button.h"
 #include "input/sliders/HorSlider.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common body of KestHorSlider and KestVerSlider: an internal slider (child Slider) with a
 // minus button (cmdDown) and a plus button (cmdUp) at its ends. Properties are handed through to
 // the slider, which holds them; the interface speaks currency for Min and Max and a variant for

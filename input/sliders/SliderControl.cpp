@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "input/sliders/SliderControl.h"
 
 #include "foundation/gdi/BltTwipsRegion.h"
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Line.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/Screen.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "input/sliders/SliderPictures_p.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common body of the two internal sliders, HorSlider and VerSlider: a knob that moves along
 // a grooved track between Min and Max, with optional snapping to a number of steps, optional
 // tick marks, keyboard and mouse control, and a locked state with a knob picture of its own.

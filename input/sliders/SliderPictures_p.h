@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures the sliders and their step buttons show, drawn here pixel by pixel so that they
 // stay crisp: the knob (420 x 240 twips lying, 240 x 420 upright; raised while it can be moved,
 // flat while locked) and the minus and plus signs of Button in their three looks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The upright internal slider: Min at the top, Max at the bottom; Down and Up step it. It also
 // keeps its own border and appearance.
 // Not in the type library: KestHorSlider and KestVerSlider hold one each as their child Slider.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "input/splitter/Splitter.h"
 
+#include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/children/PictureBox.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splitter: divides an area between two other controls of its container, named by Panel1 and
 // Panel2, with a bar that is dragged to move the split. The control covers the area the panels
 // share but shows only its bar; it places and sizes the panels (the first above or left of the
@@ -5,9 +6,9 @@
 // survives resizing; all its lengths are in pixels. Esc during a drag puts the bar back.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/contract/UserControl.h"
-#include "foundation/core/Enums.h"
 
 #include <memory>
 

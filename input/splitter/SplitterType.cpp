@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splitter's registration: its members, its three enumerations and its place among the
 // creatable types.
 #include "input/splitter/Splitter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key filter of numeric fields, shared by every field that takes only numbers.
 #pragma once
 

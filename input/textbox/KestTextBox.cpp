@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: MIT
 #include "input/textbox/KestTextBox.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/format/FirstCharacter.h"
 #include "foundation/format/Format.h"
 #include "foundation/format/LeadingNumber.h"
-#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/children/CommandButton.h"
+#include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/SendKeys.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
-#include "foundation/host/children/TextBox.h"
+#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 #include "input/textbox/FilterNumericKey.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestTextBox: a single-line data-entry field with entry rules. It wraps a text box
 // (txtTextBox), which holds the text, selection, font, colours and the other appearance
 // properties, and an optional browse button (cmdButton, "..."). On top it adds numeric-only
@@ -7,9 +8,9 @@
 // the text the field had when it was entered, and select-all on entry.
 #pragma once
 
+#include "foundation/core/Enums.h"
 #include "foundation/core/Types.h"
 #include "foundation/host/contract/UserControl.h"
-#include "foundation/core/Enums.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestTextBox's registration: its members and enumerations in the type library and its place
 // among the creatable types (it has no property pages).
 #include "input/textbox/KestTextBox.h"

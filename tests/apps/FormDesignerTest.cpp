@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 // kestform's design mode: a form opens with its controls in design mode and out of the user's
 // reach, a click selects (and frames) a control, its property pages change it, and saving
 // writes the change back; closing with changes asks first.
 #include "apps/kestform/FormDesigner.h"
 
+#include "foundation/host/children/OptionButton.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/services/filedialog/FileDialogDouble.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/persistence/FormFile.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "foundation/host/children/OptionButton.h"
 #include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/persistence/FormFile.h"
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/filedialog/FileDialogDouble.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/language/LanguagePage.h"
 #include "input/datepicker/DatePicker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestform: its command line, rendering the gallery to a PNG, refusing a bad form, and the
 // program choosing the offscreen platform by itself when there is no display.
 #include "apps/kestform/KestFormProgram.h"
@@ -198,9 +199,10 @@ TEST(KestFormProgramTest, TabVisitsOnlyTheGallerysVisibleFocusStops)
     }
     const QString all = visited.join(QLatin1String(", "));
     EXPECT_TRUE(all.contains(QLatin1String("txtAmount/txtTextBox, txtAmount/cmdButton, txtName/txtTextBox, "
-                                             "dtpEnglish, dtpEnglish/fraDatePicker/cboYear, dtpGerman, "
-                                             "dtpGerman/fraDatePicker/cboYear, ")))
+                                           "dtpEnglish, dtpEnglish/fraDatePicker/cboYear, dtpGerman, "
+                                           "dtpGerman/fraDatePicker/cboYear, ")))
         << all.toStdString();
-    EXPECT_TRUE(all.contains(QLatin1String("cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals, cmdDemoAbout"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QLatin1String("cmdDemoMsgBox, cmdDemoInputBox, cmdDemoGlobals, cmdDemoAbout")))
+        << all.toStdString();
     EXPECT_FALSE(all.contains(QLatin1String("pb"))) << all.toStdString();
 }

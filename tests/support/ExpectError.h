@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "This call raises run-time error N", for every test:
 //
 //     EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, box.ListIndex(-2));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds GIF files for tests and benchmarks: any screen, colour tables, frames with placement,
 // delay, disposal and transparency. The image data is stored without compression (a clear code
 // before the code table would grow), which every decoder reads and which keeps the builder

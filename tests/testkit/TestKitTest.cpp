@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TestKit's own promises, beyond what every other test relies on: modal forms answered by
 // caption, a form left open reported, the pinned world put back between tests.
 #include "dialogs/kestmsgbox/UIGlobals.h"
@@ -6,8 +7,8 @@
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
 #include "testkit/ModalForms.h"
-#include "testkit/VirtualTime.h"
 #include "testkit/TestWorld.h"
+#include "testkit/VirtualTime.h"
 
 #include <QObject>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every control type in the registry, checked without a test of its own: it is described and its
 // pages exist, it has a place in the gallery, what it saves reads back to the same bag (with its
 // keys in any case), and once destroyed it leaves no drawing object behind. A new control is

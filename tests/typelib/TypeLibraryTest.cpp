@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The type library against the code: every described class and member exists under the same
 // name in the meta-object system, and every enumeration exists with the same values.
 #include "typelib/TypeLibrary.h"
@@ -117,18 +118,17 @@ QStringList problemsOf(const TypeLibrary::Enumeration& described)
 }
 
 // A class to show that the check finds what is wrong.
-class Described : public QObject
-{
+class Described : public QObject {
     Q_OBJECT
     Q_PROPERTY(int32_t Value READ Value WRITE Value)
     Q_PROPERTY(double Percent READ Percent)
 
 public:
     int32_t Value() const { return 0; }
-    void Value(int32_t) {}
+    void Value(int32_t) { }
     double Percent() const { return 0; }
-    Q_INVOKABLE void Refresh() {}
-    void NotInvokable() {}
+    Q_INVOKABLE void Refresh() { }
+    void NotInvokable() { }
 
 signals:
     void Change(int32_t hdc, bool& bDoDefault);
@@ -151,7 +151,8 @@ TEST(TypeLibraryTest, EveryPublicEnumerationIsDescribed)
     const QMetaObject& meta = enumerationsMetaObject();
     for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i)
         EXPECT_NE(TypeLibrary::findEnumeration(QString::fromLatin1(meta.enumerator(i).name())), nullptr)
-            << meta.enumerator(i).name() << " is declared in foundation/core/Enums.h but has no table in typelib/";
+            << meta.enumerator(i).name()
+            << " is declared in foundation/core/Enums.h but has no table in typelib/";
 }
 
 TEST(TypeLibraryTest, EveryClassAndMemberExistsInTheMetaObjectSystem)
@@ -212,8 +213,7 @@ TEST(TypeLibraryTest, TheEnumerationCheckFindsMissingAndMismatchedValues)
 
 TEST(TypeLibraryTest, CppEnumeratorNamesDropBlanksAndPrefixLeadingDigits)
 {
-    const struct
-    {
+    const struct {
         const char* enumeration;
         const char* listed;
         const char* cpp;

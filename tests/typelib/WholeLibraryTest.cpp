@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole type library against the one list of what the library publishes: 28 controls, four
 // classes and four property pages. Every described name must be on the list with its kind, and
 // `kestform typelib` (TypeLibrary::print) shows each; the counts are checked once every listed

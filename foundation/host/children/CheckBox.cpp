@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/CheckBox.h"
 
 #include "foundation/core/KestError.h"

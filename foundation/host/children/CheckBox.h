@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The host's check box: a caption beside a box that is unticked (0), ticked (1) or greyed (2).
 // A click by the mouse or the space bar ticks an unticked or greyed box and unticks a ticked
 // one. Click is raised whenever Value changes, whether the user or code changed it; KeyUp
 // follows the release of a key while the box has the focus.
 #pragma once
 
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <memory>
 

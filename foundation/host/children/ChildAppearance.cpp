@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/ChildAppearance_p.h"
 
 #include "foundation/gdi/Gdi.h"

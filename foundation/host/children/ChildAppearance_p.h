@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caption, colours and font that the host's drawn children (label, frame, option button,
 // check box) hold alike, and the colours they paint with. Each child keeps its own members
 // (`Caption`, `BackColor`, ...) and hands them to this one holder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's text alignment numbers, for the children that draw their own caption.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/ComboBox.h"
 
 #include "foundation/core/KestError.h"

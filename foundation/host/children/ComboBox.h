@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The host's combo box in its drop-down list style: a list of texts, each with a 32-bit item
 // value, one of which is selected (ListIndex, -1 for none). Click is raised when the selection
 // changes, whether the user chose an entry or code set ListIndex. Keys pressed while it has the
 // focus arrive as KeyDown and KeyPress first.
 #pragma once
 
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <memory>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's command button (a QPushButton inside): a caption, Click, and the flags a form
 // reads. Default makes it the button Enter clicks on its form, Cancel the one Escape clicks,
 // from whichever control has the focus. CausesValidation says whether entering it makes the

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // A control array of the host's children: element 0 exists from the start, further elements
 // are loaded as copies of element 0 (its properties, font and colours; hidden, as newly loaded
 // elements are) and unloaded again. Every element carries its Index, and events connected
 // through the array reach the handler with the index of the element that raised them.
 #pragma once
 
-#include "foundation/host/children/IntrinsicControl.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/children/IntrinsicControl.h"
 #include "foundation/host/contract/StdFont.h"
 
 #include <QMetaProperty>

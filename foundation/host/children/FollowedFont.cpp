@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/FollowedFont_p.h"
 
 #include "foundation/core/KestError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font object a host child shows its text in. The child's widget takes the object's font at
 // once and again whenever the object changes (a caller may keep the object and set Bold on it),
 // and the child's `changed` runs after each change: a repaint, or a re-measure first.
@@ -13,8 +14,7 @@ namespace KestControls {
 
 class StdFont;
 
-class FollowedFont
-{
+class FollowedFont {
 public:
     FollowedFont() = default;
     ~FollowedFont();

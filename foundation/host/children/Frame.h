@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The host's frame: an etched border with a caption in its top edge, and a container: children
 // placed in it (positions in twips within the frame) move and hide with it, and option buttons
 // inside it form a group of their own.
 #pragma once
 
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <memory>
 

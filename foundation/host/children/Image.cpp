@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/Image.h"
 
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/HostGeometry.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/StdPicture.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's image control: shows a picture at its top left, or stretched over its whole area.
 // Without Stretch it takes the picture's size, as the host's image does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/IntrinsicControl.h"
 
 #include "foundation/host/contract/ExtenderObject.h"
@@ -14,7 +15,8 @@ public:
 IntrinsicControl::IntrinsicControl(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<Private>())
-{}
+{
+}
 
 IntrinsicControl::~IntrinsicControl() = default;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common base of the host's child controls that have a window (picture box, and the label,
 // text box, button and the like that follow the same pattern): name, place and size in twips,
 // visibility, tool tip, tag and the index within a control array. Setting the place raises the
@@ -14,8 +15,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT IntrinsicControl : public QWidget
-{
+class KESTCONTROLS_EXPORT IntrinsicControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE Left)
     Q_PROPERTY(float Top READ Top WRITE Top)

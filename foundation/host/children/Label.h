@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The host's label: a caption drawn in the container, with an opaque or transparent back, an
 // alignment, word wrap and auto-size. Clicks and double clicks are its events; a double click
 // follows the click of its first press, as the host delivers them.
 #pragma once
 
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <memory>
 

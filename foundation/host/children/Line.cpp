@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/Line.h"
 
 #include "foundation/core/KestError.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The host's line: a straight line between two points of its container, in twips. It takes no
 // mouse input; the widget covers the line's bounding box and lets everything under it show.
 #pragma once
 
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <memory>
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The host's option button. The option buttons that share a container form one group: selecting
 // one (by a click or by setting Value True) clears the others. Click is raised whenever a button
 // becomes selected.
 #pragma once
 
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/PictureBox.h"
 
 #include "foundation/host/contract/ControlSurface.h"
@@ -11,13 +12,13 @@
 
 namespace KestControls {
 
-class PictureBox::Private
-{
+class PictureBox::Private {
 public:
     explicit Private(PictureBox* box)
         : q(box)
         , surface(box, 1)
-    {}
+    {
+    }
 
     // The client area becomes the picture.
     void fitPicture()

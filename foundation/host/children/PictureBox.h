@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's picture box: a child window with its own surface. Its Picture is kept apart from
 // its image: assigning Picture, or Cls, refills the image from the picture, while drawing on hDC
 // changes only the image. With AutoSize the box takes the picture's size (its client area is
@@ -5,8 +6,8 @@
 #pragma once
 
 #include "foundation/core/Types.h"
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <memory>
 
@@ -16,8 +17,7 @@ class ControlSurface;
 class StdFont;
 class StdPicture;
 
-class KESTCONTROLS_EXPORT PictureBox : public IntrinsicControl
-{
+class KESTCONTROLS_EXPORT PictureBox : public IntrinsicControl {
     Q_OBJECT
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE AutoSize)
     Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE AutoRedraw)

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/TextBox.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/format/FirstCharacter.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/HostInput.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 

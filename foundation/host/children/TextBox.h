@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's text box: a single-line edit field (a QLineEdit inside) with the members controls
 // use. The field holds the text, the selection, the font, colours, appearance, border,
 // alignment, locked state, maximum length and password character.
@@ -14,8 +15,8 @@
 // (copy, cut, paste, select all, undo, redo) type nothing and raise no KeyPress.
 #pragma once
 
-#include "foundation/host/contract/HostTypes.h"
 #include "foundation/host/children/IntrinsicControl.h"
+#include "foundation/host/contract/HostTypes.h"
 
 #include <functional>
 #include <memory>

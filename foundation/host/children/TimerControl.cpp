@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/children/TimerControl.h"
 
-#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/Scheduler.h"
 
 namespace KestControls {
 
-class TimerControl::Private
-{
+class TimerControl::Private {
 public:
     explicit Private(TimerControl* timer)
         : q(timer)
-    {}
+    {
+    }
 
     void rearm()
     {
@@ -32,7 +33,8 @@ public:
 TimerControl::TimerControl(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>(this))
-{}
+{
+}
 
 TimerControl::~TimerControl()
 {

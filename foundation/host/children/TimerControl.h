@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's timer child: while Enabled with a positive Interval (milliseconds) it raises Timer
 // once per interval, on the scheduler's clock. Setting Interval, or changing Enabled, starts the
 // count again from now.
@@ -12,8 +13,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT TimerControl : public QObject
-{
+class KESTCONTROLS_EXPORT TimerControl : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ Enabled WRITE Enabled)
     Q_PROPERTY(int32_t Interval READ Interval WRITE Interval)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/AmbientProperties.h"
 
 #include "foundation/host/contract/StdFont.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a control learns from its container: whether the form runs (UserMode) or is being
 // designed, and the container's font, colours and the name it gives the control. The container
 // (a form, the form loader) sets them; the control is told of each change through
@@ -15,8 +16,7 @@ namespace KestControls {
 
 class StdFont;
 
-class KESTCONTROLS_EXPORT AmbientProperties
-{
+class KESTCONTROLS_EXPORT AmbientProperties {
 public:
     AmbientProperties();
     ~AmbientProperties();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/App.h"
 
 #include "ProductInfo.h"

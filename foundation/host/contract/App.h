@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's App object: what the component knows about itself.
 #pragma once
 
@@ -8,8 +9,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT App
-{
+class KESTCONTROLS_EXPORT App {
 public:
     // The title; the product name until set.
     static QString Title();

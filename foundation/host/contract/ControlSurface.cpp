@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/ControlSurface.h"
 
-#include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/ScopedObject.h"
 #include "foundation/host/contract/HostGeometry.h"
 #include "foundation/host/contract/MousePointer.h"
@@ -27,14 +28,14 @@ bool isScaleMode(int16_t mode)
 
 } // namespace
 
-class ControlSurface::Private
-{
+class ControlSurface::Private {
 public:
     Private(ControlSurface* surface, QWidget* w, int16_t border)
         : q(surface)
         , widget(w)
         , borderStyle(border)
-    {}
+    {
+    }
 
     int border() const
     {

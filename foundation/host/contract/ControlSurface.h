@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host surface of a control or picture box: the window (hWnd), its drawing surface (hDC)
 // and the members a control's code reaches as its own surface's (BackColor, Font, ScaleWidth,
 // Refresh, Cls, ...). Every surface is backed by a persistent image sized to the client area;
@@ -25,8 +26,7 @@ namespace KestControls {
 class StdFont;
 class StdPicture;
 
-class KESTCONTROLS_EXPORT ControlSurface final : public gdi::WindowTarget
-{
+class KESTCONTROLS_EXPORT ControlSurface final : public gdi::WindowTarget {
 public:
     // Scale modes.
     static constexpr int16_t vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbCharacters = 4,

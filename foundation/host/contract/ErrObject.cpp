@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/ErrObject.h"
 
 namespace KestControls {

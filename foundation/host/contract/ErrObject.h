@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's error object: the last error raised or recorded, and Raise.
 #pragma once
 
@@ -9,8 +10,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT ErrObject
-{
+class KESTCONTROLS_EXPORT ErrObject {
 public:
     int32_t Number() const { return m_number; }
     void Number(int32_t number) { m_number = number; }

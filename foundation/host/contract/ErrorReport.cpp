@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/ErrorReport.h"
 
 #include "foundation/host/contract/ErrObject.h"
-#include "foundation/host/services/messagebox/MessageBoxService.h"
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxService.h"
 
 #include "ProductInfo.h"
 

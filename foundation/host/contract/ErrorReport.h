@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the host reports an error nobody can catch: in design mode (a property set in the
 // designer) and at entry points from Qt's event loop (event handlers, timer ticks), where an
 // exception must never pass. The report is the host message box with the critical icon and a
@@ -12,8 +13,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT ErrorReport
-{
+class KESTCONTROLS_EXPORT ErrorReport {
 public:
     static constexpr int32_t Style = 16 + 16384; // critical icon, Help button
 

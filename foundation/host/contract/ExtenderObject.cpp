@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/ExtenderObject.h"
 
-#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/contract/HostGeometry.h"
 #include "foundation/host/contract/Screen.h"
 
 #include <cmath>
@@ -10,7 +11,8 @@ namespace KestControls {
 
 ExtenderObject::ExtenderObject(QWidget* control)
     : m_control(control)
-{}
+{
+}
 
 QString ExtenderObject::Name() const
 {
@@ -89,7 +91,8 @@ void ExtenderObject::Move(
         throw KestError(ErrorNumber::InvalidPropertyValue);
     QRect geometry = m_control->geometry();
     const QPoint origin = clientOrigin(m_control);
-    geometry.moveTo(Screen::pixelsX(left) + origin.x(), top ? Screen::pixelsY(*top) + origin.y() : geometry.y());
+    geometry.moveTo(
+        Screen::pixelsX(left) + origin.x(), top ? Screen::pixelsY(*top) + origin.y() : geometry.y());
     if (width)
         geometry.setWidth(Screen::pixelsX(*width));
     if (height)

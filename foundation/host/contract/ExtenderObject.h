@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A control as its container sees it: its name, tool tip, parent, place in twips, and the other
 // controls placed on the same container.
 #pragma once
@@ -12,8 +13,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT ExtenderObject
-{
+class KESTCONTROLS_EXPORT ExtenderObject {
 public:
     explicit ExtenderObject(QWidget* control = nullptr);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/Form.h"
 
 #include "foundation/core/KestError.h"
@@ -68,12 +69,12 @@ QAbstractButton* pushButtonOf(CommandButton* button)
 
 } // namespace
 
-class Form::Private
-{
+class Form::Private {
 public:
     explicit Private(Form* form)
         : q(form)
-    {}
+    {
+    }
 
     void fillBackground()
     {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form of the host: a dialog window that holds controls, shown modeless or modal, with the
 // host's lifecycle (Load, Activate, QueryUnload, Unload). Dialog forms of the library derive
 // from it; the form loader's top-level form is one too. The form is the container of the
@@ -16,8 +17,7 @@ namespace KestControls {
 class StdFont;
 class UserControl;
 
-class KESTCONTROLS_EXPORT Form : public QDialog
-{
+class KESTCONTROLS_EXPORT Form : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE Caption)
     Q_PROPERTY(uint32_t BackColor READ BackColor WRITE BackColor)
@@ -97,11 +97,11 @@ public:
     static void setLeftOpenHandler(std::function<void(Form&)> handler);
 
 protected:
-    virtual void Form_Load() {}
-    virtual void Form_Activate() {}
-    virtual void Form_QueryUnload(int16_t& /*cancel*/, int16_t /*unloadMode*/) {}
-    virtual void Form_Unload(int16_t& /*cancel*/) {}
-    virtual void Form_Resize() {}
+    virtual void Form_Load() { }
+    virtual void Form_Activate() { }
+    virtual void Form_QueryUnload(int16_t& /*cancel*/, int16_t /*unloadMode*/) { }
+    virtual void Form_Unload(int16_t& /*cancel*/) { }
+    virtual void Form_Resize() { }
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;

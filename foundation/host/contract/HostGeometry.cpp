@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/HostGeometry.h"
 
 #include <QCoreApplication>

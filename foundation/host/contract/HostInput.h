@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's input events in the host's numbers: mouse buttons 1 left, 2 right, 4 middle; shift
 // states 1 Shift, 2 Ctrl, 4 Alt; key codes as the platform's virtual keys; typed characters as
 // KeyPress codes.
@@ -48,14 +49,14 @@ KESTCONTROLS_EXPORT void answerEnterAndEscape(QWidget& window, WindowKeys keys);
 
 // The host's click rule: the left button pressed and then released over the widget is a Click;
 // the release that ends a double click is not.
-class ClickTracker
-{
+class ClickTracker {
 public:
     void pressed(const QMouseEvent& event) { m_pending = event.button() == Qt::LeftButton; }
     // True when this release completes a click inside `area`.
     bool released(const QMouseEvent& event, const QRect& area)
     {
-        const bool click = m_pending && event.button() == Qt::LeftButton && area.contains(event.position().toPoint());
+        const bool click
+            = m_pending && event.button() == Qt::LeftButton && area.contains(event.position().toPoint());
         m_pending = false;
         return click;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's creation modes; the basic value types come from the core.
 #pragma once
 
@@ -6,7 +7,7 @@
 namespace KestControls {
 
 enum class Creation {
-    New,      // a newly placed control: Initialize, then InitProperties
+    New, // a newly placed control: Initialize, then InitProperties
     Deferred, // the loader sets name and place first, then calls InitProperties or ReadProperties
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/LoadPicture.h"
 
 #include "foundation/core/KestError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures from files and from the component's own resources.
 #pragma once
 

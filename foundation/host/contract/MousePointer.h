@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's mouse-pointer numbers as Qt cursor shapes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/Scheduler.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,7 @@ void dropRealTimers();
 
 Scheduler::TimeSource::~TimeSource() = default;
 
-class Scheduler::Private
-{
+class Scheduler::Private {
 public:
     struct Timer {
         bool hasContext = false;
@@ -71,7 +71,8 @@ public:
 
 Scheduler::Scheduler()
     : d(std::make_unique<Private>())
-{}
+{
+}
 
 Scheduler::~Scheduler()
 {

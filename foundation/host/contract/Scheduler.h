@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One clock and one timer queue for the whole library. Applications run on Qt's event loop and
 // real time; a time source can take their place (the TestKit's virtual time, which tests move
 // forward themselves, so nothing ever sleeps).
@@ -13,8 +14,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT Scheduler
-{
+class KESTCONTROLS_EXPORT Scheduler {
 public:
     using TimerId = uint64_t;
 

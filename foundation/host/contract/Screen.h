@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's Screen object. Twips per pixel are 15 on every screen (96 logical dots per inch):
 // positions the host receives in twips are converted once, here in the host.
 #pragma once
@@ -8,8 +9,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT Screen
-{
+class KESTCONTROLS_EXPORT Screen {
 public:
     static float TwipsPerPixelX() { return 15.0f; }
     static float TwipsPerPixelY() { return 15.0f; }

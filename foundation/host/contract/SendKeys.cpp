@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/SendKeys.h"
 
 #include "foundation/core/KestError.h"

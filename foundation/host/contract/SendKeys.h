@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key injection: keys typed into the window that has the focus, as if the user typed them.
 #pragma once
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/StdFont.h"
 
-#include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -9,8 +10,7 @@
 
 namespace KestControls {
 
-class StdFont::Private
-{
+class StdFont::Private {
 public:
     void load(const QFont& from)
     {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's font object: shared by assignment, with a change notification.
 #pragma once
 
@@ -10,8 +11,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT StdFont : public QObject
-{
+class KESTCONTROLS_EXPORT StdFont : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name WRITE Name)
     Q_PROPERTY(float Size READ Size WRITE Size)

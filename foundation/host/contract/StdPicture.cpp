@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/StdPicture.h"
 
 #include "foundation/gdi/Gdi.h"
@@ -16,8 +17,7 @@ int32_t himetric(int pixels)
 
 } // namespace
 
-class StdPicture::Private
-{
+class StdPicture::Private {
 public:
     QImage image;
     PictureType type = PictureType::None;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's picture object: a bitmap or an icon with a drawing-layer handle and a size.
 #pragma once
 
@@ -9,14 +10,12 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT StdPicture
-{
+class KESTCONTROLS_EXPORT StdPicture {
 public:
     enum class PictureType : int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
     // A bitmap (or an icon) holding a copy of `image`; a null image gives no picture.
-    static std::shared_ptr<StdPicture> fromImage(const QImage& image,
-                                                 PictureType type = PictureType::Bitmap);
+    static std::shared_ptr<StdPicture> fromImage(const QImage& image, PictureType type = PictureType::Bitmap);
     ~StdPicture();
     StdPicture(const StdPicture&) = delete;
     StdPicture& operator=(const StdPicture&) = delete;

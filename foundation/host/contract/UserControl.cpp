@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/contract/UserControl.h"
 
 #include "foundation/host/contract/AmbientProperties.h"
@@ -14,14 +15,14 @@
 
 namespace KestControls {
 
-class UserControl::Private
-{
+class UserControl::Private {
 public:
     explicit Private(UserControl* control)
         : q(control)
         , surface(control)
         , extender(control)
-    {}
+    {
+    }
 
     bool live() const { return propertiesDone && !terminated; }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base of every control: a QWidget that keeps the host's contract with the control
 // (lifecycle hooks in the host's order, persisted properties, ambient and extender objects,
 // and a drawing surface reached through Surface()).
@@ -17,8 +18,7 @@ class ExtenderObject;
 class KestError;
 class PropertyBag;
 
-class KESTCONTROLS_EXPORT UserControl : public QWidget
-{
+class KESTCONTROLS_EXPORT UserControl : public QWidget {
     Q_OBJECT
 
 public:
@@ -76,30 +76,30 @@ protected:
     void raiseError(const KestError& error, const QString& designText = {}) const;
 
     // ---- Lifecycle hooks, in the host's order ---------------------------------------------
-    virtual void UserControl_Initialize() {}
-    virtual void UserControl_InitProperties() {}
-    virtual void UserControl_ReadProperties(PropertyBag& /*bag*/) {}
-    virtual void UserControl_WriteProperties(PropertyBag& /*bag*/) {}
-    virtual void UserControl_Resize() {}
-    virtual void UserControl_Show() {}
-    virtual void UserControl_Paint() {}
-    virtual void UserControl_Hide() {}
-    virtual void UserControl_Terminate() {}
-    virtual void UserControl_AmbientChanged(const QString& /*propertyName*/) {}
+    virtual void UserControl_Initialize() { }
+    virtual void UserControl_InitProperties() { }
+    virtual void UserControl_ReadProperties(PropertyBag& /*bag*/) { }
+    virtual void UserControl_WriteProperties(PropertyBag& /*bag*/) { }
+    virtual void UserControl_Resize() { }
+    virtual void UserControl_Show() { }
+    virtual void UserControl_Paint() { }
+    virtual void UserControl_Hide() { }
+    virtual void UserControl_Terminate() { }
+    virtual void UserControl_AmbientChanged(const QString& /*propertyName*/) { }
 
     // ---- Input and focus (buttons and shift states as the host numbers them) --------------
-    virtual void UserControl_MouseDown(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) {}
-    virtual void UserControl_MouseMove(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) {}
-    virtual void UserControl_MouseUp(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) {}
-    virtual void UserControl_Click() {}
-    virtual void UserControl_DblClick() {}
-    virtual void UserControl_KeyDown(int16_t& /*keyCode*/, int16_t /*shift*/) {}
-    virtual void UserControl_KeyPress(int16_t& /*keyAscii*/) {}
-    virtual void UserControl_KeyUp(int16_t& /*keyCode*/, int16_t /*shift*/) {}
-    virtual void UserControl_GotFocus() {}
-    virtual void UserControl_LostFocus() {}
-    virtual void UserControl_EnterFocus() {}
-    virtual void UserControl_ExitFocus() {}
+    virtual void UserControl_MouseDown(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) { }
+    virtual void UserControl_MouseMove(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) { }
+    virtual void UserControl_MouseUp(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) { }
+    virtual void UserControl_Click() { }
+    virtual void UserControl_DblClick() { }
+    virtual void UserControl_KeyDown(int16_t& /*keyCode*/, int16_t /*shift*/) { }
+    virtual void UserControl_KeyPress(int16_t& /*keyAscii*/) { }
+    virtual void UserControl_KeyUp(int16_t& /*keyCode*/, int16_t /*shift*/) { }
+    virtual void UserControl_GotFocus() { }
+    virtual void UserControl_LostFocus() { }
+    virtual void UserControl_EnterFocus() { }
+    virtual void UserControl_ExitFocus() { }
 
     // Qt's side of the contract. paintEvent only copies the surface image to the screen.
     bool event(QEvent* event) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/pages/PropertyPage.h"
 
 #include "foundation/host/contract/ErrorReport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base of a property page: the host hands it the selected controls, the page shows their
 // values, and sets Changed when the user edits something, which enables the sheet's Apply.
 // Applying writes the page's values back (pages write to the first selected control) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/pages/PropertySheet.h"
 
 #include "foundation/host/contract/HostInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's property-page frame: a dialog with the pages of the selected controls' type as
 // tabs, and OK, Cancel and Apply. Apply is enabled while a page is Changed; OK applies the
 // changed pages and closes, Cancel closes without applying. Enter is OK and Escape Cancel from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/pages/StandardColorPage.h"
 
 #include "foundation/gdi/Gdi.h"

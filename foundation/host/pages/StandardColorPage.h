@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's standard colour page: every writable colour property of the first selected control
 // (a uint32_t property whose name ends in "Color"), its current value, and a choice of the
 // system colours by name or a palette swatch. Applying writes each edited property to every

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/pages/StandardFontPage.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/contract/StdFont.h"
+#include "foundation/host/pages/PropertySheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's standard font page: every writable font property of the first selected control,
 // and for the chosen one its name, size, bold, italic, underline and strike-through. Applying
 // gives every selected control that has the property a new font object with those values.

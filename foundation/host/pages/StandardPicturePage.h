@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's standard picture page: every writable picture property of the first selected control
 // (a std::shared_ptr<StdPicture> property), a view of the chosen one's picture, and buttons to
 // load a picture from a file or to clear it. Applying writes each edited property to every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/persistence/FormFile.h"
 
 #include "foundation/core/KestError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form files (.kfm): a form and its controls as JSON,
 //
 //   {"format": "kfm", "version": 1,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/persistence/PropertyBag.h"
 
 #include "foundation/host/contract/StdFont.h"

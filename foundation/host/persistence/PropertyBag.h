@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The persisted properties of one control: [key, value] pairs in the order they were written.
 // Reading takes the last pair whose key matches without regard to case; a value equal to its
 // default is not written.
@@ -21,8 +22,7 @@ class StdPicture;
 
 // Raised by ReadProperty when a stored value has the wrong type or is out of range; the form
 // loader turns it into a message naming the file, the control and the key.
-class KESTCONTROLS_EXPORT PropertyBagError : public std::runtime_error
-{
+class KESTCONTROLS_EXPORT PropertyBagError : public std::runtime_error {
 public:
     PropertyBagError(const QString& key, const QString& reason);
     QString key() const { return m_key; }
@@ -33,8 +33,7 @@ private:
     QString m_reason;
 };
 
-class KESTCONTROLS_EXPORT PropertyBag
-{
+class KESTCONTROLS_EXPORT PropertyBag {
 public:
     // Limits on embedded pictures, checked before anything is decoded: the size of the encoded
     // image (PNG or ICO bytes) and its pixel dimensions.
@@ -54,15 +53,15 @@ public:
     int16_t ReadProperty(const QString& key, int16_t defaultValue) const;
     int32_t ReadProperty(const QString& key, int32_t defaultValue) const;
     OLE_COLOR ReadProperty(const QString& key, OLE_COLOR defaultValue) const; // range-checked
-    int64_t ReadProperty(const QString& key, int64_t defaultValue) const;     // currency
+    int64_t ReadProperty(const QString& key, int64_t defaultValue) const; // currency
     float ReadProperty(const QString& key, float defaultValue) const;
     double ReadProperty(const QString& key, double defaultValue) const;
     QString ReadProperty(const QString& key, const QString& defaultValue) const;
     QString ReadProperty(const QString& key, const char* defaultValue) const;
-    std::shared_ptr<StdFont> ReadProperty(const QString& key,
-                                          const std::shared_ptr<StdFont>& defaultValue) const;
-    std::shared_ptr<StdPicture> ReadProperty(const QString& key,
-                                             const std::shared_ptr<StdPicture>& defaultValue) const;
+    std::shared_ptr<StdFont> ReadProperty(
+        const QString& key, const std::shared_ptr<StdFont>& defaultValue) const;
+    std::shared_ptr<StdPicture> ReadProperty(
+        const QString& key, const std::shared_ptr<StdPicture>& defaultValue) const;
 
     // Typed writes: nothing is written when the value equals the default.
     void WriteProperty(const QString& key, bool value, bool defaultValue);
@@ -80,9 +79,9 @@ public:
     // Objects: a null default means "Nothing"; a font or picture equal in content to the
     // default is not written. Without a default the value is always written.
     void WriteProperty(const QString& key, const std::shared_ptr<StdFont>& value,
-                       const std::shared_ptr<StdFont>& defaultValue = {});
+        const std::shared_ptr<StdFont>& defaultValue = {});
     void WriteProperty(const QString& key, const std::shared_ptr<StdPicture>& value,
-                       const std::shared_ptr<StdPicture>& defaultValue = {});
+        const std::shared_ptr<StdPicture>& defaultValue = {});
 
     bool contains(const QString& key) const;
     // The pairs in written order, as the form file stores them.

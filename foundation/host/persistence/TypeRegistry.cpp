@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/persistence/TypeRegistry.h"
 
 #include <map>
 
 namespace KestControls {
 
-class TypeRegistry::Private
-{
+class TypeRegistry::Private {
 public:
     std::map<QString, Factory> factories;
 };
 
 TypeRegistry::TypeRegistry()
     : d(new Private)
-{}
+{
+}
 
 TypeRegistry& TypeRegistry::instance()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The creatable types: the form loader and Form::Add make controls by their type name.
 #pragma once
 
@@ -26,8 +27,7 @@ public:
     UserControl* create(const QString& typeName, QWidget* parent, Creation how) const;
     QStringList typeNames() const;
 
-    template <class Control>
-    void add(const QString& typeName)
+    template <class Control> void add(const QString& typeName)
     {
         add(typeName, [](QWidget* parent, Creation how) -> UserControl* { return new Control(parent, how); });
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform services the controls call, one registry for all of them. A service is an
 // interface in its own folder that names itself and its default implementation:
 //
@@ -20,8 +21,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT Services
-{
+class KESTCONTROLS_EXPORT Services {
 public:
     // The installed implementation of `Service`; its default is made at first use.
     template <class Service> static Service& get()

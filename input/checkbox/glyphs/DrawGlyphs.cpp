@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the check box's eighteen 16 x 16 glyph bitmaps: three styles (DEF square, DIA diamond,
 // ROU round), each checked and unchecked in a normal, hot and pressed look (numbers 1 to 6).
 // Pixels outside the shape are the key colour RGB(236, 233, 216), which the check box leaves

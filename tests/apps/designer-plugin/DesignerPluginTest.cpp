@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Designer plugin as its two users load it: Designer through QPluginLoader (one entry per
 // registered control, in the KestControls group) and an application's QUiLoader (a .ui form
 // whose controls come up with the properties the file gives).

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // A FolderTree over a temporary folder tree: one fixed volume "Test disk" at <tmp>/vol/ and the
 // personal folder <tmp>/Documents, answered by the volumes double.
 #pragma once
 
 #include "browse/foldertree/FolderTree.h"
 #include "browse/treeview/TreeView.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/filemoves/FileMovesDouble.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/volumes/VolumesDouble.h"
 #include "testkit/Doubles.h"
 
@@ -77,7 +78,10 @@ protected:
         return result;
     }
 
-    static KestControls::MessageBoxDouble& messages() { return *(&KestControls::TestKit::installed<KestControls::MessageBoxDouble>()); }
+    static KestControls::MessageBoxDouble& messages()
+    {
+        return *(&KestControls::TestKit::installed<KestControls::MessageBoxDouble>());
+    }
     static QStringList prompts()
     {
         QStringList result;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FolderTree over a temporary folder tree: loading, lazy reading and re-reading, the filter
 // patterns, BuildFullPath, Path, renaming by label editing (success, empty name, collision, a
 // name that is a path, a name that is not UTF-8, Esc) and ReportError.
@@ -5,12 +6,12 @@
 
 #include "browse/treeview/TreeView.h"
 #include "foundation/core/KestError.h"
-#include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/children/TimerControl.h"
+#include "foundation/host/contract/Scheduler.h"
 
 #include "../foldertree/FolderFixture.h"
-#include "testkit/VirtualTime.h"
 #include "testkit/Doubles.h"
+#include "testkit/VirtualTime.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -311,7 +312,8 @@ TEST_F(FolderTreeTest, AnAbortedRenameSaysOperationFailedAndEditsAgain)
     auto tree = makeTree();
     Node* beta = child(volumeNode(*tree, volume), "beta");
     beta->Selected(true);
-    TestKit::installed<FileMovesDouble>().scriptOutcome({ FileMovesService::Status::Cancelled, 0, QString() });
+    TestKit::installed<FileMovesDouble>().scriptOutcome(
+        { FileMovesService::Status::Cancelled, 0, QString() });
     editLabel(*tree, "bravo");
     ASSERT_EQ(messages().calls().size(), 1u);
     EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("Operation Failed"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse/listview/ListView.h"
 
 #include "foundation/core/KestError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small network answered by the network double: one provider, a workgroup, a server with a
 // share (two folders, one with a subfolder) and an administrative share holding a directory.
 #pragma once

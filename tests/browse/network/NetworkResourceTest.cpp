@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resource model over the network double: the levels, lazy and repeated enumeration, the
 // name and type tables, Item misses, duplicate names and the cut of long texts.
 #include "browse/network/NetworkResource.h"

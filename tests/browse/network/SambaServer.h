@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real Samba server for the tests: smbd in the foreground, as the current user, on a free port
 // of 127.0.0.1, with a private configuration and a guest share over a temporary tree. Every
 // folder it writes is inside its temporary folder. Samba 4.16 and later serve the RPC pipes that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kest-smb-helper's answer: escaping and bounds of its JSON (read back by the service's own
 // reader), and its refusal of arguments that are not its own.
 #include "apps/kest-smb-helper/JsonAnswer.h"

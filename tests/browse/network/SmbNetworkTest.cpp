@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SMB service without a server: its reading of the helper's answer (bounds, unsafe names),
 // the smb:// addresses it builds, and a stand-in helper for the levels and the time limit.
 #include "foundation/host/services/network/SmbNetwork_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NetworkTree over the network double: the placeholder look and the first click, the levels with
 // their keys, Tags and placeholders, share folders and their paths, administrative shares read as
 // containers, reading once, SetNodeVisible and the selection members.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The network over a real Samba server on 127.0.0.1, through kest-smb-helper: the shares of the
 // server, the folders of a share, the tree down to a subfolder, reading once, and a silent host
 // that fails within the time limit and is read again the next time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tiled background by pixel probes: tiles where the tree shows its background, the tree's
 // own drawing elsewhere, tiles scrolling with the items, nothing changed without a picture; and
 // cTile's tiling from a shifted origin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drag engine in a FolderTree over a temporary folder tree, on virtual time: thresholds, the
 // drag image following the cursor, the refusal table, a drop moving the folder on disk and in the
 // tree, a move refused over an existing name, Esc, release over nothing, auto-expand and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tree view: Nodes (relationships, keys, 1-based index in order of adding, removal with the
 // subtree), node members (FullPath, Parent moving a subtree, Expanded raising Expand, Sorted),
 // HitTest and the hit flags, and line scrolling.

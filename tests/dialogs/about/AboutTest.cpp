@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ISetup, the About dialog and the About page: the version both ways, the members read from
 // the component, the dialog's caption and OK, the banner opening the web page, and System Info
 // starting the first installed program or saying it is unavailable.

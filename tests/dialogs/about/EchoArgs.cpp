@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program of the tests' own: writes each of its arguments, ended by a zero byte, to the file
 // (or pipe) that KEST_ECHO_OUT names, so a test sees the exact argument vector it was started with.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The File Name page: it shows the first selected control's FileName, typing marks it
 // changed, Apply stores the trimmed text, and the browse button asks the open dialog for a GIF.
 #include "dialogs/about/PropFileName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shell: programs start with their command as one argument, never through a shell; a missing
 // program is ignored, a failed start raises the listed error with the pointer restored; only
 // http and https URLs open.

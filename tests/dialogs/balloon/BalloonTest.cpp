@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Balloon and its pop-up form on virtual time: the defaults, the icons, automatic close (and a
 // negative time), closing by click with and without the close button, two balloons and Hide,
 // modal showing, the 56-point window shape, the font, the place kept on the screen, and the
@@ -5,16 +6,16 @@
 #include "dialogs/balloon/Balloon.h"
 
 #include "dialogs/balloon/frmBalloon_p.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/host/children/Label.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/children/Image.h"
-#include "foundation/host/children/Label.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "input/bigtimer/BigTimer.h"
 
 #include "testkit/TestWorld.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browse field and BrowseFile: the path text functions, the filter rules, the layout's
 // minimum, the button redrawn only when its state changes, choosing a file through the file
 // dialog, and Alt+Down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BrowseFolder: the dialog's root for each RootFolder, its flags, a chosen, cancelled or virtual
 // folder, the status line, typing in capitals with Proper, and the platform's special folders.
 #include "dialogs/browsefield/BrowseFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input box: what Show puts on the form (prompt, caption, icon, place, captions in the
 // chosen language, masked and selected value, top line), the ways it is answered or cancelled
 // and what the caller gets back, the automatic close and the key that stops it, the members
@@ -8,23 +9,23 @@
 #include "dialogs/inputbox/InputBoxPreview.h"
 #include "dialogs/inputbox/frmKestInputBox_p.h"
 #include "foundation/commoncontrols/ImageList.h"
-#include "foundation/host/contract/App.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
+#include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/App.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/services/Services.h"
-#include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TextBox.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/stayontop/StayOnTopDouble.h"
 #include "input/bigtimer/BigTimer.h"
 
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
-#include "testkit/VirtualTime.h"
 #include "testkit/LiveObjects.h"
+#include "testkit/VirtualTime.h"
 
 #include <QApplication>
 #include <QLineEdit>

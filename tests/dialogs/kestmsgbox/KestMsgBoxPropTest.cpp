@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The General page of KestMsgBox: the lists and their item data, decoding Buttons into the
 // lists and check boxes, Apply composing Buttons and the other values, change tracking, the
 // numeric key filter, the automatic-close box, sizes that keep the control's value, loading
@@ -6,7 +7,6 @@
 
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 #include "foundation/commoncontrols/RichTextBox.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/children/CheckBox.h"
 #include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/CommandButton.h"

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 // The KestMsgBox control: a new control shows one OK without an icon; Show hands its settings
 // to the message box unchanged and keeps the answer; setters notify their keys; persisted keys
 // round-trip and defaults are not written; the design-time square and run-time invisibility.
 #include "dialogs/kestmsgbox/KestMsgBox.h"
 
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
-#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/children/CommandButton.h"
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/Image.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdFont.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/persistence/TypeRegistry.h"
 
 #include "testkit/TestWorld.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UIGlobals: KestMsgBox with a prompt alone shows the information icon and one OK; KestInputBox
 // changes the input box's colours and font only when they are passed, returns the response as
 // a number and the accepted text, and refuses a colour that is no number before showing.
@@ -6,12 +7,12 @@
 #include "dialogs/inputbox/UIInputBox.h"
 #include "dialogs/inputbox/frmKestInputBox_p.h"
 #include "dialogs/msgbox/frmKestMsgBox_p.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/Image.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/children/Label.h"
-#include "foundation/host/contract/StdFont.h"
 #include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/StdFont.h"
 
 #include "support/ExpectError.h"
 #include "testkit/TestWorld.h"

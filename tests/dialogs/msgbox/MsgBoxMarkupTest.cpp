@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box's markup: tags are removed and format the text between them, kind after
 // kind, at most 101 pairs of each; an unpaired start tag or a pair beyond position 32767 stops
 // everything and leaves the rest as typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box engine: style values decoded into buttons, icon, focus, sound and answer; the
 // layout of plain and rich-text messages; the ways a showing ends; help; colours; what a
 // showing leaves behind.
@@ -8,8 +9,6 @@
 #include "foundation/commoncontrols/RichTextBox.h"
 #include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
@@ -25,11 +24,9 @@
 #include "support/ExpectError.h"
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/LiveObjects.h"
+#include "testkit/PixelProbe.h"
 #include "testkit/VirtualTime.h"
-#include "testkit/LiveObjects.h"
-#include "testkit/PixelProbe.h"
-#include "testkit/PixelProbe.h"
-#include "testkit/LiveObjects.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -85,7 +82,8 @@ CommandButton& captioned(const frmKestMsgBox& form, const QString& caption)
 QString iconShown(const frmKestMsgBox& form)
 {
     QStringList shown;
-    for (const Image* image : { &form.imgCritical(), &form.imgQuestion(), &form.imgExclaimation(), &form.imgInformation() })
+    for (const Image* image :
+        { &form.imgCritical(), &form.imgQuestion(), &form.imgExclaimation(), &form.imgInformation() })
         if (!image->isHidden())
             shown << image->objectName();
     return shown.join(QLatin1Char(','));
@@ -149,10 +147,13 @@ TEST_F(UIMsgBoxTest, StyleValuesGiveButtonsIconFocusSoundAndAnswer)
         { 4 + 32 + 256, L::USEnglish, { "Yes", "No" }, "imgQuestion", "No", "No", 7, 0, false },
         { 0, L::Spanish, { "Aceptar" }, "", "Aceptar", "Aceptar", 1, 0, false },
         { 1, L::French, { "OK", "Annuler" }, "", "OK", "Annuler", 2, 0, false },
-        { 16 + 2 + 512, L::USEnglish, { "Abort", "Retry", "Ignore" }, "imgCritical", "Ignore", "Abort", 3, 64, false },
-        { 48 + 3 + 768, L::German, { "Ja", "Nein", "Abbrechen" }, "imgExclaimation", "Ja", "Abbrechen", 2, 64, false },
+        { 16 + 2 + 512, L::USEnglish, { "Abort", "Retry", "Ignore" }, "imgCritical", "Ignore", "Abort", 3, 64,
+            false },
+        { 48 + 3 + 768, L::German, { "Ja", "Nein", "Abbrechen" }, "imgExclaimation", "Ja", "Abbrechen", 2, 64,
+            false },
         { 64 + 5, L::Italian, { "Riprova", "Annulla" }, "imgInformation", "Riprova", "Riprova", 4, 0, false },
-        { 4096 + 64 + 2 + 256, L::USEnglish, { "Abort", "Retry", "Ignore" }, "imgInformation", "Retry", "Ignore", 5, 0, true },
+        { 4096 + 64 + 2 + 256, L::USEnglish, { "Abort", "Retry", "Ignore" }, "imgInformation", "Retry",
+            "Ignore", 5, 0, true },
         { 65536, L::USEnglish, { "OK", "Help" }, "", "OK", "OK", 1, 0, false },
         { 16384 + 3 + 768, L::USEnglish, { "Yes", "No", "Cancel", "Help" }, "", "Help", "Yes", 6, 0, false },
     };
@@ -185,8 +186,7 @@ TEST_F(UIMsgBoxTest, ButtonsAreSpacedAndCentredAsTheirNumberAsks)
     };
     const float w = frmKestMsgBox::ButtonWidth;
     const Row rows[] = {
-        { 0, w + 400, (w + 400) / 2 - w / 2 - 30 },
-        { 1, 2 * w + 500, (2 * w + 500) / 2 - w - 100 },
+        { 0, w + 400, (w + 400) / 2 - w / 2 - 30 }, { 1, 2 * w + 500, (2 * w + 500) / 2 - w - 100 },
         { 16384, 2 * w + 500, (2 * w + 500) / 2 - w - 100 },
         { 16384 + 1, 3 * w + 700, (3 * w + 700) / 2 - 1.5f * w - 125 },
         { 3, 3 * w + 600, (3 * w + 600) / 2 - 1.5f * w - 150 },
@@ -276,8 +276,8 @@ TEST_F(UIMsgBoxTest, HelpOpensTheHelpFileAndKeepsTheDialogUntilEscapeWhichAnswer
         QTest::keyRelease(form.focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(form.isVisible());
     });
-    EXPECT_EQ(box.KestMsgBox(QStringLiteral("Read the guide?"), MsgBoxStyle(16384 + 1), {}, nullptr, false, 0, 0,
-                  0, 0, 0, QStringLiteral("guide.chm"), 42),
+    EXPECT_EQ(box.KestMsgBox(QStringLiteral("Read the guide?"), MsgBoxStyle(16384 + 1), {}, nullptr, false, 0,
+                  0, 0, 0, 0, QStringLiteral("guide.chm"), 42),
         MsgBoxResult(9));
 
     // Without a context the file opens at its default topic.
@@ -333,7 +333,8 @@ TEST_F(UIMsgBoxTest, WithoutAnswerButtonsTheAutomaticCloseEndsTheDialogWithNoAns
         TestKit::advance(1000);
         EXPECT_FALSE(form.isVisible());
     });
-    EXPECT_EQ(box.KestMsgBox(QStringLiteral("Closing soon"), MsgBoxStyle(6), {}, nullptr, false, 0, 0, 0, 0, 3),
+    EXPECT_EQ(
+        box.KestMsgBox(QStringLiteral("Closing soon"), MsgBoxStyle(6), {}, nullptr, false, 0, 0, 0, 0, 3),
         MsgBoxResult(0));
     EXPECT_EQ(box.Result(), MsgBoxStyle(0));
 }
@@ -441,7 +442,8 @@ TEST_F(UIMsgBoxTest, PlainMessagesAreCentredOrWrappedAndTheFormFollows)
         EXPECT_EQ(form.Caption(), QStringLiteral("Two"));
         form.Unload();
     });
-    box.KestMsgBox(QStringLiteral("First line\r\nSecond line"), MsgBoxStyle::vbInformation, QStringLiteral("Two"));
+    box.KestMsgBox(
+        QStringLiteral("First line\r\nSecond line"), MsgBoxStyle::vbInformation, QStringLiteral("Two"));
 
     // A prompt 640 pixels or wider wraps at 8500 twips in a form 640 pixels wide, which grows
     // downwards by what the label is taller than 705 twips.
@@ -566,8 +568,8 @@ TEST_F(UIMsgBoxTest, MarkupFormatsTheRichTextPrompt)
         EXPECT_EQ(txt.SelColor(), QVariant(OLE_COLOR(0x0000FF)));
         form.Unload();
     });
-    box.KestMsgBox(QStringLiteral("<B>Warning</B>: the disk is <COLOR=255>full</COLOR>!"), MsgBoxStyle::vbExclamation,
-        QStringLiteral("Disk"), nullptr, true);
+    box.KestMsgBox(QStringLiteral("<B>Warning</B>: the disk is <COLOR=255>full</COLOR>!"),
+        MsgBoxStyle::vbExclamation, QStringLiteral("Disk"), nullptr, true);
 }
 
 // ---- Look ---------------------------------------------------------------------------------------
@@ -614,7 +616,8 @@ TEST_F(UIMsgBoxTest, ThePreviewChangesNoSettingAndShowsNoWindow)
 {
     UIMsgBox box;
     whileShown([](frmKestMsgBox& form) { form.Unload(); });
-    box.KestMsgBox(QStringLiteral("<B>Bold</B>"), MsgBoxStyle(64 + 4), QStringLiteral("Preview"), nullptr, true);
+    box.KestMsgBox(
+        QStringLiteral("<B>Bold</B>"), MsgBoxStyle(64 + 4), QStringLiteral("Preview"), nullptr, true);
     box.BoxWidth(0);
     box.BoxHeight(0);
     const QImage image = box.renderPreview();

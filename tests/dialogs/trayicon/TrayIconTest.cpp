@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TrayIcon on the notification-area double and virtual time: the event sequences of clicks and
 // double clicks (SingleClick half a second after a lone left click), the window menu on a right
 // click, no events while disabled, the tip cut at 63 characters, adding and removing by Visible

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The common dialog: what it asks the platform's file dialog for (the filter list translated to
 // Qt's name filters), what a chosen file and a cancel leave behind.
 #include "foundation/commoncontrols/CommonDialog.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/filedialog/FileDialogDouble.h"
 #include "support/ExpectError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The image list: images by key or by 1-based index, kept in order as images come and go.
 #include "foundation/commoncontrols/ImageList.h"
 

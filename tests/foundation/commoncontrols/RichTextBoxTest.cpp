@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rich-text box: positions counted in its CR LF text, selection formatting (Null where the
 // selection mixes values), the line count at the box's width, and loading files.
 #include "foundation/commoncontrols/RichTextBox.h"

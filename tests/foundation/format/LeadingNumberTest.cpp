@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/format/LeadingNumber.h"
 #include "foundation/core/KestError.h"
 #include "support/ExpectError.h"

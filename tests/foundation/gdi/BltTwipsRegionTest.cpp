@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twips to pixels at 15 per pixel, rounded to the nearest, then a copy to the origin.
 #include "foundation/gdi/BltTwipsRegion.h"
 

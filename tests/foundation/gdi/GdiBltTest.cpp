@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rectangle copies: raster operations, masks, clipping to both surfaces and stretching.
 #include "GdiTestSurface.h"
 

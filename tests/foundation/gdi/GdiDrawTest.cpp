@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fills, lines, shapes, edges, gradients, pixels and system colours, checked pixel by pixel.
 #include "GdiTestSurface.h"
 

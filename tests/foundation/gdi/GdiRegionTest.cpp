@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Regions: rectangles with exclusive edges, rounded corners, polygon fill modes, combining.
 #include "foundation/gdi/Gdi.h"
 

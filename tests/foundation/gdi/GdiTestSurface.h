@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 32-bit memory surface for drawing tests, released with all it holds when it goes away.
 #pragma once
 

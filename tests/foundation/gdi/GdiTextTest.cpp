@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text in a rectangle: alignment, measuring, prefixes, clipping, background modes and the
 // selected font. Positions come from the font's metrics, never from fixed sizes.
 #include "GdiTestSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows: handles, client rectangles, window DCs that report what they changed, and shapes
 // owned by the window.
 #include "foundation/gdi/Gdi.h"

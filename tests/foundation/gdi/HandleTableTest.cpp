@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Handles: stale and wrong-type handles fail like the platform's calls, stock objects are
 // neither counted nor deleted, selected objects stay alive, counts return to zero, and the scoped holder puts
 // back and deletes what it holds.
@@ -15,8 +16,8 @@
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::TestSurface;
 using KestControls::TestKit::LiveObjectsSnapshot;
+using KestTest::TestSurface;
 
 namespace {
 

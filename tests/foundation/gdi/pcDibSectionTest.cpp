@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 32-bit picture with direct pixel access: layout, copies in and out, and ModifyHLS.
 #include "foundation/gdi/pcDibSection.h"
 
@@ -18,8 +19,8 @@
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::TestSurface;
 using KestControls::TestKit::LiveObjectsSnapshot;
+using KestTest::TestSurface;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The growing off-screen surface: reuse, growth, exact size when remade, and copies.
 #include "foundation/gdi/pcMemDC.h"
 
@@ -9,8 +10,8 @@
 
 using namespace KestControls;
 using namespace KestControls::gdi;
-using KestTest::TestSurface;
 using KestControls::TestKit::LiveObjectsSnapshot;
+using KestTest::TestSurface;
 
 namespace {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // A small control for the host's tests: it writes every hook it receives into one journal that
 // outlives it, so a test can read the order of the lifecycle, destruction included.
 #pragma once
 
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/UserControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QStringList>
 #include <functional>
@@ -17,8 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace KestTest {
 
-class RecordingControl final : public KestControls::UserControl
-{
+class RecordingControl final : public KestControls::UserControl {
     Q_OBJECT
 
 public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/language/ILanguage.h"
 #include "foundation/language/UIMod.h"
 

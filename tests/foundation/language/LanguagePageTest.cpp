@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Language page in the property sheet: it opens on the first selected control's language,
 // a click on an option marks it changed (enabling Apply), and applying writes the chosen
 // language to that control only; OK applies, Cancel does not.
@@ -5,8 +6,8 @@
 
 #include "foundation/host/children/OptionButton.h"
 #include "foundation/host/children/PictureBox.h"
-#include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/pages/PropertySheet.h"
 #include "input/datepicker/DatePicker.h"
 
 #include "testkit/TestWorld.h"

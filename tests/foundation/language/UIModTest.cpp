@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UIMod.SetTopMost: reaches the stay-on-top service with the top-level window of a widget or of
 // a window handle, and always answers 0; a stale handle changes nothing.
 #include "foundation/language/UIMod.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AnimGif on GIF files the tests build, on virtual time: frame counts, tick intervals and Delay
 // clamping, disposal, the transparent-colour repair seen on screen, the 32-pixel composition,
 // files that are not GIFs or end early, missing files where no caller can catch the error,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GIF block parser on files the tests build: the frame table, the transparent-colour
 // repair, the frame files handed to the decoder, and what truncated, foreign or oversized input
 // gives.

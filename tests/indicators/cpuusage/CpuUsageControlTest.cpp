@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/cpuusage/CpuUsageControl.h"
 
 #include "testkit/PixelProbe.h"

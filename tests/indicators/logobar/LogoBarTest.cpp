@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/logobar/LogoBar.h"
 
 #include "testkit/PixelProbe.h"
 
 #include "foundation/gdi/Gdi.h"
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/PictureBox.h"
+#include "foundation/host/contract/ControlSurface.h"
 
 #include <gtest/gtest.h>
 

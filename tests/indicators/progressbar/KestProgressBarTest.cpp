@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/progressbar/KestProgressBar.h"
 
 #include "support/ExpectError.h"
@@ -5,17 +6,17 @@
 #include "testkit/LiveObjects.h"
 #include "testkit/PixelProbe.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/Form.h"
-#include "foundation/host/persistence/FormFile.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/children/PictureBox.h"
-#include "foundation/host/pages/PropertySheet.h"
-#include "foundation/host/services/Services.h"
-#include "foundation/host/pages/StandardColorPage.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/pages/PropertySheet.h"
+#include "foundation/host/pages/StandardColorPage.h"
+#include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/services/Services.h"
 #include "foundation/host/services/visualstyles/VisualStylesService.h"
 
 #include <QFontMetrics>
@@ -32,13 +33,12 @@ using KestControls::TestKit::pixelAt;
 
 namespace {
 
-constexpr COLORREF kBack = 0x00FF00;   // green
-constexpr COLORREF kBar = 0x0000FF;    // red
-constexpr COLORREF kFore = 0xFF0000;   // blue
+constexpr COLORREF kBack = 0x00FF00; // green
+constexpr COLORREF kBar = 0x0000FF; // red
+constexpr COLORREF kFore = 0xFF0000; // blue
 constexpr COLORREF kBarFore = 0x00FFFF; // yellow
 
-struct Bar
-{
+struct Bar {
     explicit Bar(int width, int height)
     {
         control.resize(width, height);
@@ -73,12 +73,11 @@ std::string text(const std::optional<Rect>& r)
 {
     if (!r)
         return "no bar";
-    return "(" + std::to_string(r->left) + ", " + std::to_string(r->top) + ", " + std::to_string(r->right) + ", "
-           + std::to_string(r->bottom) + ")";
+    return "(" + std::to_string(r->left) + ", " + std::to_string(r->top) + ", " + std::to_string(r->right)
+        + ", " + std::to_string(r->bottom) + ")";
 }
 
-struct GeometryCase
-{
+struct GeometryCase {
     const char* name;
     int width, height;
     EVPRGBorderStyleConstants border;
@@ -92,18 +91,23 @@ using B = EVPRGBorderStyleConstants;
 using A = EVPRGAppearanceConstants;
 
 const GeometryCase kGeometry[] = {
-    { "horizontal half, no border", 200, 20, B::epbsNone, A::epbaFlat, false, 100, 50, Rect { 0, 0, 100, 20 } },
-    { "inset thin 3D insets by one", 200, 20, B::epbsInset, A::epba3DThin, false, 100, 100, Rect { 1, 1, 199, 19 } },
+    { "horizontal half, no border", 200, 20, B::epbsNone, A::epbaFlat, false, 100, 50,
+        Rect { 0, 0, 100, 20 } },
+    { "inset thin 3D insets by one", 200, 20, B::epbsInset, A::epba3DThin, false, 100, 100,
+        Rect { 1, 1, 199, 19 } },
     { "inset 3D insets by two", 200, 20, B::epbsInset, A::epba3D, false, 100, 100, Rect { 2, 2, 198, 18 } },
-    { "inset flat insets by one", 200, 20, B::epbsInset, A::epbaFlat, false, 100, 100, Rect { 1, 1, 199, 19 } },
+    { "inset flat insets by one", 200, 20, B::epbsInset, A::epbaFlat, false, 100, 100,
+        Rect { 1, 1, 199, 19 } },
     // The raised thin border is drawn on the inner rectangle, over the bar's outer pixels.
     { "raised thin 3D", 200, 20, B::epbsRaised, A::epba3DThin, false, 100, 100, Rect { 2, 2, 198, 18 } },
     { "value above max is full", 200, 20, B::epbsNone, A::epbaFlat, false, 100, 150, Rect { 0, 0, 200, 20 } },
     { "value below min is empty", 200, 20, B::epbsNone, A::epbaFlat, false, 100, -5, std::nullopt },
-    { "taller than wide grows upwards", 20, 100, B::epbsNone, A::epbaFlat, false, 100, 50, Rect { 0, 50, 20, 100 } },
+    { "taller than wide grows upwards", 20, 100, B::epbsNone, A::epbaFlat, false, 100, 50,
+        Rect { 0, 50, 20, 100 } },
     { "a square is vertical", 100, 100, B::epbsNone, A::epbaFlat, false, 100, 30, Rect { 0, 70, 100, 100 } },
     { "half a pixel rounds to even (down)", 200, 20, B::epbsNone, A::epbaFlat, false, 400, 1, std::nullopt },
-    { "one and a half pixels round to even (up)", 200, 20, B::epbsNone, A::epbaFlat, false, 400, 3, Rect { 0, 0, 2, 20 } },
+    { "one and a half pixels round to even (up)", 200, 20, B::epbsNone, A::epbaFlat, false, 400, 3,
+        Rect { 0, 0, 2, 20 } },
     // 1 + 0.57 * 198 = 113.86 -> 114, cut to 111; the last chunk ends at 108, its gap is 109-110.
     { "57 % in segments", 200, 20, B::epbsInset, A::epba3DThin, true, 100, 57, Rect { 1, 1, 109, 19 } },
     // 55 % of 100 rows -> top 45, cut to a multiple of ten -> top 50; the top chunk is 10 high.
@@ -159,13 +163,11 @@ TEST(KestProgressBar, Borders)
 {
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
     const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-    struct Probe
-    {
+    struct Probe {
         int x, y;
         COLORREF color;
     };
-    struct Case
-    {
+    struct Case {
         const char* name;
         B border;
         A appearance;
@@ -173,14 +175,15 @@ TEST(KestProgressBar, Borders)
     };
     const std::vector<Case> cases = {
         { "flat outline", B::epbsInset, A::epbaFlat,
-          { { 0, 0, 0 }, { 99, 0, 0 }, { 99, 19, 0 }, { 0, 19, 0 }, { 1, 1, kBack } } },
+            { { 0, 0, 0 }, { 99, 0, 0 }, { 99, 19, 0 }, { 0, 19, 0 }, { 1, 1, kBack } } },
         { "thin sunken", B::epbsInset, A::epba3DThin,
-          { { 0, 0, shadow }, { 99, 0, shadow }, { 0, 19, shadow }, { 1, 19, highlight }, { 99, 1, highlight },
-            { 99, 19, highlight }, { 1, 1, kBack } } },
+            { { 0, 0, shadow }, { 99, 0, shadow }, { 0, 19, shadow }, { 1, 19, highlight },
+                { 99, 1, highlight }, { 99, 19, highlight }, { 1, 1, kBack } } },
         // Raised thin: on the inner rectangle (1, 1)-(99, 19); the outer ring keeps the background.
         { "thin raised", B::epbsRaised, A::epba3DThin,
-          { { 0, 0, kBack }, { 1, 1, highlight }, { 1, 16, highlight }, { 97, 1, highlight }, { 98, 1, shadow },
-            { 98, 17, shadow }, { 1, 18, shadow }, { 98, 18, shadow }, { 2, 2, kBack } } },
+            { { 0, 0, kBack }, { 1, 1, highlight }, { 1, 16, highlight }, { 97, 1, highlight },
+                { 98, 1, shadow }, { 98, 17, shadow }, { 1, 18, shadow }, { 98, 18, shadow },
+                { 2, 2, kBack } } },
         { "none", B::epbsNone, A::epba3D, { { 0, 0, kBack }, { 99, 19, kBack } } },
     };
     for (const Case& c : cases) {
@@ -211,8 +214,7 @@ TEST(KestProgressBar, Borders)
 
 namespace {
 
-struct Columns
-{
+struct Columns {
     int first = -1; // -1: the colour is nowhere
     int last = -1;
 };
@@ -283,17 +285,17 @@ TEST(KestProgressBar, DrawHandlerReplacesTheDrawing)
     Bar bar(120, 30);
     std::vector<HDC> surfaces;
     QObject::connect(&bar.control, &KestProgressBar::Draw,
-                     [&](int32_t hdc, int32_t left, int32_t top, int32_t width, int32_t height, bool& doDefault) {
-                         EXPECT_EQ(left, 0);
-                         EXPECT_EQ(top, 0);
-                         EXPECT_EQ(width, 120);
-                         EXPECT_EQ(height, 30);
-                         const HBRUSH brush = CreateSolidBrush(0x808080);
-                         FillRect(hdc, Rect { 0, 0, width, height }, brush);
-                         DeleteObject(brush);
-                         doDefault = false;
-                         surfaces.push_back(hdc);
-                     });
+        [&](int32_t hdc, int32_t left, int32_t top, int32_t width, int32_t height, bool& doDefault) {
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(top, 0);
+            EXPECT_EQ(width, 120);
+            EXPECT_EQ(height, 30);
+            const HBRUSH brush = CreateSolidBrush(0x808080);
+            FillRect(hdc, Rect { 0, 0, width, height }, brush);
+            DeleteObject(brush);
+            doDefault = false;
+            surfaces.push_back(hdc);
+        });
     for (int32_t v : { 10, 20, 30, 40 })
         bar.control.Value(v);
     const QImage image = bar.image();
@@ -499,8 +501,7 @@ TEST(KestProgressBar, ReleasesEveryDrawingObject)
 namespace {
 
 // A theme that draws nothing itself and records what it was asked for.
-class ScriptedStyles final : public VisualStylesService
-{
+class ScriptedStyles final : public VisualStylesService {
 public:
     HTHEME OpenThemeData(HWND, const QString& cls) override
     {
@@ -579,7 +580,8 @@ TEST(KestProgressBar, PersistedRoundTripThroughAFormFile)
     QImage shown;
     {
         Form form;
-        auto* bar = static_cast<KestProgressBar*>(form.Add(QStringLiteral("KestProgressBar"), QStringLiteral("Bar1")));
+        auto* bar = static_cast<KestProgressBar*>(
+            form.Add(QStringLiteral("KestProgressBar"), QStringLiteral("Bar1")));
         ASSERT_NE(bar, nullptr);
         bar->resize(160, 30);
         bar->Picture(checkerPicture(4));
@@ -629,7 +631,7 @@ TEST(KestProgressBar, PersistedRoundTripThroughAFormFile)
     EXPECT_TRUE(bar->XpStyle());
     ASSERT_TRUE(bar->Picture() && bar->BarPicture());
     EXPECT_EQ(bar->Picture()->image().convertToFormat(QImage::Format_RGB32),
-              checkerPicture(4)->image().convertToFormat(QImage::Format_RGB32));
+        checkerPicture(4)->image().convertToFormat(QImage::Format_RGB32));
     // The same frame again.
     EXPECT_EQ(imageOf(bar->Surface().hDC()), shown);
 }

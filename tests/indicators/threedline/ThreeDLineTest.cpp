@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/threedline/ThreeDLine.h"
 
 #include "support/ExpectError.h"
 
+#include "foundation/host/children/Line.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/App.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
-#include "foundation/host/children/Line.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "testkit/Doubles.h"
 
 #include <gtest/gtest.h>

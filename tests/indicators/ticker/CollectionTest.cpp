@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/collection/Collection.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An hour of virtual time with a ticker scrolling and a processor monitor sampling: memory in
 // use and the drawing objects alive stay where they were after the first minute.
 #include "indicators/cpuusage/CpuUsageControl.h"
@@ -5,9 +6,9 @@
 
 #include "testkit/LiveObjects.h"
 
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/services/Services.h"
-#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/services/processorcounters/ProcessorCountersDouble.h"
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"

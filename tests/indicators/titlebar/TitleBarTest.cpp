@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "indicators/titlebar/TitleBar.h"
 #include "indicators/titlebar/Banner.h"
 #include "indicators/titlebar/TitleBarLayout_p.h"
 
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/Line.h"
 #include "foundation/host/children/PictureBox.h"
+#include "foundation/host/contract/ControlSurface.h"
 
 #include <gtest/gtest.h>
 

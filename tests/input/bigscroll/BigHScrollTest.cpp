@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BigHScroll and BigVScroll: the step buttons with Change, a held button repeating on virtual
 // time, the fixed thickness and layout, the whole 32-bit range with steps at both ends, the keys
 // through the focused slider, and a stored value read before its range.
@@ -7,8 +8,8 @@
 #include "foundation/commoncontrols/Slider.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/contract/ControlSurface.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "testkit/VirtualTime.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BigTimer on virtual time: TimeLeft at the start and after each one-second tick, TimeLeft(0)
 // and Timer once when the interval has passed (or midnight has), nothing after a stop; fixed
 // size, the designer's picture, invisible while the form runs, and the stored flag that starts
@@ -5,13 +6,13 @@
 #include "input/bigtimer/BigTimer.h"
 
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/Image.h"
+#include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/children/Image.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/Scheduler.h"
-#include "foundation/host/children/TimerControl.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include "testkit/GoogleTest.h"
 #include "testkit/TestWorld.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestCheckBox: the glyph shown for each state and look, drawn through its mask over the
 // background; toggling on a release over the control only; the hover timer; Space; the caption
 // sizing of a new control; the glyph styles and their resource error; the masked drawing of

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // Switch: toggling by a press and by Space, a disabled switch that keeps its state but still
 // clicks, the pictures, cursor and tool tip of each state, the fixed size, and the saved state.
 #include "input/checkbox/Switch.h"
 
+#include "foundation/host/children/Image.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/children/Image.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

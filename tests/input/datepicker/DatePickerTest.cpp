@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 // DatePicker: the month grid (first day in its weekday's column, month lengths), highlighting,
 // navigation that keeps or clamps the day, the year list and its synchronisation, picking by
 // double click, the keyboard and the focus mark, Esc in the year list, captions through the
-// language service and how they fit, the "Today" picture, the fixed size and the persisted keys. Today is the test world's virtual date, Thursday 12 February 2004.
+// language service and how they fit, the "Today" picture, the fixed size and the persisted keys. Today is the
+// test world's virtual date, Thursday 12 February 2004.
 #include "input/datepicker/DatePicker.h"
 
 #include "foundation/gdi/Gdi.h"
@@ -16,9 +18,9 @@
 #include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/persistence/TypeRegistry.h"
+#include "testkit/GoogleTest.h"
 #include "testkit/PixelProbe.h"
 #include "testkit/TestWorld.h"
-#include "testkit/GoogleTest.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HorSlider and VerSlider: the arrow and page keys with and without steps, the drag's position
 // to value step with its snap and its 32-bit rule, track clicks, the knob and ticks along the
 // track, Locked, the layout, the focus frame, the knob pictures and the persisted keys. The
@@ -5,14 +6,14 @@
 #include "input/sliders/HorSlider.h"
 #include "input/sliders/VerSlider.h"
 
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Line.h"
-#include "foundation/host/persistence/PropertyBag.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
-#include "testkit/PixelProbe.h"
 #include "testkit/GoogleTest.h"
+#include "testkit/PixelProbe.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KestHorSlider, KestVerSlider and Button: currency Min and Max and the variant Value with their
 // rounding and overflow, the buttons' steps and events in order, the layouts with and without
 // buttons, a disabled composite, the vertical control keeping its slider's Click, the button's
@@ -8,12 +9,12 @@
 #include "input/sliders/KestVerSlider.h"
 #include "input/sliders/VerSlider.h"
 
+#include "foundation/core/KestError.h"
+#include "foundation/host/children/Image.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/children/Image.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/contract/StdPicture.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include <QApplication>
 #include <QJsonArray>

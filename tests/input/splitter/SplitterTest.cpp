@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // Splitter: the bar's place and the panels' places for the listed lengths, a missing panel, a
 // list view pushed past its border, the ignored values, the ratio kept across a resize,
 // dragging with and without the panels following, Esc during a drag, the cursor and the
 // persisted keys.
 #include "input/splitter/Splitter.h"
 
+#include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ExtenderObject.h"
-#include "foundation/host/children/PictureBox.h"
 #include "foundation/host/persistence/PropertyBag.h"
 
 #include <QTest>

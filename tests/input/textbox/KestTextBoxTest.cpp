@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: MIT
 // KestTextBox: typing rules driven through the inner line edit, formatting when the field is
 // left, the checks and how they report, Esc and Enter, the browse button's layout, the invalid
 // values, and the persisted keys.
 #include "input/textbox/KestTextBox.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/TextBox.h"
 #include "foundation/host/contract/AmbientProperties.h"

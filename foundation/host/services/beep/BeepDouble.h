@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The beep for tests: only remembers how often it was asked for.
 #pragma once
 

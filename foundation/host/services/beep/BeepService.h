@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's beep.
 #pragma once
 
@@ -8,8 +9,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT BeepService
-{
+class KESTCONTROLS_EXPORT BeepService {
 public:
     using Service = BeepService;
     static std::unique_ptr<BeepService> makeDefault(); // QApplication::beep

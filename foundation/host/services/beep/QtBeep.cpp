@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/beep/QtBeep_p.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pointer for tests: stands where a test puts it (far off every window until then), and
 // counts the questions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the mouse pointer is on the screen, in screen pixels (the platform's GetCursorPos).
 #pragma once
 

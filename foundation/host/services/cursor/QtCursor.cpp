@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/cursor/QtCursor_p.h"
 
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pointer on Qt: QCursor's position.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file dialog for tests: records every request and answers from a script, in order; with
 // nothing scripted, the dialog is cancelled.
 #pragma once

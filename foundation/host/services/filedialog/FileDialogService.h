@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's file open and save dialogs. A request carries what the common dialog passes
 // (title, filters, default extension, initial file name and folder, the OFN_* flags); the answer
 // is the chosen file with its full path, or nothing when the user cancelled.

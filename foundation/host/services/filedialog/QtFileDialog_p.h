@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real file dialogs on QFileDialog.
 #pragma once
 

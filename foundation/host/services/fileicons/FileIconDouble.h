@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File icons for tests: no theme at all (every lookup gives a null image), and a record of the
 // lookups, so a test sees how often icons were asked for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Icons of file types and places from the desktop's icon theme.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/fileicons/QtFileIcons_p.h"
 
 #include <QIcon>

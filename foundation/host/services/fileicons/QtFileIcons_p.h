@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File icons from Qt's icon theme (the desktop's, where the platform names one).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file moves for tests: records every call; answers from the script, and carries out a call
 // for which nothing is scripted with the real implementation (tests act only inside their own
 // temporary folders).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moves and renames of files and folders that never overwrite: a destination that exists is
 // refused, a move to another volume copies, verifies the copy and only then removes the source,
 // and a failure or a cancelled move leaves the source as it was. Paths are the file system's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/filemoves/QtFileMoves_p.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moves and renames on the local file system: renameat2 with RENAME_NOREPLACE, and a verified
 // copy followed by removal across volumes.
 #pragma once

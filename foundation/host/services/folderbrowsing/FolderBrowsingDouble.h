@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder dialog for tests: records every request and answers from a script, in order; with
 // nothing scripted, the dialog is cancelled. While it "shows", it asks the request's status line
 // for the initial selection and for the folder chosen, as the dialog would while the user moves.

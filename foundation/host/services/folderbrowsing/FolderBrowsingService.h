@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's folder-browsing dialog: the user picks a folder below a root, starting at an
 // initial selection, with an optional status line that follows the current folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/folderbrowsing/QtFolderBrowsing_p.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help service for tests: records every request and opens nothing.
 #pragma once
 
@@ -10,8 +11,7 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT HelpDouble final : public HelpService {
 public:
-    struct Call
-    {
+    struct Call {
         QString path;
         uint32_t command = 0;
         uint32_t context = 0;
@@ -19,7 +19,7 @@ public:
 
     bool showHelp(const QString& path, uint32_t command, uint32_t context) override
     {
-        m_calls.push_back({path, command, context});
+        m_calls.push_back({ path, command, context });
         return true;
     }
     const std::vector<Call>& calls() const { return m_calls; }

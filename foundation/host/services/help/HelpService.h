@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a help file. The commands are those of the compiled-help viewer: DisplayTopic shows
 // the file, HelpContext the topic with the given number.
 #pragma once
@@ -10,8 +11,7 @@
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT HelpService
-{
+class KESTCONTROLS_EXPORT HelpService {
 public:
     using Service = HelpService;
     static std::unique_ptr<HelpService> makeDefault(); // the desktop's handler of the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/help/QtHelp_p.h"
 
 #include "foundation/host/services/Services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real help opener.
 #pragma once
 

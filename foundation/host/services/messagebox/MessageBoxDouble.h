@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box for tests: records every call and answers from a script, or with the style's
 // default button when the script is empty.
 #pragma once
@@ -11,8 +12,7 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT MessageBoxDouble final : public MessageBoxService {
 public:
-    struct Call
-    {
+    struct Call {
         QString prompt;
         int32_t style = 0;
         QString title;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's own message box: a prompt, a style value as the host's MsgBox takes it (button
 // set, icon, default button, Help button, modality) and a title; the answer is the clicked
 // button's result (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No).
@@ -29,8 +30,7 @@ namespace MsgBoxResultValue {
 constexpr int32_t OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
 } // namespace MsgBoxResultValue
 
-class KESTCONTROLS_EXPORT MessageBoxService
-{
+class KESTCONTROLS_EXPORT MessageBoxService {
 public:
     using Service = MessageBoxService;
     static std::unique_ptr<MessageBoxService> makeDefault(); // QMessageBox
@@ -42,8 +42,7 @@ public:
     virtual int32_t show(const QString& prompt, int32_t style, const QString& title) = 0;
 
     // What a style value asks for.
-    struct Decoded
-    {
+    struct Decoded {
         std::vector<int32_t> buttons; // results, left to right
         int32_t icon = 0; // 0, 16, 32, 48 or 64
         int32_t defaultResult = 0; // the default button's result

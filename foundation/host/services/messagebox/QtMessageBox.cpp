@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/messagebox/QtMessageBox_p.h"
 
 #include "foundation/host/contract/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real host message box on QMessageBox.
 #pragma once
 
@@ -5,8 +6,7 @@
 
 namespace KestControls {
 
-class QtMessageBox final : public MessageBoxService
-{
+class QtMessageBox final : public MessageBoxService {
 public:
     int32_t show(const QString& prompt, int32_t style, const QString& title) override;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The network for tests: a scripted hierarchy of resources and share folders, levels that fail
 // to open on demand, and a count of the questions per remote name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The network neighbourhood, one level at a time: the children of a resource (the network's
 // providers below the root, then domains, servers and shares) and the subfolders of a folder on
 // a share. Remote names take the forms "\\server" and "\\server\share"; a provider or a domain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/network/SmbNetwork_p.h"
 
 #include <QCoreApplication>

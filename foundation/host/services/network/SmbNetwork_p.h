@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The network over SMB: each level is listed by the helper program kest-smb-helper, started
 // with an argument vector (never a shell) and waited for with a time limit, so that a silent
 // host neither blocks the caller past the limit nor brings libsmbclient into this process. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notification area for tests: records every call with a copy of its record, keeps the
 // icons added and not removed, and lets a test play the user's mouse messages on an icon. The
 // tray is there unless a test says otherwise; the cursor stands where the test puts it.

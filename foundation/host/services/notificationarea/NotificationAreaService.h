@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notification area of the desktop (the system tray): icons with a tip that report the
 // user's mouse actions on them. Each icon is described by a record as the tray takes it; mouse
 // actions come back as the classic mouse message numbers (512 move, 513/514 left down/up, 515

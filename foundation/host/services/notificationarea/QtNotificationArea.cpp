@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/notificationarea/QtNotificationArea_p.h"
 
 #include "foundation/host/contract/StdPicture.h"

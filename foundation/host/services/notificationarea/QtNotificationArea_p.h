@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notification area on Qt: one QSystemTrayIcon per added record. Qt's activation reasons
 // are reported as the mouse messages a tray sends for them. Every icon is taken out of the tray
 // when the application quits or the service goes away, so none is left behind.

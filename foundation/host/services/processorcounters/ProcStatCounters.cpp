@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/processorcounters/ProcStatCounters_p.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The processor counters of a Linux machine, from /proc/stat. Its aggregate "cpu" line counts
 // clock ticks of all processors together: idle time is its idle and iowait columns (a processor
 // waiting for the disk runs nothing), and elapsed time is the sum of its first eight columns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The processor counters for tests: readings come from a script, in order, then from a source
 // function when one is set; with neither, a reading fails. Counts the readings taken.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine's processor counters: how many processors there are, the time elapsed and the
 // time the processors spent idle, both in 100-nanosecond units. A processor monitor turns two
 // readings into a load.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/startprogram/QtStartProgram_p.h"
 
 #include "foundation/core/KestError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program starter for tests: records every start and every URL, starts and opens nothing,
 // and finds only the programs a test has added.
 #pragma once

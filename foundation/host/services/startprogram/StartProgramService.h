@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting programs and opening URLs. A program always gets its arguments as an argument vector:
 // no shell ever reads them, so blanks, quotes, semicolons or "$(...)" in an argument stay part
 // of that one argument.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/stayontop/QtStayOnTop_p.h"
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stay-on-top through the window's own flag.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stay-on-top for tests: records the requests by window name and changes no window.
 #pragma once
 
@@ -12,15 +13,14 @@ namespace KestControls {
 
 class KESTCONTROLS_TESTKIT_EXPORT StayOnTopDouble final : public StayOnTopService {
 public:
-    struct Call
-    {
+    struct Call {
         QString window; // its objectName
         bool onTop = false;
     };
 
     void setTopMost(QWidget& window, bool onTop) override
     {
-        m_calls.push_back({window.objectName(), onTop});
+        m_calls.push_back({ window.objectName(), onTop });
     }
     const std::vector<Call>& calls() const { return m_calls; }
 

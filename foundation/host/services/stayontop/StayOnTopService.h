@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeping a window above all others (or letting it go back among them).
 #pragma once
 
@@ -9,8 +10,7 @@ class QWidget;
 
 namespace KestControls {
 
-class KESTCONTROLS_EXPORT StayOnTopService
-{
+class KESTCONTROLS_EXPORT StayOnTopService {
 public:
     using Service = StayOnTopService;
     static std::unique_ptr<StayOnTopService> makeDefault(); // the window's stay-on-top flag

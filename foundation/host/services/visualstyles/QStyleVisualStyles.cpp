@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/visualstyles/QStyleVisualStyles_p.h"
 
 #include "foundation/gdi/Gdi.h"
@@ -12,7 +13,10 @@ namespace KestControls {
 
 namespace {
 
-QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+QRect toQRect(const Rect& r)
+{
+    return QRect(r.left, r.top, r.width(), r.height());
+}
 
 QStyleOptionProgressBar chunkOption(const QRect& rect, bool horizontal)
 {
@@ -30,9 +34,11 @@ QStyleOptionProgressBar chunkOption(const QRect& rect, bool horizontal)
 Qt::Alignment alignmentOf(uint32_t flags)
 {
     Qt::Alignment alignment = (flags & gdi::DT_RIGHT) ? Qt::AlignRight
-                              : (flags & gdi::DT_CENTER) ? Qt::AlignHCenter
-                                                         : Qt::AlignLeft;
-    alignment |= (flags & gdi::DT_BOTTOM) ? Qt::AlignBottom : (flags & gdi::DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
+        : (flags & gdi::DT_CENTER)                    ? Qt::AlignHCenter
+                                                      : Qt::AlignLeft;
+    alignment |= (flags & gdi::DT_BOTTOM) ? Qt::AlignBottom
+        : (flags & gdi::DT_VCENTER)       ? Qt::AlignVCenter
+                                          : Qt::AlignTop;
     return alignment;
 }
 
@@ -135,8 +141,8 @@ bool QStyleVisualStyles::GetThemeInt(HTHEME theme, int /*part*/, int /*state*/, 
     }
 }
 
-bool QStyleVisualStyles::DrawThemeBackground(HTHEME theme, HDC hdc, int part, int /*state*/, const Rect& rect,
-                                             const Rect* clip)
+bool QStyleVisualStyles::DrawThemeBackground(
+    HTHEME theme, HDC hdc, int part, int /*state*/, const Rect& rect, const Rect* clip)
 {
     QStyle* style = styleFor(theme);
     if (!style || (part != PP_CHUNK && part != PP_CHUNKVERT) || rect.width() <= 0 || rect.height() <= 0)
@@ -150,8 +156,8 @@ bool QStyleVisualStyles::DrawThemeBackground(HTHEME theme, HDC hdc, int part, in
     });
 }
 
-bool QStyleVisualStyles::GetThemeBackgroundContentRect(HTHEME theme, HDC /*hdc*/, int /*part*/, int /*state*/,
-                                                       const Rect& bounds, Rect* content)
+bool QStyleVisualStyles::GetThemeBackgroundContentRect(
+    HTHEME theme, HDC /*hdc*/, int /*part*/, int /*state*/, const Rect& bounds, Rect* content)
 {
     QStyle* style = styleFor(theme);
     if (!style || !content)
@@ -163,8 +169,8 @@ bool QStyleVisualStyles::GetThemeBackgroundContentRect(HTHEME theme, HDC /*hdc*/
     return true;
 }
 
-bool QStyleVisualStyles::DrawThemeText(HTHEME theme, HDC hdc, int /*part*/, int /*state*/, const QString& text,
-                                       uint32_t flags, const Rect& rect)
+bool QStyleVisualStyles::DrawThemeText(
+    HTHEME theme, HDC hdc, int /*part*/, int /*state*/, const QString& text, uint32_t flags, const Rect& rect)
 {
     QStyle* style = styleFor(theme);
     if (!style)
@@ -174,8 +180,8 @@ bool QStyleVisualStyles::DrawThemeText(HTHEME theme, HDC hdc, int /*part*/, int 
     gdi::fontOf(gdi::GetCurrentObject(hdc, gdi::ObjectType::Font), &font);
     return gdi::paintOnDC(hdc, [&](QPainter& painter) {
         painter.setFont(font);
-        style->drawItemText(&painter, toQRect(rect), int(alignmentOf(flags)), QApplication::palette(), true, text,
-                            QPalette::WindowText);
+        style->drawItemText(&painter, toQRect(rect), int(alignmentOf(flags)), QApplication::palette(), true,
+            text, QPalette::WindowText);
     });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The visual-styles service: themed drawing of standard parts, as controls ask for it by theme
 // class, part and state. The real implementation draws with the running QStyle; where the style
 // has no such part the service reports no theme and controls fall back to their classic drawing.
@@ -13,8 +14,7 @@ namespace KestControls {
 
 using HTHEME = int32_t;
 
-class KESTCONTROLS_EXPORT VisualStylesService
-{
+class KESTCONTROLS_EXPORT VisualStylesService {
 public:
     using Service = VisualStylesService;
     static std::unique_ptr<VisualStylesService> makeDefault(); // the running QStyle
@@ -31,12 +31,15 @@ public:
     virtual HTHEME OpenThemeData(HWND hwnd, const QString& classList) = 0;
     virtual bool CloseThemeData(HTHEME theme) = 0;
     virtual bool GetThemeInt(HTHEME theme, int part, int state, int propertyId, int* value) = 0;
-    virtual bool DrawThemeBackground(HTHEME theme, HDC hdc, int part, int state, const Rect& rect,
-                                     const Rect* clip) = 0;
-    virtual bool GetThemeBackgroundContentRect(HTHEME theme, HDC hdc, int part, int state,
-                                               const Rect& bounds, Rect* content) = 0;
-    virtual bool DrawThemeText(HTHEME theme, HDC hdc, int part, int state, const QString& text,
-                               uint32_t flags, const Rect& rect) = 0;
+    virtual bool DrawThemeBackground(
+        HTHEME theme, HDC hdc, int part, int state, const Rect& rect, const Rect* clip)
+        = 0;
+    virtual bool GetThemeBackgroundContentRect(
+        HTHEME theme, HDC hdc, int part, int state, const Rect& bounds, Rect* content)
+        = 0;
+    virtual bool DrawThemeText(
+        HTHEME theme, HDC hdc, int part, int state, const QString& text, uint32_t flags, const Rect& rect)
+        = 0;
 };
 
 } // namespace KestControls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/volumes/QtVolumes_p.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The volumes on Qt: QStandardPaths for the personal and special folders, QStorageInfo for the volumes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The volumes for tests: answers with the folders and volumes a test scripts (none until set),
 // and counts the questions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/volumes/VolumesService.h"
 
 #include <QStandardPaths>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the user's folders and the mounted volumes are: the personal (documents) folder, the other
 // special folders by their shell folder numbers, and one entry per mounted volume with its mount
 // point, display name and kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check box: clicks and the space bar cycle its value, Click follows every change of Value
 // (and only a change), KeyUp reports released keys, and values outside 0..2 are refused.
 #include "foundation/host/children/CheckBox.h"

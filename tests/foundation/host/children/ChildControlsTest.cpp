@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: MIT
 // Option groups, images and frames; fonts followed; children of a bordered container are placed inside its
 // border and move with it when the border changes; the tab order of children that pass their focus on.
+#include "foundation/core/KestError.h"
 #include "foundation/host/children/CheckBox.h"
 #include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/CommandButton.h"
-#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/children/Frame.h"
 #include "foundation/host/children/Image.h"
-#include "foundation/core/KestError.h"
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/OptionButton.h"
 #include "foundation/host/children/PictureBox.h"
+#include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
-#include "foundation/host/children/TextBox.h"
 
 #include "support/ExpectError.h"
 #include "testkit/TestWorld.h"
@@ -144,8 +145,7 @@ TEST(ChildFocusTest, ATabOrderSetBetweenChildrenMovesEachWithTheWidgetThatTakesI
     combo.setFocus();
 
     // Each child is one stop, at the widget inside it; the last wraps to the first.
-    const std::vector<QWidget*> cycle { combo.focusProxy(), text.focusProxy(),
-        button.pushButton() };
+    const std::vector<QWidget*> cycle { combo.focusProxy(), text.focusProxy(), button.pushButton() };
     ASSERT_EQ(QApplication::focusWidget(), cycle[0]);
     const size_t n = cycle.size();
     for (size_t i = 1; i <= 2 * n; ++i) {
@@ -171,8 +171,11 @@ TEST(ChildFontTest, TheFirstFontObjectIsFollowedToo)
     CheckBox check(&form);
     ComboBox combo(&form);
     const std::vector<std::pair<std::shared_ptr<StdFont>, QWidget*>> children = {
-        { label.Font(), &label }, { frame.Font(), &frame }, { option.Font(), &option },
-        { check.Font(), &check }, { combo.Font(), combo.listWidget() },
+        { label.Font(), &label },
+        { frame.Font(), &frame },
+        { option.Font(), &option },
+        { check.Font(), &check },
+        { combo.Font(), combo.listWidget() },
     };
     for (const auto& [font, widget] : children) {
         font->Bold(true);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drop-down list: adding selects nothing, the selection follows inserts and removals,
 // Click comes with each change of the selection (by code or by the user), item values stay with
 // their entries, keys reach KeyDown first, and bad indices raise.

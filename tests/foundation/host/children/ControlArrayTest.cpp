@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Control arrays: new elements copy element 0 (captions, colours, a font of their own, size)
 // and start hidden; indices are kept; events reach the handler with the element's index, also
 // for elements loaded after connecting; misuse raises the host's errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels: an opaque label fills its back, a transparent one lets the container show; AutoSize
 // fits the caption; clicks and double clicks; a line covers its two end points.
 #include "foundation/host/children/Label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture box: AutoSize takes the picture's size (hidden or not), the picture and the image
 // are kept apart, and size changes raise Resize at once.
 #include "foundation/host/children/PictureBox.h"

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The host's text box and command button, and key injection: KeyPress replacing or dropping the
 // character, KeyDown cancelling a key that types nothing, every way text enters the field typed
 // through KeyPress, the caret staying where typing leaves it, the typing limit that never cuts a
 // text already there, the selection members, Click, and "{TAB}" moving the focus.
+#include "foundation/host/children/TextBox.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/children/CommandButton.h"
-#include "foundation/host/children/TextBox.h"
 #include "foundation/host/contract/SendKeys.h"
 #include "support/ExpectError.h"
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The timer child: ticks on the scheduler's clock while Enabled with a positive Interval;
 // Interval or Enabled changes count again from now; errors in a handler never escape.
 #include "foundation/host/children/TimerControl.h"
 
 #include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 
 #include "support/ExpectError.h"
 #include "testkit/Doubles.h"
@@ -19,8 +20,7 @@ using namespace KestControls;
 
 namespace {
 
-struct TickLog
-{
+struct TickLog {
     explicit TickLog(TimerControl& timer)
     {
         QObject::connect(&timer, &TimerControl::Timer,

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // What the component knows about itself, the screen in twips, the error object, and the step
 // runner that skips a failing step.
 #include "foundation/host/contract/App.h"
 
-#include "foundation/host/contract/ErrObject.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/contract/ErrObject.h"
 #include "foundation/host/contract/Screen.h"
 
 #include "ProductInfo.h"

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The host surface: a persistent image behind hDC, sizes and scales in twips and other units,
 // erasing with BackColor and Picture, text extents from the font, and its checks.
 #include "foundation/host/contract/ControlSurface.h"
 
 #include "RecordingControl.h"
 
-#include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/ScopedObject.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
@@ -126,8 +127,7 @@ TEST(ControlSurface, SizesAndScalesAreInTwipsUntilAnotherModeIsChosen)
     EXPECT_EQ(surface.image().size(), QSize(98, 38));
     surface.BorderStyle(0);
 
-    struct Case
-    {
+    struct Case {
         int16_t mode;
         float width; // of the 100-pixel client area
     };

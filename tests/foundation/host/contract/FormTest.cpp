@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms: modal showing in a nested event loop driven by the test hook, a form left open by its
 // hook, QueryUnload and Unload that may cancel, controls added by type name with the form's
 // ambient properties, the outer and inner size, and the keys the form answers.
@@ -5,15 +6,15 @@
 
 #include "RecordingControl.h"
 
-#include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/core/KestError.h"
 #include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/CommandButton.h"
-#include "foundation/core/KestError.h"
+#include "foundation/host/children/TextBox.h"
+#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/contract/Screen.h"
-#include "foundation/host/children/TextBox.h"
-#include "support/ExpectError.h"
 #include "foundation/host/persistence/TypeRegistry.h"
+#include "support/ExpectError.h"
 #include "testkit/VirtualTime.h"
 
 #include <QAbstractItemView>
@@ -32,8 +33,7 @@ using KestTest::RecordingControl;
 
 namespace {
 
-class RecordingForm final : public Form
-{
+class RecordingForm final : public Form {
 public:
     QStringList journal;
     int cancelQueries = 0; // QueryUnload cancels this many times
@@ -60,8 +60,7 @@ protected:
     }
 };
 
-class FormTest : public ::testing::Test
-{
+class FormTest : public ::testing::Test {
 protected:
     void SetUp() override { RecordingControl::journal().clear(); }
 };

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Pictures from files (each format written by the test into its own folder) and from the
 // component's resources; what is not one of the host's pictures is refused with the host's
 // error numbers.
 #include "foundation/host/contract/LoadPicture.h"
 
-#include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/contract/StdPicture.h"
 
 #include "support/ExpectError.h"
@@ -21,8 +22,7 @@ using namespace KestControls;
 
 namespace {
 
-class LoadPictureTest : public ::testing::Test
-{
+class LoadPictureTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes)
     {
@@ -62,8 +62,7 @@ const QByteArray kRedGif = QByteArray::fromHex("47494638396101000100800000"
 TEST_F(LoadPictureTest, ReadsEachFormatByItsContent)
 {
     ASSERT_TRUE(dir.isValid());
-    struct Case
-    {
+    struct Case {
         QString path;
         StdPicture::PictureType type;
         QSize size;

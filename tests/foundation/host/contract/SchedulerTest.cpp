@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scheduler's virtual time: timers fire in order of due time, then of arming, the clock
 // reads each timer's due time inside its callback, callbacks may stop and arm timers, and a
 // timer whose context died never fires.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The font object: a change notification per attribute, a drawing handle remade after a
 // change, copies that are independent, and the application's font as the default.
 #include "foundation/host/contract/StdFont.h"
 
 #include "RecordingControl.h"
 
-#include "foundation/gdi/Gdi.h"
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 
 #include "support/ExpectError.h"
 #include "testkit/GoogleTest.h"
@@ -49,8 +50,7 @@ TEST(StdFont, StartsAsTheApplicationsFont)
 TEST(StdFont, BoldAndWeightAreOneAttribute)
 {
     StdFont font;
-    struct Case
-    {
+    struct Case {
         int16_t weight;
         bool bold;
         int16_t stored;

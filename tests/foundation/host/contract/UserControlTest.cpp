@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's contract with a control: the lifecycle in the host's order, Paint raised by the
 // host (never from paintEvent), input in the host's numbers, errors that never reach Qt's event
 // loop, ambient properties and the extender.
@@ -5,17 +6,17 @@
 
 #include "RecordingControl.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/Gdi.h"
+#include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/HostInput.h"
-#include "foundation/core/KestError.h"
-#include "foundation/host/services/messagebox/MessageBoxDouble.h"
-#include "foundation/host/children/PictureBox.h"
-#include "foundation/host/services/Services.h"
 #include "foundation/host/contract/StdFont.h"
+#include "foundation/host/services/Services.h"
+#include "foundation/host/services/messagebox/MessageBoxDouble.h"
 
 #include "support/ExpectError.h"
 #include "testkit/Doubles.h"
@@ -40,8 +41,7 @@ QStringList& journal()
     return RecordingControl::journal();
 }
 
-class UserControlTest : public ::testing::Test
-{
+class UserControlTest : public ::testing::Test {
 protected:
     void SetUp() override { journal().clear(); }
 };
@@ -127,8 +127,7 @@ TEST_F(UserControlTest, TerminateRunsOnceAndAHiddenControlRaisesNoHide)
 namespace {
 
 // A control whose destructor forgot terminate(): the host's own part still ends it safely.
-class ForgetfulControl final : public UserControl
-{
+class ForgetfulControl final : public UserControl {
 public:
     ForgetfulControl()
     {
@@ -181,8 +180,7 @@ TEST_F(UserControlTest, RefreshErasesAndRaisesPaintOnlyWithoutAutoRedraw)
     ControlSurface& surface = control->Surface();
     surface.BackColor(0x00FF00);
 
-    struct Case
-    {
+    struct Case {
         bool autoRedraw;
         bool paints;
         COLORREF after; // the pixel drawn outside Paint, after Refresh
@@ -255,8 +253,7 @@ TEST_F(UserControlTest, KeysArriveAsKeyDownKeyPressKeyUp)
 
 TEST(HostInput, KeyCodesAndCharactersAreTheHosts)
 {
-    struct Case
-    {
+    struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         const char* text;
@@ -322,8 +319,7 @@ TEST_F(UserControlTest, AnErrorInAnEventHandlerIsReportedNeverPassedToQt)
 
 namespace {
 
-class ValidatingControl final : public UserControl
-{
+class ValidatingControl final : public UserControl {
 public:
     ValidatingControl() { initialize(Creation::New); }
     void Orientation(int value)

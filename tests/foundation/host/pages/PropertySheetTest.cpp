@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The property sheet: a value the control refuses when the sheet applies its page is shown as
 // the host shows errors (in the designer, this is where a refused value ends up) and never
 // passes into the event loop; a control type's pages come in the order its list gives.

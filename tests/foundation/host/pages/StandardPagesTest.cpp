@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's colour and font pages: what they list, what applying writes, and what a refused or
 // cancelled edit leaves behind.
 #include "foundation/host/pages/StandardColorPage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's picture page: what it lists, loading and clearing through the file dialog, and
 // what applying or cancelling leaves on the controls.
 #include "foundation/host/pages/StandardPicturePage.h"

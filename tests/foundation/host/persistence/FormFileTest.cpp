@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form files: a form saved and loaded again keeps everything, and every malformed file is
 // refused with one message naming the file, the place and the reason, leaving nothing behind.
 #include "foundation/host/persistence/FormFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The property bag: typed reads with defaults and checks, writes that skip defaults, and the
 // stored [key, value] pairs surviving a trip through JSON text.
 #include "foundation/host/persistence/PropertyBag.h"
@@ -136,8 +137,7 @@ TEST(PropertyBagTest, EveryTypeSurvivesTheTripThroughText)
     EXPECT_EQ(readFont->Size(), 13.5f);
     EXPECT_EQ(readFont->Charset(), 2);
 
-    const struct
-    {
+    const struct {
         const char* key;
         const QImage& image;
         StdPicture::PictureType type;
@@ -235,8 +235,7 @@ TEST(PropertyBagTest, WrongTypesAndOutOfRangeValuesAreRefusedNamingKeyAndReason)
     const QString ico = base64Image(patternImage(1, 1, QImage::Format_ARGB32), "ico");
     const QString hugeData = QString(PropertyBag::MaxPictureBytes / 3 * 4 + 8, QLatin1Char('A'));
 
-    const struct
-    {
+    const struct {
         const char* name;
         QJsonValue stored;
         Read read;
@@ -297,8 +296,7 @@ TEST(PropertyBagTest, WrongTypesAndOutOfRangeValuesAreRefusedNamingKeyAndReason)
 
 TEST(PropertyBagTest, FromJsonRefusesAnythingButKeyValuePairs)
 {
-    const struct
-    {
+    const struct {
         const char* name;
         QJsonArray pairs;
     } cases[] = {
@@ -332,8 +330,7 @@ TEST(PropertyBagTest, WritesRefuseWhatCouldNotBeReadBack)
     };
     const auto widePicture
         = StdPicture::fromImage(patternImage(PropertyBag::MaxPictureSide + 1, 1, QImage::Format_RGB32));
-    const struct
-    {
+    const struct {
         const char* name;
         std::function<void(PropertyBag&)> write;
         const char* reason;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moves and renames that never overwrite, and the verified copy a move to another volume makes:
 // done, refused over an existing entry, cancelled half way with both sides as they were.
 #include "foundation/host/services/filemoves/QtFileMoves_p.h"

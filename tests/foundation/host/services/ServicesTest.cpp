@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/beep/BeepDouble.h"
 #include "foundation/host/services/beep/BeepService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host message box: what a style value asks for, and the double's scripted answers.
 #include "foundation/host/services/messagebox/MessageBoxService.h"
 
@@ -13,8 +14,7 @@ using namespace KestControls::MsgBoxResultValue;
 
 TEST(MessageBoxService, DecodesTheStyleValue)
 {
-    struct Case
-    {
+    struct Case {
         int32_t style;
         std::vector<int32_t> buttons;
         int32_t icon;
