@@ -6,6 +6,7 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/gdi/WindowTarget.h"
 #include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
@@ -25,85 +26,10 @@ namespace KestControls {
 
 namespace {
 
-int16_t buttonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int16_t buttonsOf(Qt::MouseButtons buttons)
-{
-    return int16_t((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-        | (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
-int16_t shiftOf(Qt::KeyboardModifiers modifiers)
-{
-    return int16_t((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-        | (modifiers & Qt::AltModifier ? 4 : 0));
-}
-
-// The platform's virtual-key codes of the keys a tree reacts to; letters and digits are their
-// own codes.
-int16_t keyCodeOf(const QKeyEvent& event)
-{
-    const int key = event.key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return int16_t(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return int16_t(112 + key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Plus:
-        return 107;
-    case Qt::Key_Minus:
-        return 109;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    default:
-        return 0;
-    }
-}
+using HostInput::buttonOf;
+using HostInput::buttonsOf;
+using HostInput::keyCodeOf;
+using HostInput::shiftOf;
 
 int16_t keyAsciiOf(const QKeyEvent& event)
 {
