@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "indicators/animgif/FileExists_p.h"
 
-#include <QDir>
+#include "browse/filesystem/file.h"
+
 #include <QFileInfo>
 
 namespace KestControls::animgif {
 
 bool fileExists(const QString& fileName)
 {
-    if (fileName.isEmpty())
-        return false;
-    const QFileInfo info(fileName);
-    const QString name = info.fileName();
-    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
-        return info.isFile();
-    const QDir folder = info.dir();
-    return !folder.entryList({ name }, QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+    // The library's own resources (":/...") are no files of the file system, which the common
+    // test reads directly; a picture compiled into a program is still a file to play.
+    if (fileName.startsWith(QLatin1Char(':')))
+        return QFileInfo(fileName).isFile();
+    return file::FileExists(fileName);
 }
 
 } // namespace KestControls::animgif

@@ -8,9 +8,8 @@
 
 namespace KestControls::animgif {
 
-// True when `fileName` names a file (hidden ones included); a folder is not one. The last part
-// of the path may hold the wildcards * and ?, then any matching file counts. "" is never a
-// file, and a bad path gives false, never an error.
+// True when `fileName` names a file, as file::FileExists says, or a file among the program's
+// compiled-in resources (":/...").
 KESTCONTROLS_EXPORT bool fileExists(const QString& fileName);
 
 } // namespace KestControls::animgif
