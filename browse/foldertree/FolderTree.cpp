@@ -833,30 +833,7 @@ void FolderTree::hwnd(int32_t handle)
     emit PropertyChanged(QStringLiteral("hWnd"));
 }
 
-#define KEST_PASS_THROUGH(Type, Name, Key, ToTree, FromTree)                                                 \
-    Type FolderTree::Name() const                                                                            \
-    {                                                                                                        \
-        return FromTree(d->tv->Name());                                                                      \
-    }                                                                                                        \
-    void FolderTree::Name(Type value)                                                                        \
-    {                                                                                                        \
-        d->tv->Name(ToTree(value));                                                                          \
-        emit PropertyChanged(QStringLiteral(Key));                                                           \
-    }
-
-#define KEST_SAME(value) (value)
-KEST_PASS_THROUGH(AppearanceConstants, Appearance, "Appearance", int16_t, AppearanceConstants)
-KEST_PASS_THROUGH(BorderStyleConstants, BorderStyle, "BorderStyle", int16_t, BorderStyleConstants)
-KEST_PASS_THROUGH(bool, Checkboxes, "Checkboxes", KEST_SAME, KEST_SAME)
-KEST_PASS_THROUGH(bool, Enabled, "Enabled", KEST_SAME, KEST_SAME)
-KEST_PASS_THROUGH(bool, FullRowSelect, "FullRowSelect", KEST_SAME, KEST_SAME)
-KEST_PASS_THROUGH(bool, HideSelection, "HideSelection", KEST_SAME, KEST_SAME)
-KEST_PASS_THROUGH(bool, HotTracking, "HotTracking", KEST_SAME, KEST_SAME)
-KEST_PASS_THROUGH(LabelEditConstants, LabelEdit, "LabelEdit", int16_t, LabelEditConstants)
-KEST_PASS_THROUGH(TreeLineStyleConstants, LineStyle, "LineStyle", int16_t, TreeLineStyleConstants)
-KEST_PASS_THROUGH(int16_t, MousePointer, "MousePointer", KEST_SAME, KEST_SAME)
-#undef KEST_SAME
-#undef KEST_PASS_THROUGH
+KEST_TREE_VIEW_PROPERTIES(FolderTree)
 
 std::shared_ptr<StdFont> FolderTree::Font() const
 {
