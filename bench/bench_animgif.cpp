@@ -28,23 +28,23 @@ QString g_path;
 
 QByteArray makeGif()
 {
-    KestTest::GifSpec spec;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    spec.globalTable.clear();
+    KestTest::GifRecipe recipe;
+    recipe.width = kWidth;
+    recipe.height = kHeight;
+    recipe.globalTable.clear();
     for (uint32_t i = 0; i < 256; ++i)
-        spec.globalTable.push_back(i * 0x010203u & 0xFFFFFFu);
+        recipe.globalTable.push_back(i * 0x010203u & 0xFFFFFFu);
     for (int k = 0; k < kFrames; ++k) {
-        KestTest::GifFrameSpec frame;
+        KestTest::GifFrameRecipe frame;
         frame.width = kWidth;
         frame.height = kHeight;
         frame.delay = 4;
         frame.pixels.resize(size_t(kWidth * kHeight));
         for (size_t i = 0; i < frame.pixels.size(); ++i)
             frame.pixels[i] = uint8_t((i / kWidth + i % kWidth + size_t(k) * 3) & 0xFF);
-        spec.frames.push_back(std::move(frame));
+        recipe.frames.push_back(std::move(frame));
     }
-    return KestTest::buildGif(spec);
+    return KestTest::buildGif(recipe);
 }
 
 void BM_AnimGif(benchmark::State& state)

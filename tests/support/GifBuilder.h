@@ -12,7 +12,7 @@
 
 namespace KestTest {
 
-struct GifFrameSpec {
+struct GifFrameRecipe {
     int left = 0, top = 0, width = 1, height = 1;
     std::vector<uint8_t> pixels; // colour indexes, row by row; empty: all 0
     bool graphicControl = true;
@@ -23,13 +23,13 @@ struct GifFrameSpec {
     std::vector<uint32_t> localTable; // 0xRRGGBB; empty: none
 };
 
-struct GifSpec {
+struct GifRecipe {
     int width = 1, height = 1;
     std::vector<uint32_t> globalTable = { 0x000000, 0xFFFFFF }; // 0xRRGGBB; empty: none
     int backgroundIndex = 0;
     bool loopExtension = true; // the usual application extension ("NETSCAPE2.0", loop forever)
     QByteArray comment; // a comment extension before the first frame when not empty
-    std::vector<GifFrameSpec> frames;
+    std::vector<GifFrameRecipe> frames;
     bool trailer = true;
 };
 
@@ -100,26 +100,26 @@ inline QByteArray lzwData(const std::vector<uint8_t>& pixels)
 
 } // namespace GifDetail
 
-inline QByteArray buildGif(const GifSpec& spec)
+inline QByteArray buildGif(const GifRecipe& recipe)
 {
     using namespace GifDetail;
     QByteArray out("GIF89a");
-    appendWord(out, spec.width);
-    appendWord(out, spec.height);
-    const bool global = !spec.globalTable.empty();
-    out.append(char((global ? 0x80 : 0) | 0x70 | (global ? tableBits(spec.globalTable.size()) : 0)));
-    out.append(char(spec.backgroundIndex)).append('\0');
+    appendWord(out, recipe.width);
+    appendWord(out, recipe.height);
+    const bool global = !recipe.globalTable.empty();
+    out.append(char((global ? 0x80 : 0) | 0x70 | (global ? tableBits(recipe.globalTable.size()) : 0)));
+    out.append(char(recipe.backgroundIndex)).append('\0');
     if (global)
-        appendTable(out, spec.globalTable);
-    if (spec.loopExtension) {
+        appendTable(out, recipe.globalTable);
+    if (recipe.loopExtension) {
         out.append("\x21\xFF\x0BNETSCAPE2.0", 14);
         out.append("\x03\x01\x00\x00\x00", 5);
     }
-    if (!spec.comment.isEmpty()) {
+    if (!recipe.comment.isEmpty()) {
         out.append("\x21\xFE", 2);
-        appendSubBlocks(out, spec.comment);
+        appendSubBlocks(out, recipe.comment);
     }
-    for (const GifFrameSpec& frame : spec.frames) {
+    for (const GifFrameRecipe& frame : recipe.frames) {
         if (frame.graphicControl) {
             out.append("\x21\xF9\x04", 3);
             out.append(char(((frame.disposal & 7) << 2) | (frame.transparency ? 1 : 0)));
@@ -140,7 +140,7 @@ inline QByteArray buildGif(const GifSpec& spec)
         pixels.resize(size_t(frame.width) * size_t(frame.height), 0);
         appendSubBlocks(out, lzwData(pixels));
     }
-    if (spec.trailer)
+    if (recipe.trailer)
         out.append(char(0x3B));
     return out;
 }

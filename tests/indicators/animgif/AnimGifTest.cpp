@@ -45,9 +45,9 @@ constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0
 constexpr uint8_t iRed = 0, iGreen = 1, iBlue = 2, iWhite = 3;
 const std::vector<uint32_t> kTable = { 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF };
 
-GifFrameSpec solid(int width, int height, uint8_t index, int delay = 10)
+GifFrameRecipe solid(int width, int height, uint8_t index, int delay = 10)
 {
-    GifFrameSpec frame;
+    GifFrameRecipe frame;
     frame.width = width;
     frame.height = height;
     frame.pixels.assign(size_t(width * height), index);
@@ -55,14 +55,14 @@ GifFrameSpec solid(int width, int height, uint8_t index, int delay = 10)
     return frame;
 }
 
-GifSpec screen(int width, int height, std::vector<GifFrameSpec> frames)
+GifRecipe screen(int width, int height, std::vector<GifFrameRecipe> frames)
 {
-    GifSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.globalTable = kTable;
-    spec.frames = std::move(frames);
-    return spec;
+    GifRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.globalTable = kTable;
+    recipe.frames = std::move(frames);
+    return recipe;
 }
 
 MessageBoxDouble& messages()
@@ -174,7 +174,7 @@ TEST_F(AnimGifTest, DisposalTwoClearsBeforeTheFrame)
 {
     for (const int disposal : { 0, 2 }) {
         auto gif = make();
-        GifFrameSpec dot = solid(2, 2, iBlue);
+        GifFrameRecipe dot = solid(2, 2, iBlue);
         dot.left = 4;
         dot.top = 1;
         dot.disposal = disposal;
@@ -194,14 +194,14 @@ TEST_F(AnimGifTest, DisposalTwoClearsBeforeTheFrame)
 TEST_F(AnimGifTest, TransparentFramesKeepTheirOpaquePixelsOfTheKeyColour)
 {
     auto gif = make();
-    GifSpec spec = screen(32, 1, { solid(32, 1, 3) });
-    spec.globalTable = { 0x000000, 0x000000, 0x0000FF, 0xFFFFFF }; // 0 transparent, 1 black
-    GifFrameSpec over = solid(4, 1, 0);
+    GifRecipe recipe = screen(32, 1, { solid(32, 1, 3) });
+    recipe.globalTable = { 0x000000, 0x000000, 0x0000FF, 0xFFFFFF }; // 0 transparent, 1 black
+    GifFrameRecipe over = solid(4, 1, 0);
     over.pixels = { 0, 1, 2, 0 };
     over.transparency = true;
     over.transparentIndex = 0;
-    spec.frames.push_back(over);
-    gif->FileName(write("repair.gif", buildGif(spec)));
+    recipe.frames.push_back(over);
+    gif->FileName(write("repair.gif", buildGif(recipe)));
     gif->PaintGif(0);
     gif->PaintGif(1);
     const QImage shown = imageOf(gif->hdc());

@@ -13,9 +13,9 @@ using namespace KestTest;
 
 namespace {
 
-GifFrameSpec frame(int left, int top, int width, int height, int delay)
+GifFrameRecipe frame(int left, int top, int width, int height, int delay)
 {
-    GifFrameSpec f;
+    GifFrameRecipe f;
     f.left = left;
     f.top = top;
     f.width = width;
@@ -27,22 +27,22 @@ GifFrameSpec frame(int left, int top, int width, int height, int delay)
 
 // Three frames between a loop extension and a comment: the second with a local table and
 // transparency, the third without a graphic control block.
-GifSpec threeFrames()
+GifRecipe threeFrames()
 {
-    GifSpec spec;
-    spec.width = 20;
-    spec.height = 10;
-    spec.globalTable = { 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF };
-    spec.comment = QByteArray(300, 'c'); // two sub-blocks
-    GifFrameSpec second = frame(3, 2, 5, 4, 600);
+    GifRecipe recipe;
+    recipe.width = 20;
+    recipe.height = 10;
+    recipe.globalTable = { 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF };
+    recipe.comment = QByteArray(300, 'c'); // two sub-blocks
+    GifFrameRecipe second = frame(3, 2, 5, 4, 600);
     second.disposal = 2;
     second.transparency = true;
     second.transparentIndex = 2;
     second.localTable = { 0x101010, 0x202020, 0x303030, 0x404040, 0x505050 };
-    GifFrameSpec third = frame(0, 0, 1, 1, 0);
+    GifFrameRecipe third = frame(0, 0, 1, 1, 0);
     third.graphicControl = false;
-    spec.frames = { frame(0, 0, 20, 10, 7), second, third };
-    return spec;
+    recipe.frames = { frame(0, 0, 20, 10, 7), second, third };
+    return recipe;
 }
 
 } // namespace
@@ -116,14 +116,14 @@ TEST(GifSplitter, RepairsATransparentEntryThatAnotherEntryShares)
     };
     for (const Case& c : cases) {
         for (const bool local : { false, true }) {
-            GifSpec spec;
-            spec.width = spec.height = 2;
-            GifFrameSpec f = frame(0, 0, 2, 2, 0);
+            GifRecipe recipe;
+            recipe.width = recipe.height = 2;
+            GifFrameRecipe f = frame(0, 0, 2, 2, 0);
             f.transparency = true;
             f.transparentIndex = c.transparent;
-            (local ? f.localTable : spec.globalTable) = c.table;
-            spec.frames = { f };
-            const QByteArray file = buildGif(spec);
+            (local ? f.localTable : recipe.globalTable) = c.table;
+            recipe.frames = { f };
+            const QByteArray file = buildGif(recipe);
             GifSplitter splitter;
             ASSERT_EQ(splitter.parse(file), GifSplitter::Outcome::Complete);
             const qsizetype table = local ? splitter.frames()[0].descriptor + 10 : 14;
@@ -177,24 +177,24 @@ TEST(GifSplitter, RefusesForeignAndOversizedFiles)
     limits.maxFrames = 2;
     limits.maxScreenPixels = 400;
     limits.maxDecodedPixels = 600;
-    GifSpec spec = threeFrames();
+    GifRecipe recipe = threeFrames();
     GifSplitter limited(limits);
-    EXPECT_EQ(limited.parse(buildGif(spec)), GifSplitter::Outcome::TooLarge); // three frames
+    EXPECT_EQ(limited.parse(buildGif(recipe)), GifSplitter::Outcome::TooLarge); // three frames
     EXPECT_EQ(limited.frames().size(), 2u);
 
-    spec.frames.pop_back();
-    spec.width = 21; // 210 pixels of screen are fine
-    EXPECT_EQ(limited.parse(buildGif(spec)), GifSplitter::Outcome::Complete);
-    spec.height = 20; // 420 are not
-    EXPECT_EQ(limited.parse(buildGif(spec)), GifSplitter::Outcome::TooLarge);
+    recipe.frames.pop_back();
+    recipe.width = 21; // 210 pixels of screen are fine
+    EXPECT_EQ(limited.parse(buildGif(recipe)), GifSplitter::Outcome::Complete);
+    recipe.height = 20; // 420 are not
+    EXPECT_EQ(limited.parse(buildGif(recipe)), GifSplitter::Outcome::TooLarge);
     EXPECT_TRUE(limited.frames().empty());
 
-    spec.height = 10;
-    spec.frames = { frame(0, 0, 20, 20, 0), frame(0, 0, 20, 20, 0) }; // 800 decoded pixels
-    EXPECT_EQ(limited.parse(buildGif(spec)), GifSplitter::Outcome::TooLarge);
+    recipe.height = 10;
+    recipe.frames = { frame(0, 0, 20, 20, 0), frame(0, 0, 20, 20, 0) }; // 800 decoded pixels
+    EXPECT_EQ(limited.parse(buildGif(recipe)), GifSplitter::Outcome::TooLarge);
     EXPECT_EQ(limited.frames().size(), 1u);
 
     limits.maxFileBytes = 100;
     GifSplitter small(limits);
-    EXPECT_EQ(small.parse(buildGif(spec)), GifSplitter::Outcome::TooLarge);
+    EXPECT_EQ(small.parse(buildGif(recipe)), GifSplitter::Outcome::TooLarge);
 }
