@@ -9,6 +9,7 @@
 #include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
+#include "foundation/host/services/cursor/CursorService.h"
 #include "foundation/host/services/notificationarea/NotificationAreaService.h"
 
 #include <QCoreApplication>
@@ -201,7 +202,7 @@ void TrayIcon::ShowSysMenu(int32_t hwnd)
     if (!window)
         return;
     NA& area = Services::get<NotificationAreaService>();
-    area.trackSystemMenu(window, area.GetCursorPos());
+    area.trackSystemMenu(window, Services::get<CursorService>().GetCursorPos());
 }
 
 // ---- Mouse messages -----------------------------------------------------------------------------

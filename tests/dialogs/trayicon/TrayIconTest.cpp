@@ -122,7 +122,7 @@ TEST(TrayIconTest, WithSysMenuARightClickOpensTheFormsMenuAtTheCursor)
     Running running; // SysMenu is stored true unless written otherwise
     EXPECT_TRUE(running.control->SysMenu());
     EventLog log(*running.control);
-    tray().scriptCursorPos(QPoint(640, 470));
+    TestKit::installed<CursorDouble>().scriptPos(QPoint(640, 470));
     running.send({ 516, 517 });
     EXPECT_EQ(log.take(), QStringList { QStringLiteral("MouseDown(2)") });
     ASSERT_EQ(tray().menus().size(), 1u);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The notification area for tests: records every call with a copy of its record, keeps the
 // icons added and not removed, and lets a test play the user's mouse messages on an icon. The
-// tray is there unless a test says otherwise; the cursor stands where the test puts it.
+// tray is there unless a test says otherwise.
 #pragma once
 
 #include "foundation/host/services/notificationarea/NotificationAreaService.h"
@@ -26,11 +26,9 @@ public:
 
     bool isAvailable() override;
     bool Shell_NotifyIcon(int32_t message, const NotifyIconData& data) override;
-    QPoint GetCursorPos() override { return m_cursor; }
     void trackSystemMenu(QWidget* window, const QPoint& globalPos) override;
 
     void scriptAvailable(bool available) { m_available = available; }
-    void scriptCursorPos(const QPoint& at) { m_cursor = at; }
 
     const std::vector<Call>& calls() const { return m_calls; }
     const std::vector<MenuCall>& menus() const { return m_menus; }
@@ -43,7 +41,6 @@ public:
 
 private:
     bool m_available = true;
-    QPoint m_cursor;
     std::vector<Call> m_calls;
     std::vector<MenuCall> m_menus;
     std::map<std::pair<HWND, uint32_t>, NotifyIconData> m_icons;

@@ -56,8 +56,6 @@ public:
     virtual bool isAvailable() = 0;
     // Adds, changes or removes the icon named by (hWnd, uID); false when the tray refused.
     virtual bool Shell_NotifyIcon(int32_t message, const NotifyIconData& data) = 0;
-    // Where the mouse pointer is, in global pixels.
-    virtual QPoint GetCursorPos() = 0;
     // Opens the window menu of `window` (restore, minimise, maximise, close) at `globalPos`,
     // without waiting for a choice.
     virtual void trackSystemMenu(QWidget* window, const QPoint& globalPos) = 0;

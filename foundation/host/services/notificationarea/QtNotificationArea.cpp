@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPixmap>
@@ -135,11 +134,6 @@ void QtNotificationArea::removeAll()
     for (auto& [key, entry] : m_icons)
         release(entry.icon);
     m_icons.clear();
-}
-
-QPoint QtNotificationArea::GetCursorPos()
-{
-    return QCursor::pos();
 }
 
 void QtNotificationArea::trackSystemMenu(QWidget* window, const QPoint& globalPos)

@@ -22,7 +22,6 @@ public:
 
     bool isAvailable() override;
     bool Shell_NotifyIcon(int32_t message, const NotifyIconData& data) override;
-    QPoint GetCursorPos() override;
     void trackSystemMenu(QWidget* window, const QPoint& globalPos) override;
 
 private:
