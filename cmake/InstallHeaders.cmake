@@ -9,7 +9,7 @@
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 file(STRINGS "${KEST_HEADER_LIST}" headers)
-set(generated kestcontrols_export.h kestcontrols_testkit_export.h ProductInfo.h)
+set(generated kestcontrols_export.h kestcontrols_testkit_export.h ProductInfo.h DesignerEnumerators.h)
 foreach(header IN LISTS headers)
   file(READ "${KEST_SOURCE_DIR}/${header}" text)
   string(REGEX MATCHALL "#include \"[^\"]+\"" includes "${text}")

@@ -47,7 +47,8 @@ PLACES = [
 ]
 
 # Headers the build generates: part of the core.
-GENERATED = {"kestcontrols_export.h", "kestcontrols_testkit_export.h", "ProductInfo.h"}
+GENERATED = {"kestcontrols_export.h", "kestcontrols_testkit_export.h", "ProductInfo.h",
+             "DesignerEnumerators.h"}
 
 FOLDERS = ["foundation", "indicators", "input", "dialogs", "browse", "typelib", "include", "apps",
            "testkit", "tests", "bench", "fuzz", "examples"]

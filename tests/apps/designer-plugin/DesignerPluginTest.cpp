@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The Designer plugin as its two users load it: Designer through QPluginLoader (one entry per
-// registered control, in the KestControls group) and an application's QUiLoader (a .ui form
-// whose controls come up with the properties the file gives).
+// registered control, in the KestControls group) and an application, through QUiLoader or uic (a
+// .ui form whose controls come up with the properties the file gives).
 #include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/UserControl.h"
 #include "indicators/frame/KestFrame.h"
 #include "indicators/progressbar/KestProgressBar.h"
 #include "input/checkbox/KestCheckBox.h"
 #include "typelib/TypeLibrary.h"
+#include "ui_sample.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -144,18 +145,12 @@ TEST(DesignerPluginTest, controlsMadeInDesignerAreBeingDesigned)
     EXPECT_FALSE(running->isVisible());
 }
 
-TEST(DesignerPluginTest, uiLoaderBuildsAFormFileWithItsProperties)
+// sample.ui is as Designer saved it: the controls' properties are written for setProperty, and
+// enumerators as KestControls::key. The frame's NONE is the border style's 5, not the 0 another
+// enumeration gives the same name.
+namespace {
+void expectSampleForm(QWidget* form)
 {
-    QUiLoader loader;
-    loader.clearPluginPaths();
-    loader.addPluginPath(QFileInfo(QStringLiteral(KEST_DESIGNER_PLUGIN)).absolutePath());
-    EXPECT_TRUE(loader.availableWidgets().contains(QStringLiteral("KestControls::KestProgressBar")));
-
-    QFile file(QStringLiteral(KEST_SAMPLE_UI));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::unique_ptr<QWidget> form(loader.load(&file));
-    ASSERT_NE(form, nullptr) << qPrintable(loader.errorString());
-
     auto* bar = form->findChild<KestProgressBar*>(QStringLiteral("pbSample"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Value(), 60);
@@ -168,8 +163,32 @@ TEST(DesignerPluginTest, uiLoaderBuildsAFormFileWithItsProperties)
     auto* frame = form->findChild<KestFrame*>(QStringLiteral("frSample"));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->HeaderText(), QStringLiteral("Options"));
+    EXPECT_EQ(frame->ContainerBorderStyle(), TraceBorderStyle::NONE);
     auto* box = frame->findChild<KestCheckBox*>(QStringLiteral("chkSample"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->parentWidget(), frame);
     EXPECT_EQ(box->Caption(), QStringLiteral("Keep copies"));
+}
+} // namespace
+
+TEST(DesignerPluginTest, uiLoaderBuildsAFormFileWithItsProperties)
+{
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QFileInfo(QStringLiteral(KEST_DESIGNER_PLUGIN)).absolutePath());
+    EXPECT_TRUE(loader.availableWidgets().contains(QStringLiteral("KestControls::KestProgressBar")));
+
+    QFile file(QStringLiteral(KEST_SAMPLE_UI));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::unique_ptr<QWidget> form(loader.load(&file));
+    ASSERT_NE(form, nullptr) << qPrintable(loader.errorString());
+    expectSampleForm(form.get());
+}
+
+TEST(DesignerPluginTest, uicCodeBuildsTheSameForm)
+{
+    QWidget form;
+    Ui::SampleForm ui;
+    ui.setupUi(&form);
+    expectSampleForm(&form);
 }
