@@ -3,8 +3,12 @@
 """Writes docs/controls.md: every control of the type library (as `kestform typelib` prints it)
 with a picture of its gallery states (rendered by `kestform render`) and its members.
 
-    make_controls_page.py KESTFORM GALLERY DOCS_DIR
+    make_controls_page.py KESTFORM GALLERY DOCS_DIR [--check]
+
+With --check it writes nothing into DOCS_DIR: it fails when the page there is not the one it
+would write, or a picture the page shows is missing.
 """
+import filecmp
 import json
 import os
 import re
@@ -58,8 +62,7 @@ def cell(text):
     return text.replace("|", "\\|")
 
 
-def main():
-    kestform, gallery_path, docs = sys.argv[1:4]
+def write_page(kestform, gallery_path, docs):
     with open(gallery_path, encoding="utf-8") as f:
         gallery = json.load(f)
     controls = read_typelib(kestform)
@@ -93,7 +96,27 @@ def main():
                 out.append("")
     with open(os.path.join(docs, "controls.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(out))
+    return out
+
+
+def main():
+    kestform, gallery_path, docs = sys.argv[1:4]
+    if sys.argv[4:] != ["--check"]:
+        write_page(kestform, gallery_path, docs)
+        return 0
+    with tempfile.TemporaryDirectory() as fresh:
+        out = write_page(kestform, gallery_path, fresh)
+        stale = not filecmp.cmp(os.path.join(fresh, "controls.md"), os.path.join(docs, "controls.md"),
+                                shallow=False)
+        pictures = [line[line.index("(pics/") + 1:-1] for line in out if line.startswith("![")]
+        missing = [p for p in pictures if not os.path.isfile(os.path.join(docs, p))]
+    if stale or missing:
+        print(f"{docs}/controls.md is not what the type library and the gallery give now"
+              + (f" (missing: {', '.join(missing)})" if missing else "") + ": run ./kest docs")
+        return 1
+    print(f"{docs}/controls.md and its {len(pictures)} pictures are current")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
