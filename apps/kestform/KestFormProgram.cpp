@@ -2,9 +2,8 @@
 #include "apps/kestform/KestFormProgram.h"
 
 #include "apps/kestform/DemoDialogs.h"
-#include "apps/kestform/DemoFolders.h"
 #include "apps/kestform/FormDesigner.h"
-#include "apps/kestform/GalleryFolder.h"
+#include "apps/kestform/GalleryFolders.h"
 #include "apps/kestform/GalleryLife.h"
 
 #include "foundation/host/contract/Form.h"
@@ -111,8 +110,7 @@ void addDemoButtons(const QString& file, Form& form, bool live)
     if (QFileInfo(file).fileName() != QLatin1String("gallery.kfm"))
         return;
     DemoDialogs::addButtons(form);
-    DemoFolders::root(form);
-    GalleryFolder::fill(form);
+    GalleryFolders::fill(form);
     GalleryLife::start(form, live);
 }
 
