@@ -89,7 +89,7 @@ QString KestWidgetPlugin::whatsThis() const
 
 QString KestWidgetPlugin::includeFile() const
 {
-    return QStringLiteral("KestControls/KestControls.h");
+    return QStringLiteral("KestControls/Designer.h");
 }
 
 QIcon KestWidgetPlugin::icon() const

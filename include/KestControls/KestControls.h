@@ -56,6 +56,3 @@
 #include "dialogs/kestmsgbox/UIGlobals.h"
 #include "dialogs/msgbox/UIMsgBox.h"
 #include "dialogs/trayicon/TrayIcon.h"
-
-// What code that uic makes from Qt Designer's forms names.
-#include "DesignerEnumerators.h"

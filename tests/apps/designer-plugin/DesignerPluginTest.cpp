@@ -91,7 +91,7 @@ TEST(DesignerPluginTest, offersEveryRegisteredControlOnceInItsGroup)
         EXPECT_EQ(plugin->toolTip(), QString::fromUtf8(described->help));
         EXPECT_EQ(plugin->whatsThis(), QString::fromUtf8(described->help));
         EXPECT_FALSE(plugin->toolTip().isEmpty());
-        EXPECT_EQ(plugin->includeFile(), QStringLiteral("KestControls/KestControls.h"));
+        EXPECT_EQ(plugin->includeFile(), QStringLiteral("KestControls/Designer.h"));
         EXPECT_FALSE(plugin->icon().isNull());
         if (plugin->isContainer())
             containers.insert(name);
