@@ -494,7 +494,7 @@ bool FormDesigner::saveAs()
     KestControls::FileDialogService::Request request;
     request.kind = KestControls::FileDialogService::Kind::Save;
     request.title = QStringLiteral("Save Form As");
-    request.filters = KestControls::FileDialogService::filtersFromList(kFormFilter);
+    request.filters = KestControls::FileDialogService::filtersFromList(kFormFilter).filters;
     request.defaultExt = QStringLiteral("kfm");
     request.fileName = d->path;
     request.flags = OverwritePrompt | HideReadOnly | PathMustExist;

@@ -194,8 +194,9 @@ void BrowseFile::openDialog()
     const bool open = d->dialogType == DialogType::OpenFile;
     request.kind = open ? FileDialogService::Kind::Open : FileDialogService::Kind::Save;
     request.title = Caption();
-    request.filters = FileDialogService::filtersFromList(d->filter);
-    request.filterIndex = d->filterIndex - 1;
+    const FileDialogService::NameFilters named = FileDialogService::filtersFromList(d->filter);
+    request.filters = named.filters;
+    request.filterIndex = named.filterOf(d->filterIndex - 1);
     request.fileName = d->fileName;
     request.initialFolder = d->path;
     request.flags = open ? kOpenFlags : kSaveFlags;
@@ -206,8 +207,9 @@ void BrowseFile::openDialog()
     const QString fullName = answer->fileName;
     const qsizetype nameAt = fullName.lastIndexOf(QLatin1Char('/')) + 1;
     applySelection(fullName, FileSystemMod::StripBackslash(fullName.left(nameAt)), fullName.mid(nameAt));
-    if (answer->filterIndex + 1 != d->filterIndex)
-        FilterIndex(answer->filterIndex + 1);
+    const int chosen = named.pairOf(answer->filterIndex) + 1;
+    if (chosen != d->filterIndex)
+        FilterIndex(chosen);
 }
 
 void BrowseFile::buttonClicked()

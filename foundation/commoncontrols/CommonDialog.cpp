@@ -24,8 +24,9 @@ public:
         FileDialogService::Request request;
         request.kind = kind;
         request.title = title;
-        request.filters = FileDialogService::filtersFromList(filter);
-        request.filterIndex = filterIndex >= 1 && filterIndex <= request.filters.size() ? filterIndex - 1 : 0;
+        const FileDialogService::NameFilters named = FileDialogService::filtersFromList(filter);
+        request.filters = named.filters;
+        request.filterIndex = named.filterOf(filterIndex - 1);
         request.defaultExt = defaultExt;
         request.fileName = fileName;
         request.initialFolder = initDir;
@@ -45,7 +46,7 @@ public:
         }
         fileName = answer->fileName;
         if (!request.filters.isEmpty())
-            filterIndex = int16_t(answer->filterIndex + 1);
+            filterIndex = int16_t(named.pairOf(answer->filterIndex) + 1);
     }
 };
 

@@ -153,8 +153,10 @@ void StandardPicturePage::browse()
     FileDialogService::Request request;
     request.kind = FileDialogService::Kind::Open;
     request.title = QStringLiteral("Select Picture");
-    request.filters = FileDialogService::filtersFromList(QStringLiteral(
-        "All Picture Files|*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur|All Files (*.*)|*.*"));
+    request.filters = FileDialogService::filtersFromList(
+        QStringLiteral(
+            "All Picture Files|*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur|All Files (*.*)|*.*"))
+                          .filters;
     request.flags
         = FileDialogFlags::FileMustExist | FileDialogFlags::PathMustExist | FileDialogFlags::HideReadOnly;
     const std::optional<FileDialogService::Answer> answer

@@ -201,6 +201,17 @@ TEST_F(BrowseFileTest, ChoosingAFileWithoutThePathShowsTheNameAlone)
     EXPECT_EQ(field->file(), QStringLiteral("/b.txt"));
 }
 
+TEST_F(BrowseFileTest, FilterIndexCountsThePairsTheDialogLeavesOut)
+{
+    field->Filter(QStringLiteral("Text|*.txt|Nothing||Images|*.png"));
+    field->FilterIndex(3);
+    dialogs().scriptFile(QStringLiteral("/tmp/a.txt"), 0);
+    field->openDialog();
+    ASSERT_EQ(dialogs().requests().size(), 1u);
+    EXPECT_EQ(dialogs().requests().front().filterIndex, 1); // Images
+    EXPECT_EQ(field->FilterIndex(), 1); // Text, chosen in the dialog
+}
+
 TEST_F(BrowseFileTest, AltDownOpensTheDialogAfterDropdown)
 {
     Events events(*field);

@@ -48,7 +48,8 @@ TEST(CommonDialogTest, FilterListsBecomeQtNameFilters)
         { "", {} },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FileDialogService::filtersFromList(QString::fromUtf8(c.filter)), c.expected) << c.filter;
+        EXPECT_EQ(FileDialogService::filtersFromList(QString::fromUtf8(c.filter)).filters, c.expected)
+            << c.filter;
 }
 
 TEST(CommonDialogTest, ShowOpenAsksWithItsSettingsAndTakesTheChosenFile)
@@ -77,6 +78,29 @@ TEST(CommonDialogTest, ShowOpenAsksWithItsSettingsAndTakesTheChosenFile)
     EXPECT_EQ(request.flags, FileDialogFlags::FileMustExist | FileDialogFlags::LongNames);
     EXPECT_EQ(dialog->FileName(), "/srv/prompts/welcome.rtf");
     EXPECT_EQ(dialog->FilterIndex(), 2); // the filter the user chose last, 1-based
+}
+
+// A pair without patterns is not shown, but FilterIndex still counts it: the index goes to the
+// filter of its own pair both ways.
+TEST(CommonDialogTest, FilterIndexCountsThePairsLeftOut)
+{
+    CommonDialog dialog;
+    dialog.Filter(QStringLiteral("Text|*.txt|Nothing||Images|*.png"));
+    dialog.FilterIndex(3);
+    fileDialog().scriptFile(QStringLiteral("/tmp/a.png"));
+    dialog.ShowOpen();
+    ASSERT_EQ(fileDialog().requests().size(), 1u);
+    EXPECT_EQ(fileDialog().requests().front().filters, QStringList({ "Text (*.txt)", "Images (*.png)" }));
+    EXPECT_EQ(fileDialog().requests().front().filterIndex, 1);
+    EXPECT_EQ(dialog.FilterIndex(), 3);
+
+    fileDialog().scriptFile(QStringLiteral("/tmp/a.txt"), 0);
+    dialog.ShowOpen();
+    EXPECT_EQ(dialog.FilterIndex(), 1);
+    dialog.FilterIndex(2); // the pair left out: the first filter is shown
+    fileDialog().scriptFile(QStringLiteral("/tmp/b.txt"));
+    dialog.ShowOpen();
+    EXPECT_EQ(fileDialog().requests().back().filterIndex, 0);
 }
 
 TEST(CommonDialogTest, FilterIndexPicksTheFirstFilterShown)

@@ -1,13 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "foundation/host/services/filedialog/FileDialogService.h"
 
+#include <algorithm>
+
 namespace KestControls {
 
 FileDialogService::~FileDialogService() = default;
 
-QStringList FileDialogService::filtersFromList(const QString& filter)
+int FileDialogService::NameFilters::filterOf(int pair) const
 {
-    QStringList filters;
+    return std::max(0, int(pairs.indexOf(pair)));
+}
+
+int FileDialogService::NameFilters::pairOf(int index) const
+{
+    return index >= 0 && index < pairs.size() ? pairs[index] : 0;
+}
+
+FileDialogService::NameFilters FileDialogService::filtersFromList(const QString& filter)
+{
+    NameFilters named;
     const QStringList parts = filter.split(QLatin1Char('|'));
     // An odd part at the end is a description without patterns: left out like any such pair.
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -34,9 +46,10 @@ QStringList FileDialogService::filtersFromList(const QString& filter)
             }
         }
         const QString shown = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-        filters << (description.isEmpty() ? shown : description + QLatin1Char(' ') + shown);
+        named.filters << (description.isEmpty() ? shown : description + QLatin1Char(' ') + shown);
+        named.pairs << int(i / 2);
     }
-    return filters;
+    return named;
 }
 
 } // namespace KestControls

@@ -71,8 +71,18 @@ public:
     // is left out; a description that is empty takes the patterns. "*.*" means every file, so it
     // becomes "*" (a name without a dot has no extension to match). The patterns are given after
     // the description in parentheses, where Qt reads them; a description that already ends with
-    // its patterns in parentheses shows them once.
-    static QStringList filtersFromList(const QString& filter);
+    // its patterns in parentheses shows them once. Each filter keeps the place of its pair in
+    // the text, which is what a filter index counts.
+    struct NameFilters {
+        QStringList filters;
+        QList<int> pairs; // for each filter, its pair in the text, 0-based
+
+        // The filter of `pair` (0-based); the first one when that pair was left out.
+        int filterOf(int pair) const;
+        // The pair that the filter at `index` comes from.
+        int pairOf(int index) const;
+    };
+    static NameFilters filtersFromList(const QString& filter);
 };
 
 } // namespace KestControls
