@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The workgroup level of the SMB service over a real NetBIOS network, and a server found there by
-// its NetBIOS name: nmbd and smbd in a private namespace, listed through kest-smb-helper. Skipped
-// where this machine cannot make the network.
+// The provider and workgroup levels of the SMB service over a real NetBIOS network, and a server
+// found there by its NetBIOS name: nmbd and smbd in a private namespace, listed through
+// kest-smb-helper. Skipped where this machine cannot make the network.
 #include "browse/network/NetworkResource.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/network/SmbNetwork_p.h"
@@ -33,9 +33,10 @@ protected:
     }
 
     // Lists `parent` until `found` holds of an entry: the daemons register their names and write
-    // their browse list a few seconds after they start. This waits in real time, 30 s at most.
+    // their browse list a few seconds after they start. This waits in real time, `seconds` at most.
     template <class Found>
-    NetworkService::Listing waitForListing(const NetworkService::Record& parent, Found found)
+    NetworkService::Listing waitForListing(
+        const NetworkService::Record& parent, Found found, int seconds = 30)
     {
         SmbNetwork::Settings quick = settings;
         quick.timeLimitMs = 3000;
@@ -43,14 +44,15 @@ protected:
         QElapsedTimer clock;
         clock.start();
         NetworkService::Listing listing;
-        while (clock.elapsed() < 30000) {
+        while (clock.elapsed() < seconds * 1000) {
             listing = smb.enumerate(parent);
             for (const NetworkService::Record& record : listing.entries)
                 if (found(record))
                     return listing;
             QThread::msleep(100);
         }
-        ADD_FAILURE() << "nothing was listed within 30 s\n" << network.daemonLog().toStdString();
+        ADD_FAILURE() << "nothing was listed within " << seconds << " s\n"
+                      << network.daemonLog().toStdString();
         return listing;
     }
 
@@ -84,6 +86,22 @@ TEST_F(SmbBrowseTest, TheServersOfAWorkgroupAreListedFromItsMasterBrowser)
     NetworkResource* share = server->Nodes().Item(kHost + QStringLiteral("\\pub"));
     ASSERT_NE(share, nullptr) << network.daemonLog().toStdString();
     EXPECT_EQ(share->ResourceType(), NetworkService::Share);
+}
+
+// The workgroups come from the master browser's own list, which it has only once it has won its
+// workgroup's election: nmbd's fixed timers make that about twenty seconds after it starts.
+TEST_F(SmbBrowseTest, TheProviderListsTheWorkgroupsOfTheMasterBrowser)
+{
+    NetworkService::Record provider;
+    provider.displayType = NetworkService::Network;
+    provider.remoteName = QString::fromLatin1(SmbNetwork::ProviderName);
+    const NetworkService::Listing groups = waitForListing(
+        provider, [](const NetworkService::Record& record) { return record.remoteName == kWorkgroup; }, 60);
+    ASSERT_TRUE(groups.ok);
+    ASSERT_EQ(groups.entries.size(), 1u);
+    EXPECT_EQ(groups.entries[0].displayType, NetworkService::Domain);
+    EXPECT_EQ(groups.entries[0].usage, NetworkService::UsageContainer);
+    EXPECT_EQ(groups.entries[0].provider, QString::fromLatin1(SmbNetwork::ProviderName));
 }
 
 } // namespace
