@@ -111,8 +111,10 @@ int main(int argc, char** argv)
     std::string text;
     SMBCFILE* dir = smbc_getFunctionOpendir(context)(context, url);
     if (!dir) {
+        // libsmbclient fails some browse listings (a workgroup over SMB2 and later) without errno.
         const int error = errno;
-        text = Answer::failure(std::strerror(error), error);
+        text = error != 0 ? Answer::failure(std::strerror(error), error)
+                          : Answer::failure("the SMB client could not open the address", EIO);
         status = NotListed;
     } else {
         Answer listing;
