@@ -277,15 +277,16 @@ void placeButtons(frmKestMsgBox& form, const MsgBoxStyleParts& style, bool richT
         layout.formWidth = row->minimumWidth;
     float left = row ? layout.formWidth / 2 + row->leftOfMiddle : 0;
     bool first = true;
+    // A place the button refuses (a size that is no number) leaves it where it stands.
     for (int16_t index = 0; index < 4; ++index) {
         CommandButton& button = form.cmdButton(index);
-        button.Top(layout.buttonTop);
+        skipOnError([&] { button.Top(layout.buttonTop); });
         if (button.isHidden())
             continue;
         if (!first)
             left += frmKestMsgBox::ButtonWidth + 100;
         first = false;
-        button.Left(left);
+        skipOnError([&] { button.Left(left); });
     }
 }
 

@@ -36,6 +36,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 using namespace KestControls;
 
@@ -511,6 +512,25 @@ TEST_F(UIMsgBoxTest, RichTextAreaSizesWithAndWithoutIcon)
         form.Unload();
     });
     box.KestMsgBox(QStringLiteral("Wide"), MsgBoxStyle::vbCritical, {}, nullptr, true, 6000, 1500);
+}
+
+TEST_F(UIMsgBoxTest, ASizeThatIsNoNumberStillShowsTheDialogAndItsAnswer)
+{
+    for (const float size :
+        { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() }) {
+        SCOPED_TRACE(size);
+        UIMsgBox box;
+        bool shown = false;
+        whileShown([&](frmKestMsgBox& form) {
+            shown = true;
+            EXPECT_EQ(captionsOf(form), (QStringList { "Yes", "No" }));
+            captioned(form, QStringLiteral("No")).pushButton()->click();
+        });
+        EXPECT_EQ(
+            box.KestMsgBox(QStringLiteral("Go on?"), MsgBoxStyle::vbYesNo, {}, nullptr, true, size, size),
+            MsgBoxResult::vbNo);
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(UIMsgBoxTest, TheMarginUnderTheButtonsIsWhatTheLayoutArithmeticLeaves)
