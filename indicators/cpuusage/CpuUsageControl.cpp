@@ -269,8 +269,10 @@ int32_t CpuUsageControl::Private::sample()
     if (__builtin_sub_overflow(now->idleTime, before->idleTime, &dIdle)
         || __builtin_sub_overflow(now->systemTime, before->systemTime, &dTime) || dIdle < 0 || dTime < 0)
         return kFailed; // a counter went backwards (or wrapped): nothing can be measured
+    // No time has passed, so nothing was measured: the value stands, but the mark of an earlier
+    // failed sample is no value, and standing it would stop a restarted monitor at once.
     if (dTime == 0)
-        return current; // no time has passed, so nothing was measured: the value stands
+        return current == kFailed ? 0 : current;
     return loadFor(dIdle, dTime, now->processors);
 }
 

@@ -141,6 +141,25 @@ TEST(CpuUsageControl, AFailedSampleStopsMonitoringSilently)
     }
 }
 
+TEST(CpuUsageControl, MonitoringRestartsAfterAFailedSample)
+{
+    Monitor m;
+    m.start();
+    m.counters().push(std::nullopt);
+    m.advance(500);
+    ASSERT_EQ(m.control.PercentUsed(), -1);
+    ASSERT_FALSE(m.control.Actived());
+
+    // The sample taken at once sees no time pass: it measures nothing, and is no failure.
+    m.start();
+    EXPECT_TRUE(m.control.Actived());
+    EXPECT_EQ(m.control.PercentUsed(), 0);
+    EXPECT_EQ(m.label(), QStringLiteral("0%"));
+    m.counters().push(reading(1, 1));
+    m.advance(500);
+    EXPECT_EQ(m.control.PercentUsed(), 50);
+}
+
 TEST(CpuUsageControl, StopMonitorClearsTheHistoryAndShowsZeroWithoutChange)
 {
     Monitor m;
