@@ -11,6 +11,7 @@
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
+#include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
@@ -21,8 +22,10 @@
 
 #include "ProductInfo.h"
 
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace KestControls {
@@ -78,6 +81,44 @@ void line(HDC hdc, int x1, int y1, int x2, int y2)
     MoveToEx(hdc, x1, y1);
     LineTo(hdc, x2, y2);
 }
+
+// The label has clicks of its own but no mouse events: this passes its presses, moves and
+// releases on, at the place in the label, in the units its gauge counts in. The label's own
+// handling (its clicks) goes on after it.
+class LabelMouse final : public QObject {
+public:
+    using Forward = std::function<void(QEvent::Type, int16_t, int16_t, float, float)>;
+    LabelMouse(Label* label, PictureBox* gauge, Forward forward)
+        : QObject(label)
+        , m_gauge(gauge)
+        , m_forward(std::move(forward))
+    {
+        // Moves without a button reach the label, not the gauge behind it.
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+            && type != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int16_t button = type == QEvent::MouseMove ? HostInput::buttonsOf(mouse->buttons())
+                                                         : HostInput::buttonOf(mouse->button());
+        const ControlSurface& units = m_gauge->Surface();
+        const float x = units.ScaleX(float(mouse->position().x()), ControlSurface::vbPixels);
+        const float y = units.ScaleY(float(mouse->position().y()), ControlSurface::vbPixels);
+        ErrorReport::guard([&] { m_forward(type, button, HostInput::shiftOf(mouse->modifiers()), x, y); });
+        // A move is the label's alone: left to go on, it would reach the gauge a second time.
+        return type == QEvent::MouseMove;
+    }
+
+private:
+    PictureBox* const m_gauge;
+    const Forward m_forward;
+};
 
 } // namespace
 
@@ -269,8 +310,10 @@ int32_t CpuUsageControl::Private::sample()
     if (__builtin_sub_overflow(now->idleTime, before->idleTime, &dIdle)
         || __builtin_sub_overflow(now->systemTime, before->systemTime, &dTime) || dIdle < 0 || dTime < 0)
         return kFailed; // a counter went backwards (or wrapped): nothing can be measured
+    // No time has passed, so nothing was measured: the value stands, but the mark of an earlier
+    // failed sample is no value, and standing it would stop a restarted monitor at once.
     if (dTime == 0)
-        return current; // no time has passed, so nothing was measured: the value stands
+        return current == kFailed ? 0 : current;
     return loadFor(dIdle, dTime, now->processors);
 }
 
@@ -308,6 +351,15 @@ CpuUsageControl::CpuUsageControl(QWidget* parent, Creation how)
         connect(box, &PictureBox::MouseUp, this,
             [this](int16_t b, int16_t s, float x, float y) { emit MouseUp(b, s, x, y); });
     }
+    new LabelMouse(
+        d->lblCpuUsage, d->picUsage, [this](QEvent::Type type, int16_t b, int16_t s, float x, float y) {
+            if (type == QEvent::MouseButtonPress)
+                emit MouseDown(b, s, x, y);
+            else if (type == QEvent::MouseMove)
+                emit MouseMove(b, s, x, y);
+            else
+                emit MouseUp(b, s, x, y);
+        });
     connect(d->lblCpuUsage, &Label::Click, this, &CpuUsageControl::Click);
     connect(d->lblCpuUsage, &Label::DblClick, this, &CpuUsageControl::DblClick);
     setCanGetFocus(false); // a monitor shows no focus

@@ -17,8 +17,12 @@
 #include "testkit/GoogleTest.h"
 #include "testkit/VirtualTime.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using namespace KestControls;
 using namespace KestControls::gdi;
@@ -141,6 +145,25 @@ TEST(CpuUsageControl, AFailedSampleStopsMonitoringSilently)
     }
 }
 
+TEST(CpuUsageControl, MonitoringRestartsAfterAFailedSample)
+{
+    Monitor m;
+    m.start();
+    m.counters().push(std::nullopt);
+    m.advance(500);
+    ASSERT_EQ(m.control.PercentUsed(), -1);
+    ASSERT_FALSE(m.control.Actived());
+
+    // The sample taken at once sees no time pass: it measures nothing, and is no failure.
+    m.start();
+    EXPECT_TRUE(m.control.Actived());
+    EXPECT_EQ(m.control.PercentUsed(), 0);
+    EXPECT_EQ(m.label(), QStringLiteral("0%"));
+    m.counters().push(reading(1, 1));
+    m.advance(500);
+    EXPECT_EQ(m.control.PercentUsed(), 50);
+}
+
 TEST(CpuUsageControl, StopMonitorClearsTheHistoryAndShowsZeroWithoutChange)
 {
     Monitor m;
@@ -244,6 +267,35 @@ TEST(CpuUsageControl, LayoutInTwips)
     // Too small for the frames: the assignments that would turn negative are left out.
     control.resize(10, 10);
     EXPECT_GE(control.picUsage().Height(), 0);
+}
+
+TEST(CpuUsageControl, TheLabelsMouseEventsReachTheControl)
+{
+    Monitor m;
+    m.start(); // the gauge is drawn, so it counts in pixels
+    Label& label = m.control.lblCpuUsage();
+    std::vector<std::tuple<char, int16_t, float, float>> events;
+    int clicks = 0;
+    QObject::connect(&m.control, &CpuUsageControl::MouseDown,
+        [&](int16_t& b, int16_t&, float& x, float& y) { events.emplace_back('D', b, x, y); });
+    QObject::connect(&m.control, &CpuUsageControl::MouseMove,
+        [&](int16_t& b, int16_t&, float& x, float& y) { events.emplace_back('M', b, x, y); });
+    QObject::connect(&m.control, &CpuUsageControl::MouseUp,
+        [&](int16_t& b, int16_t&, float& x, float& y) { events.emplace_back('U', b, x, y); });
+    QObject::connect(&m.control, &CpuUsageControl::Click, [&] { ++clicks; });
+    const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF at(7, 3);
+        QMouseEvent event(type, at, label.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&label, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    using E = std::tuple<char, int16_t, float, float>;
+    // In the label's own place, in the pixels its gauge counts in.
+    EXPECT_EQ(
+        events, (std::vector<E> { E { 'D', 1, 7.f, 3.f }, E { 'M', 1, 7.f, 3.f }, E { 'U', 1, 7.f, 3.f } }));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(CpuUsageControl, AboutBoxAndSystemName)
