@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input/sliders/SliderControl.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/BltTwipsRegion.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/Image.h"
@@ -507,7 +508,13 @@ void SliderControl::TramLine(bool shown)
 
 int16_t SliderControl::KnobPosition() const
 {
-    return int16_t(rounded(d->knobLeft + Private::k / 2));
+    // A long track can put the centre beyond 16 bits: that is an overflow, not a wrapped number.
+    const double centre = rounded(d->knobLeft + Private::k / 2);
+    if (centre < std::numeric_limits<int16_t>::min() || centre > std::numeric_limits<int16_t>::max()) {
+        raiseError(KestError(ErrorNumber::Overflow));
+        return 0;
+    }
+    return int16_t(centre);
 }
 
 void SliderControl::Increment()

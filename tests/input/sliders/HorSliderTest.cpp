@@ -6,6 +6,7 @@
 #include "input/sliders/HorSlider.h"
 #include "input/sliders/VerSlider.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Line.h"
 #include "foundation/host/contract/ControlSurface.h"
@@ -180,6 +181,18 @@ TEST_P(SliderTest, ValueSetsTheKnobAndReportsItsCentre)
     EXPECT_DOUBLE_EQ(slider->knobLeft(), 3000);
     const QWidget& knob = slider->knob();
     EXPECT_EQ(upright() ? knob.y() : knob.x(), 200);
+
+    // A centre beyond 16 bits on a long track is an overflow, never a wrapped number.
+    setLength(40005);
+    slider->Value(0);
+    EXPECT_EQ(slider->KnobPosition(), 210);
+    slider->Value(100);
+    try {
+        const int16_t position = slider->KnobPosition();
+        ADD_FAILURE() << "no overflow, " << position;
+    } catch (const KestError& error) {
+        EXPECT_EQ(error.Number(), 6);
+    }
 }
 
 TEST_P(SliderTest, ADragSnapsToTheStepsWithTheHalfStepOfTheFullWidth)
