@@ -595,8 +595,13 @@ void SliderControl::UserControl_ReadProperties(PropertyBag& bag)
 {
     const bool vertical = !d->horizontal();
     Enabled(bag.ReadProperty(QStringLiteral("Enabled"), true));
-    Max(bag.ReadProperty(QStringLiteral("Max"), int32_t(100)));
+    const int32_t storedMax = bag.ReadProperty(QStringLiteral("Max"), int32_t(100));
+    Max(storedMax);
     Min(bag.ReadProperty(QStringLiteral("Min"), int32_t(0)));
+    // Max came in while Min still held its old value, which lifts a range lying wholly at or
+    // below it (Max <= 0 on a new slider) to Min + 1: given once more, it stands as saved.
+    if (d->max != storedMax)
+        Max(storedMax);
     Value(bag.ReadProperty(QStringLiteral("Value"), int32_t(0)));
     Steps(bag.ReadProperty(QStringLiteral("Steps"), int16_t(0)));
     Ticks(bag.ReadProperty(QStringLiteral("Ticks"), int16_t(0)));

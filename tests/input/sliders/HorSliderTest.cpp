@@ -398,6 +398,35 @@ TEST_P(SliderTest, PropertiesReadInTheirOrderAndWriteInTheirs)
     EXPECT_EQ(keys.join(' '), "Min Max Value Steps Ticks Locked BackColor TramLine");
 }
 
+// Max is read before Min, so a range at or below the new slider's Min of 0 must still come back
+// whole.
+TEST_P(SliderTest, ARangeBelowZeroComesBackAsSaved)
+{
+    struct Case {
+        int32_t min, max, value;
+    };
+    const Case cases[]
+        = { { -50, -10, -20 }, { -100, 0, -1 }, { kMinInt, kMinInt + 1, kMinInt }, { 5, 9, 7 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
+        slider->Min(kMinInt);
+        slider->Max(c.max);
+        slider->Min(c.min);
+        slider->Value(c.value);
+        PropertyBag bag;
+        slider->writeProperties(bag);
+        std::unique_ptr<SliderControl> loaded;
+        if (upright())
+            loaded = std::make_unique<VerSlider>(nullptr, Creation::Deferred);
+        else
+            loaded = std::make_unique<HorSlider>(nullptr, Creation::Deferred);
+        loaded->readProperties(bag);
+        EXPECT_EQ(loaded->Min(), c.min);
+        EXPECT_EQ(loaded->Max(), c.max);
+        EXPECT_EQ(loaded->Value(), c.value);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sliders, SliderTest, ::testing::Bool(),
     [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "VerSlider" : "HorSlider"; });
 
