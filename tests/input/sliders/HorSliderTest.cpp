@@ -7,6 +7,7 @@
 #include "input/sliders/VerSlider.h"
 
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Line.h"
 #include "foundation/host/contract/ControlSurface.h"
@@ -425,6 +426,23 @@ TEST_P(SliderTest, ARangeBelowZeroComesBackAsSaved)
         EXPECT_EQ(loaded->Max(), c.max);
         EXPECT_EQ(loaded->Value(), c.value);
     }
+}
+
+// SetPicture copies from the surface it is given to this slider's origin, twips rounded to
+// whole pixels.
+TEST_P(SliderTest, SetPictureCopiesARegionOfAnotherSurfaceToTheOrigin)
+{
+    HorSlider source;
+    const HDC from = source.Surface().hDC();
+    for (int x = 0; x < 4; ++x)
+        gdi::SetPixel(from, x, 0, gdi::RGB(40 * x, 0, 200));
+    const HDC to = slider->Surface().hDC();
+    slider->SetPicture(from, 22, 0, 30, 15); // 22 / 15 = 1.47: column 1
+    EXPECT_EQ(gdi::GetPixel(to, 0, 0), gdi::RGB(40, 0, 200));
+    EXPECT_EQ(gdi::GetPixel(to, 1, 0), gdi::RGB(80, 0, 200));
+    slider->SetPicture(from, 23, 0, 15, 15); // 1.53: column 2
+    EXPECT_EQ(gdi::GetPixel(to, 0, 0), gdi::RGB(80, 0, 200));
+    EXPECT_EQ(gdi::GetPixel(from, 0, 0), gdi::RGB(0, 0, 200)); // the source is left alone
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, SliderTest, ::testing::Bool(),
