@@ -260,6 +260,8 @@ TEST_P(SliderTest, TheMouseDragsTheKnobAndClicksOnTheTrackStepTowardsTheClick)
     dragKnob(5, 25);
     EXPECT_EQ(slider->Value(), 10);
     EXPECT_EQ(events.changed, std::vector<int32_t> { 10 });
+    // The move places the knob, and the mouse having moved reports its centre once more.
+    EXPECT_EQ(events.moved, (std::vector<float> { 510, 510 }));
     EXPECT_EQ(events.clicks, 1);
 
     // A track click past the knob (at 300 twips, 20 px) steps up; one before it steps down.
