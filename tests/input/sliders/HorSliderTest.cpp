@@ -303,6 +303,19 @@ TEST_P(SliderTest, LockedIgnoresKeysDragsAndTrackClicks)
     EXPECT_EQ(slider->knob().cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_P(SliderTest, TheMouseMovingOverTheTrackTakesTheFocusUnlessLocked)
+{
+    host->activateWindow();
+    host->setFocus();
+    QApplication::processEvents();
+    slider->Locked(true);
+    sendMouse(slider, QEvent::MouseMove, along(150), Qt::NoButton);
+    EXPECT_FALSE(slider->hasFocus());
+    slider->Locked(false);
+    sendMouse(slider, QEvent::MouseMove, along(150), Qt::NoButton);
+    EXPECT_TRUE(slider->hasFocus());
+}
+
 TEST_P(SliderTest, TicksSpreadOverTheTrackAndGoAgain)
 {
     const Line& track = slider->lneHor1();
