@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input/sliders/SliderControl.h"
 
+#include "foundation/core/KestError.h"
 #include "foundation/gdi/BltTwipsRegion.h"
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/Image.h"
@@ -507,7 +508,13 @@ void SliderControl::TramLine(bool shown)
 
 int16_t SliderControl::KnobPosition() const
 {
-    return int16_t(rounded(d->knobLeft + Private::k / 2));
+    // A long track can put the centre beyond 16 bits: that is an overflow, not a wrapped number.
+    const double centre = rounded(d->knobLeft + Private::k / 2);
+    if (centre < std::numeric_limits<int16_t>::min() || centre > std::numeric_limits<int16_t>::max()) {
+        raiseError(KestError(ErrorNumber::Overflow));
+        return 0;
+    }
+    return int16_t(centre);
 }
 
 void SliderControl::Increment()
@@ -588,8 +595,13 @@ void SliderControl::UserControl_ReadProperties(PropertyBag& bag)
 {
     const bool vertical = !d->horizontal();
     Enabled(bag.ReadProperty(QStringLiteral("Enabled"), true));
-    Max(bag.ReadProperty(QStringLiteral("Max"), int32_t(100)));
+    const int32_t storedMax = bag.ReadProperty(QStringLiteral("Max"), int32_t(100));
+    Max(storedMax);
     Min(bag.ReadProperty(QStringLiteral("Min"), int32_t(0)));
+    // Max came in while Min still held its old value, which lifts a range lying wholly at or
+    // below it (Max <= 0 on a new slider) to Min + 1: given once more, it stands as saved.
+    if (d->max != storedMax)
+        Max(storedMax);
     Value(bag.ReadProperty(QStringLiteral("Value"), int32_t(0)));
     Steps(bag.ReadProperty(QStringLiteral("Steps"), int16_t(0)));
     Ticks(bag.ReadProperty(QStringLiteral("Ticks"), int16_t(0)));

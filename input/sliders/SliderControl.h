@@ -60,7 +60,7 @@ public:
     void BackColor(OLE_COLOR color);
     bool TramLine() const;
     void TramLine(bool shown);
-    // The knob's centre along the axis, in whole twips.
+    // The knob's centre along the axis, in whole twips; beyond 16 bits raises overflow (6).
     int16_t KnobPosition() const;
 
     // One step towards Max or Min, as the arrow keys do.

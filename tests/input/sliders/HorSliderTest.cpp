@@ -6,6 +6,8 @@
 #include "input/sliders/HorSlider.h"
 #include "input/sliders/VerSlider.h"
 
+#include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/Image.h"
 #include "foundation/host/children/Line.h"
 #include "foundation/host/contract/ControlSurface.h"
@@ -180,6 +182,18 @@ TEST_P(SliderTest, ValueSetsTheKnobAndReportsItsCentre)
     EXPECT_DOUBLE_EQ(slider->knobLeft(), 3000);
     const QWidget& knob = slider->knob();
     EXPECT_EQ(upright() ? knob.y() : knob.x(), 200);
+
+    // A centre beyond 16 bits on a long track is an overflow, never a wrapped number.
+    setLength(40005);
+    slider->Value(0);
+    EXPECT_EQ(slider->KnobPosition(), 210);
+    slider->Value(100);
+    try {
+        const int16_t position = slider->KnobPosition();
+        ADD_FAILURE() << "no overflow, " << position;
+    } catch (const KestError& error) {
+        EXPECT_EQ(error.Number(), 6);
+    }
 }
 
 TEST_P(SliderTest, ADragSnapsToTheStepsWithTheHalfStepOfTheFullWidth)
@@ -246,6 +260,8 @@ TEST_P(SliderTest, TheMouseDragsTheKnobAndClicksOnTheTrackStepTowardsTheClick)
     dragKnob(5, 25);
     EXPECT_EQ(slider->Value(), 10);
     EXPECT_EQ(events.changed, std::vector<int32_t> { 10 });
+    // The move places the knob, and the mouse having moved reports its centre once more.
+    EXPECT_EQ(events.moved, (std::vector<float> { 510, 510 }));
     EXPECT_EQ(events.clicks, 1);
 
     // A track click past the knob (at 300 twips, 20 px) steps up; one before it steps down.
@@ -285,6 +301,19 @@ TEST_P(SliderTest, LockedIgnoresKeysDragsAndTrackClicks)
     slider->Locked(false);
     EXPECT_EQ(slider->knob().Picture(), slider->imgOn().Picture());
     EXPECT_EQ(slider->knob().cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_P(SliderTest, TheMouseMovingOverTheTrackTakesTheFocusUnlessLocked)
+{
+    host->activateWindow();
+    host->setFocus();
+    QApplication::processEvents();
+    slider->Locked(true);
+    sendMouse(slider, QEvent::MouseMove, along(150), Qt::NoButton);
+    EXPECT_FALSE(slider->hasFocus());
+    slider->Locked(false);
+    sendMouse(slider, QEvent::MouseMove, along(150), Qt::NoButton);
+    EXPECT_TRUE(slider->hasFocus());
 }
 
 TEST_P(SliderTest, TicksSpreadOverTheTrackAndGoAgain)
@@ -383,6 +412,52 @@ TEST_P(SliderTest, PropertiesReadInTheirOrderAndWriteInTheirs)
     for (const auto& pair : written.toJson())
         keys << pair.toArray().at(0).toString();
     EXPECT_EQ(keys.join(' '), "Min Max Value Steps Ticks Locked BackColor TramLine");
+}
+
+// Max is read before Min, so a range at or below the new slider's Min of 0 must still come back
+// whole.
+TEST_P(SliderTest, ARangeBelowZeroComesBackAsSaved)
+{
+    struct Case {
+        int32_t min, max, value;
+    };
+    const Case cases[]
+        = { { -50, -10, -20 }, { -100, 0, -1 }, { kMinInt, kMinInt + 1, kMinInt }, { 5, 9, 7 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
+        slider->Min(kMinInt);
+        slider->Max(c.max);
+        slider->Min(c.min);
+        slider->Value(c.value);
+        PropertyBag bag;
+        slider->writeProperties(bag);
+        std::unique_ptr<SliderControl> loaded;
+        if (upright())
+            loaded = std::make_unique<VerSlider>(nullptr, Creation::Deferred);
+        else
+            loaded = std::make_unique<HorSlider>(nullptr, Creation::Deferred);
+        loaded->readProperties(bag);
+        EXPECT_EQ(loaded->Min(), c.min);
+        EXPECT_EQ(loaded->Max(), c.max);
+        EXPECT_EQ(loaded->Value(), c.value);
+    }
+}
+
+// SetPicture copies from the surface it is given to this slider's origin, twips rounded to
+// whole pixels.
+TEST_P(SliderTest, SetPictureCopiesARegionOfAnotherSurfaceToTheOrigin)
+{
+    HorSlider source;
+    const HDC from = source.Surface().hDC();
+    for (int x = 0; x < 4; ++x)
+        gdi::SetPixel(from, x, 0, gdi::RGB(40 * x, 0, 200));
+    const HDC to = slider->Surface().hDC();
+    slider->SetPicture(from, 22, 0, 30, 15); // 22 / 15 = 1.47: column 1
+    EXPECT_EQ(gdi::GetPixel(to, 0, 0), gdi::RGB(40, 0, 200));
+    EXPECT_EQ(gdi::GetPixel(to, 1, 0), gdi::RGB(80, 0, 200));
+    slider->SetPicture(from, 23, 0, 15, 15); // 1.53: column 2
+    EXPECT_EQ(gdi::GetPixel(to, 0, 0), gdi::RGB(80, 0, 200));
+    EXPECT_EQ(gdi::GetPixel(from, 0, 0), gdi::RGB(0, 0, 200)); // the source is left alone
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, SliderTest, ::testing::Bool(),
