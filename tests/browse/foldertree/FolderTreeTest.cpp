@@ -315,9 +315,11 @@ TEST_F(FolderTreeTest, AnAbortedRenameSaysOperationFailedAndEditsAgain)
     TestKit::installed<FileMovesDouble>().scriptOutcome(
         { FileMovesService::Status::Cancelled, 0, QString() });
     editLabel(*tree, "bravo");
-    ASSERT_EQ(messages().calls().size(), 1u);
-    EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("Operation Failed"));
+    // The shell's own failure, then the request for a valid name as after an empty one.
+    EXPECT_EQ(prompts(), (QStringList { "Operation Failed", FolderTree::InvalidNameMessage }));
+    ASSERT_EQ(messages().calls().size(), 2u);
     EXPECT_EQ(messages().calls()[0].style, 16);
+    EXPECT_EQ(messages().calls()[1].style, 0);
     EXPECT_EQ(beta->Text(), QStringLiteral("beta"));
     EXPECT_TRUE(tree->Timer2().Enabled());
     TestKit::advance(100);
