@@ -654,7 +654,9 @@ void FolderTree::TV_BeforeLabelEdit(int16_t& cancel)
 
 void FolderTree::TV_AfterLabelEdit(int16_t& cancel, QString& newString)
 {
+    // Asks for a valid name and edits the label again 100 ms later.
     const auto restart = [this] {
+        Services::get<MessageBoxService>().show(InvalidNameMessage, 0, QString());
         d->timer2->Interval(100);
         d->timer2->Enabled(true);
     };
@@ -662,7 +664,6 @@ void FolderTree::TV_AfterLabelEdit(int16_t& cancel, QString& newString)
         Node* node = d->tv->SelectedItem();
         if (!isValidName(newString)) {
             cancel = 1; // the label keeps its old text until a valid one or Esc
-            Services::get<MessageBoxService>().show(InvalidNameMessage, 0, QString());
             restart();
             return;
         }

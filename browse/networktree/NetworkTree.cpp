@@ -456,10 +456,9 @@ Node* NetworkTree::SelectedItem() const
     return d->tv->SelectedItem();
 }
 
-QString NetworkTree::FolderLocation(int32_t lFolder)
+QString NetworkTree::FolderLocation(int32_t& lFolder)
 {
-    constexpr int32_t personal = 5;
-    return lFolder == personal ? Services::get<VolumesService>().personalFolder() : QString();
+    return Services::get<VolumesService>().specialFolder(lFolder);
 }
 
 // ---- Properties ---------------------------------------------------------------------------------

@@ -65,8 +65,9 @@ public:
     Q_INVOKABLE void SetNodeVisible(const QString& Path = QString());
     void ImageList(KestControls::ImageList* images);
     Q_INVOKABLE void Clear();
-    // The file-system path of a special folder (5: the personal folder); "" for the others.
-    Q_INVOKABLE QString FolderLocation(int32_t lFolder);
+    // The file-system path of a special folder by its shell folder number (5: the personal
+    // folder); "" for a number this platform has no folder for.
+    Q_INVOKABLE QString FolderLocation(int32_t& lFolder);
     Q_INVOKABLE void Refresh();
     // The selected node's key; "" when none is selected.
     Q_INVOKABLE QString GetSelectedPath() const;

@@ -72,6 +72,11 @@ void cTile::Picture(const std::shared_ptr<StdPicture>& picture)
         m_fileName = QStringLiteral("PICTURE");
 }
 
+std::shared_ptr<StdPicture> cTile::Palette() const
+{
+    return m_picture;
+}
+
 int32_t cTile::BitmapWidth() const
 {
     return m_copy.width();

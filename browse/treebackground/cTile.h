@@ -27,6 +27,8 @@ public:
     void FileName(const QString& fileName);
     std::shared_ptr<StdPicture> Picture() const;
     void Picture(const std::shared_ptr<StdPicture>& picture);
+    // The picture object the tiles are taken from.
+    std::shared_ptr<StdPicture> Palette() const;
     int32_t BitmapWidth() const;
     int32_t BitmapHeight() const;
     int32_t XOriginOffset() const;

@@ -75,6 +75,7 @@ private:
     bool m_sorted = false;
     OLE_COLOR m_backColor = NoColor;
     OLE_COLOR m_foreColor = NoColor;
+    int m_reportedCheck = Qt::Unchecked; // the check state NodeCheck last reported
 };
 
 } // namespace KestControls

@@ -180,9 +180,13 @@ TreeView::TreeView(QWidget* parent)
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         ErrorReport::guard([&] { emit NodeClick(static_cast<Node*>(item)); });
     });
+    // Any change of an item comes here (text, images, colours): only its check box's is a NodeCheck.
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
-        if (d->checkboxes)
-            ErrorReport::guard([&] { emit NodeCheck(static_cast<Node*>(item)); });
+        auto* node = static_cast<Node*>(item);
+        if (!d->checkboxes || node->checkState(0) == node->m_reportedCheck)
+            return;
+        node->m_reportedCheck = node->checkState(0);
+        ErrorReport::guard([&] { emit NodeCheck(node); });
     });
 }
 
@@ -252,6 +256,7 @@ void TreeView::Checkboxes(bool checkboxes)
             node.setCheckState(0, Qt::Unchecked);
         else
             node.setData(0, Qt::CheckStateRole, QVariant());
+        node.m_reportedCheck = Qt::Unchecked;
     }
 }
 

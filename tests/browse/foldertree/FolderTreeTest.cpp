@@ -4,10 +4,12 @@
 // name that is a path, a name that is not UTF-8, Esc) and ReportError.
 #include "browse/foldertree/FolderTree.h"
 
+#include "browse/networktree/NetworkTree.h"
 #include "browse/treeview/TreeView.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/children/TimerControl.h"
 #include "foundation/host/contract/Scheduler.h"
+#include "foundation/host/persistence/PropertyBag.h"
 
 #include "../foldertree/FolderFixture.h"
 #include "testkit/Doubles.h"
@@ -315,9 +317,11 @@ TEST_F(FolderTreeTest, AnAbortedRenameSaysOperationFailedAndEditsAgain)
     TestKit::installed<FileMovesDouble>().scriptOutcome(
         { FileMovesService::Status::Cancelled, 0, QString() });
     editLabel(*tree, "bravo");
-    ASSERT_EQ(messages().calls().size(), 1u);
-    EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("Operation Failed"));
+    // The shell's own failure, then the request for a valid name as after an empty one.
+    EXPECT_EQ(prompts(), (QStringList { "Operation Failed", FolderTree::InvalidNameMessage }));
+    ASSERT_EQ(messages().calls().size(), 2u);
     EXPECT_EQ(messages().calls()[0].style, 16);
+    EXPECT_EQ(messages().calls()[1].style, 0);
     EXPECT_EQ(beta->Text(), QStringLiteral("beta"));
     EXPECT_TRUE(tree->Timer2().Enabled());
     TestKit::advance(100);
@@ -398,6 +402,60 @@ TEST_F(FolderTreeTest, HwndIsTheTreesWindowAndCannotBeSetWhileTheFormRuns)
     } catch (const KestError& error) {
         EXPECT_EQ(error.Number(), 382);
     }
+}
+
+// Both trees keep the same keys: an empty bag reads the listed defaults, and what differs from
+// them is written and read back.
+template <class Tree> void checkPersistedKeys()
+{
+    Tree tree(nullptr, Creation::Deferred);
+    PropertyBag empty;
+    tree.readProperties(empty);
+    EXPECT_EQ(tree.hwnd(), int32_t(tree.TV().hWnd()));
+    EXPECT_EQ(tree.Appearance(), AppearanceConstants::cc3D);
+    EXPECT_EQ(tree.BorderStyle(), BorderStyleConstants::ccNone);
+    EXPECT_FALSE(tree.Checkboxes());
+    EXPECT_TRUE(tree.Enabled());
+    EXPECT_FALSE(tree.FullRowSelect());
+    EXPECT_TRUE(tree.HideSelection());
+    EXPECT_FALSE(tree.HotTracking());
+    EXPECT_EQ(tree.LabelEdit(), LabelEditConstants::tvwManual);
+    EXPECT_EQ(tree.LineStyle(), TreeLineStyleConstants::tvwRootLines);
+    EXPECT_EQ(tree.MouseIcon(), nullptr);
+    EXPECT_EQ(tree.MousePointer(), 0);
+    EXPECT_EQ(tree.PathSeparator(), QStringLiteral("\\"));
+    EXPECT_EQ(tree.FileFilter(), QStringLiteral("*.ace;*.cab;*.rar;*.zip"));
+    EXPECT_EQ(tree.Picture(), nullptr);
+    EXPECT_FALSE(tree.DragDropEnable());
+    EXPECT_EQ(tree.BackColor(), 0x8000000Fu);
+    PropertyBag defaults;
+    tree.writeProperties(defaults);
+    EXPECT_TRUE(defaults.toJson().isEmpty());
+
+    tree.Checkboxes(true);
+    tree.HideSelection(false);
+    tree.LabelEdit(LabelEditConstants::tvwAutomatic);
+    tree.PathSeparator(QStringLiteral("/"));
+    tree.FileFilter(QString());
+    tree.DragDropEnable(true);
+    tree.BackColor(0x00123456);
+    PropertyBag saved;
+    tree.writeProperties(saved);
+    Tree read(nullptr, Creation::Deferred);
+    read.readProperties(saved);
+    EXPECT_TRUE(read.Checkboxes());
+    EXPECT_FALSE(read.HideSelection());
+    EXPECT_EQ(read.LabelEdit(), LabelEditConstants::tvwAutomatic);
+    EXPECT_EQ(read.PathSeparator(), QStringLiteral("/"));
+    EXPECT_EQ(read.FileFilter(), QString());
+    EXPECT_TRUE(read.DragDropEnable());
+    EXPECT_EQ(read.BackColor(), 0x00123456u);
+}
+
+TEST(TreePersistence, BothTreesReadTheListedDefaultsAndKeepWhatDiffers)
+{
+    checkPersistedKeys<FolderTree>();
+    checkPersistedKeys<NetworkTree>();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "browse/treeview/TreeView.h"
 #include "foundation/commoncontrols/ImageList.h"
+#include "foundation/host/services/volumes/VolumesDouble.h"
 
 #include "../network/NetworkFixture.h"
 
@@ -178,6 +179,18 @@ TEST_F(NetworkTreeTest, AFailedLevelIsReadAgainAtTheNextEnumerate)
     network().scriptFailure(QString(), false);
     tree.Enumerate();
     EXPECT_EQ(childKeys(node(tree, QStringLiteral("Network"))), (QStringList { "SMB Network" }));
+}
+
+TEST_F(NetworkTreeTest, FolderLocationGivesTheSpecialFolderOfAShellFolderNumber)
+{
+    auto& volumes = TestKit::installed<VolumesDouble>();
+    volumes.scriptSpecialFolder(5, QStringLiteral("/home/me/Documents"));
+    volumes.scriptSpecialFolder(16, QStringLiteral("/home/me/Desktop"));
+    NetworkTree tree;
+    const std::pair<int32_t, QString> cases[]
+        = { { 5, "/home/me/Documents" }, { 16, "/home/me/Desktop" }, { 18, QString() } };
+    for (auto [folder, path] : cases)
+        EXPECT_EQ(tree.FolderLocation(folder), path) << folder;
 }
 
 } // namespace

@@ -127,7 +127,10 @@ TEST(cTile, TilesFromAShiftedOrigin)
         for (int x = 0; x < 3; ++x)
             picture.setPixel(x, y, qRgb(x * 80, y * 200, 7));
     cTile tile;
-    tile.Picture(StdPicture::fromImage(picture));
+    const auto object = StdPicture::fromImage(picture);
+    tile.Picture(object);
+    EXPECT_EQ(tile.FileName(), QStringLiteral("PICTURE"));
+    EXPECT_EQ(tile.Palette(), object);
     EXPECT_EQ(tile.BitmapWidth(), 3);
     EXPECT_EQ(tile.BitmapHeight(), 2);
     for (const QPoint origin : { QPoint(0, 0), QPoint(1, 1), QPoint(-4, 5) }) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tree view: Nodes (relationships, keys, 1-based index in order of adding, removal with the
 // subtree), node members (FullPath, Parent moving a subtree, Expanded raising Expand, Sorted),
-// HitTest and the hit flags, and line scrolling.
+// NodeCheck only for check boxes, HitTest and the hit flags, and line scrolling.
 #include "browse/treeview/TreeView.h"
 
 #include "foundation/core/KestError.h"
@@ -109,6 +109,31 @@ TEST(TreeView, ExpandedRaisesExpandAlsoFromCodeAndSortedKeepsChildrenInOrder)
     EXPECT_EQ(texts(view, &root), (QStringList { "Apple", "fig", "pear" }));
     nodes.Add(&root, Nodes::tvwChild, "", "banana");
     EXPECT_EQ(texts(view, &root), (QStringList { "Apple", "banana", "fig", "pear" }));
+}
+
+// NodeCheck is a check box's change: a node's text, images or colours changing is none.
+TEST(TreeView, NodeCheckIsRaisedOnlyWhenACheckBoxChanges)
+{
+    TreeView view;
+    view.Checkboxes(true);
+    Nodes& nodes = view.Nodes();
+    Node& root = nodes.Add(nullptr, Nodes::tvwLast, "", "Root");
+    Node& leaf = nodes.Add(&root, Nodes::tvwChild, "", "leaf");
+    std::vector<Node*> checked;
+    QObject::connect(&view, &TreeView::NodeCheck, [&](Node* node) { checked.push_back(node); });
+    leaf.Text(QStringLiteral("renamed"));
+    leaf.Image(QStringLiteral("cl"));
+    leaf.ExpandedImage(QStringLiteral("op"));
+    leaf.SelectedImage(QStringLiteral("cl"));
+    leaf.BackColor(0xFF0000);
+    leaf.ForeColor(0xFFFFFF);
+    root.Expanded(true);
+    EXPECT_TRUE(checked.empty());
+    leaf.setCheckState(0, Qt::Checked);
+    EXPECT_EQ(checked, std::vector<Node*> { &leaf });
+    leaf.Text(QStringLiteral("again"));
+    leaf.setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(checked, (std::vector<Node*> { &leaf, &leaf }));
 }
 
 TEST(TreeView, HitTestTellsIconLabelIndentAndNowhere)
