@@ -310,7 +310,7 @@ void frmBalloon::SetBalloon(const QString& Caption, const QString& BodyText, flo
 
     QString name = FontName;
     if (name == TahomaIfExists)
-        name = DoesTahomaExist() ? QStringLiteral("Tahoma") : QApplication::font().family();
+        name = DoesTahomaExist() ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif");
     auto formFont = Font() ? Font()->clone() : std::make_shared<StdFont>();
     formFont->Name(name);
     Font(formFont);

@@ -245,7 +245,7 @@ TEST(BalloonTest, TheWindowShapeCutsEachCornerWithTheFourteenPointCurve)
     EXPECT_EQ(balloon->mask(), shape);
 }
 
-TEST(BalloonTest, TheTextTakesTheControlsFontSizeAndAFaceTheHostHas)
+TEST(BalloonTest, TheTextTakesTheControlsFontSizeAndTahomaOrMSSansSerif)
 {
     Host host;
     auto font = std::make_shared<StdFont>();
@@ -255,12 +255,13 @@ TEST(BalloonTest, TheTextTakesTheControlsFontSizeAndAFaceTheHostHas)
     host.control->Font(font);
     const QPointer<frmBalloon> balloon = host.show();
     const QString expected
-        = frmBalloon::DoesTahomaExist() ? QStringLiteral("Tahoma") : QApplication::font().family();
+        = frmBalloon::DoesTahomaExist() ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif");
     for (Label* label : { &balloon->lblText(), &balloon->lblTitle() }) {
         EXPECT_EQ(label->Font()->Name(), expected);
         EXPECT_EQ(label->Font()->Size(), 12.0f);
         EXPECT_FALSE(label->Font()->Italic()); // only name and size are carried over
     }
+    EXPECT_EQ(balloon->Font()->Name(), expected);
     EXPECT_TRUE(balloon->lblTitle().Font()->Bold());
     EXPECT_FALSE(balloon->lblText().Font()->Bold());
 }
