@@ -8,6 +8,7 @@
 #include "foundation/host/children/Line.h"
 #include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/ControlSurface.h"
+#include "testkit/PixelProbe.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -113,6 +114,10 @@ TEST(BannerTest, TheBorderIsAFrameOrTwoBaseLines)
     banner.Border(BorderStyleENUM::NoBorder);
     EXPECT_EQ(banner.picBanner().BorderStyle(), 0);
     EXPECT_FALSE(banner.lnLower2().Visible());
+
+    // Round the icon the panel's colour, not a square of its own.
+    banner.BackColour(0xFFFFFFu);
+    EXPECT_EQ(TestKit::pixelAt(TestKit::imageOf(banner.picIcon().hDC()), 2, 2), 0xFFFFFFu);
 
     banner.ForeColour(0x0000FFu);
     EXPECT_EQ(banner.lblText().ForeColor(), 0x0000FFu);
