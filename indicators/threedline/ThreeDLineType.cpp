@@ -22,7 +22,7 @@ constexpr TL::Member kMembers[] = {
 
 constexpr TL::Class kThreeDLine { TL::ClassKind::Control, "ThreeDLine",
     "An etched separator: a dark and a light line side by side.", kMembers, &ThreeDLine::staticMetaObject };
-const ControlRegistration registration { kThreeDLine, makeControl<ThreeDLine>, { "StandardColor", "About" } };
+const ControlRegistration registration { kThreeDLine, makeControl<ThreeDLine>, { "About" } };
 
 } // namespace
 

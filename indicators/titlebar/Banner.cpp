@@ -319,6 +319,8 @@ OLE_COLOR Banner::BackColour() const
 void Banner::BackColour(OLE_COLOR colour)
 {
     d->picBanner->BackColor(colour);
+    // The icon sits on the panel: no square of another colour around it.
+    d->picIcon->BackColor(colour);
     d->picIcon->Refresh();
     emit PropertyChanged(QStringLiteral("BackColour"));
 }

@@ -154,6 +154,13 @@ TitleBar::TitleBar(QWidget* parent, Creation how)
 
     connect(d->lblTitle, &Label::Click, this, &TitleBar::Click);
     connect(d->lblTitle, &Label::DblClick, this, &TitleBar::DblClick);
+    const auto forward = [this](void (TitleBar::*event)(int16_t&, int16_t&, float&, float&)) {
+        return [this, event](
+                   int16_t button, int16_t shift, float x, float y) { (this->*event)(button, shift, x, y); };
+    };
+    connect(d->lblTitle, &Label::MouseDown, this, forward(&TitleBar::MouseDown));
+    connect(d->lblTitle, &Label::MouseMove, this, forward(&TitleBar::MouseMove));
+    connect(d->lblTitle, &Label::MouseUp, this, forward(&TitleBar::MouseUp));
     connect(d->imgCancel, &Image::Click, this, [this] {
         if (d->cancelButton)
             emit Cancel();

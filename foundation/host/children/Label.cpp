@@ -9,13 +9,28 @@
 #include "foundation/host/contract/HostGeometry.h"
 #include "foundation/host/contract/HostInput.h"
 #include "foundation/host/contract/MousePointer.h"
+#include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace KestControls {
+
+namespace {
+
+float twipsX(const QPointF& at)
+{
+    return float(at.x()) * Screen::TwipsPerPixelX();
+}
+float twipsY(const QPointF& at)
+{
+    return float(at.y()) * Screen::TwipsPerPixelY();
+}
+
+} // namespace
 
 class Label::Private {
 public:
@@ -68,6 +83,7 @@ Label::Label(QWidget* parent)
         d->fit();
         update();
     });
+    setMouseTracking(true); // MouseMove also while no button is down
 }
 
 Label::~Label() = default;
@@ -186,12 +202,34 @@ void Label::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     d->clicks.pressed(*event);
+    const QPointF at = event->position();
+    ErrorReport::guard([&] {
+        emit MouseDown(HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()),
+            twipsX(at), twipsY(at));
+    });
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    ErrorReport::guard([&] {
+        emit MouseMove(HostInput::buttonsOf(event->buttons()), HostInput::shiftOf(event->modifiers()),
+            twipsX(at), twipsY(at));
+    });
+    // The container goes on seeing moves over its labels, as it did before they had the event.
+    event->ignore();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (d->clicks.released(*event, rect()))
+    const QPointer<Label> alive(this);
+    const QPointF at = event->position();
+    ErrorReport::guard([&] {
+        emit MouseUp(HostInput::buttonOf(event->button()), HostInput::shiftOf(event->modifiers()), twipsX(at),
+            twipsY(at));
+    });
+    if (alive && d->clicks.released(*event, rect()))
         ErrorReport::guard([this] { emit Click(); });
 }
 

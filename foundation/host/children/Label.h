@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The host's label: a caption drawn in the container, with an opaque or transparent back, an
-// alignment, word wrap and auto-size. Clicks and double clicks are its events; a double click
-// follows the click of its first press, as the host delivers them.
+// alignment, word wrap and auto-size. Clicks, double clicks and the mouse's presses, moves and
+// releases (in twips from its corner) are its events; a double click follows the click of its
+// first press, as the host delivers them.
 #pragma once
 
 #include "foundation/host/children/IntrinsicControl.h"
@@ -61,10 +62,14 @@ public:
 signals:
     void Click();
     void DblClick();
+    void MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void MouseUp(int16_t Button, int16_t Shift, float X, float Y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/contract/StdFont.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +95,29 @@ TEST(LogoBarTest, TheCaptionRunsUpwardsFromSixteenPixelsAboveTheBottom)
     EXPECT_LE(inkBottom, 300 - 16);
     EXPECT_LT(inkRight, 16); // the text is turned: its line height lies across the bar
     EXPECT_GT(inkBottom - inkTop, 60); // and its length along it
+}
+
+TEST(LogoBarTest, TheCaptionIsDrawnAtItsSizeRoundedToWholePoints)
+{
+    // The length of the caption's ink along the bar, for a font of the given size.
+    const auto inkLength = [](float points) {
+        Bar bar(300, 0, 0, QStringLiteral("KLMN"));
+        bar.control.CaptionColor(0xFFFFFFu);
+        auto font = bar.control.Font()->clone();
+        font->Size(points);
+        bar.control.Font(font);
+        const QImage image = bar.image();
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (pixelAt(image, x, y) == 0xFFFFFFu) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top;
+    };
+    EXPECT_EQ(inkLength(9.75f), inkLength(10));
+    EXPECT_EQ(inkLength(10.4f), inkLength(10)); // 13.9 pixels unrounded, 13.3 from 10 points
+    EXPECT_LT(inkLength(9.25f), inkLength(10));
 }

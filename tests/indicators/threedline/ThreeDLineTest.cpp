@@ -8,6 +8,7 @@
 #include "foundation/host/contract/App.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/ErrorReport.h"
+#include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
 #include "testkit/Doubles.h"
@@ -76,4 +77,19 @@ TEST(ThreeDLineTest, AnOrientationOtherThanZeroOrOneIsRefused)
     EXPECT_EQ(messages.calls()[0].style, ErrorReport::Style);
     EXPECT_EQ(messages.calls()[0].title, App::ProductName());
     EXPECT_EQ(line.Orientation(), LineOrient::LineHorizontal);
+}
+
+TEST(ThreeDLineTest, TheDecorationsOfferTheirOwnPropertyPages)
+{
+    // A line has no colour or font of its own to set: the About page is its only one.
+    const std::pair<const char*, QStringList> cases[] = {
+        { "ThreeDLine", { "About" } },
+        { "LogoBar", { "StandardColor", "StandardFont", "About" } },
+        { "TitleBar", { "StandardFont", "StandardColor", "About" } },
+        { "Banner", { "StandardFont", "StandardColor", "About" } },
+        { "KestFrame", { "StandardFont", "StandardColor", "About" } },
+    };
+    for (const auto& [type, pages] : cases)
+        EXPECT_EQ(PropertySheet::pageTypes(QString::fromLatin1(type)).join(u' ').toStdString(),
+            pages.join(u' ').toStdString());
 }

@@ -8,7 +8,10 @@
 #include "foundation/host/children/Line.h"
 #include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/ControlSurface.h"
+#include "testkit/PixelProbe.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace KestControls;
@@ -112,7 +115,45 @@ TEST(BannerTest, TheBorderIsAFrameOrTwoBaseLines)
     EXPECT_EQ(banner.picBanner().BorderStyle(), 0);
     EXPECT_FALSE(banner.lnLower2().Visible());
 
+    // Round the icon the panel's colour, not a square of its own.
+    banner.BackColour(0xFFFFFFu);
+    EXPECT_EQ(TestKit::pixelAt(TestKit::imageOf(banner.picIcon().hDC()), 2, 2), 0xFFFFFFu);
+
     banner.ForeColour(0x0000FFu);
     EXPECT_EQ(banner.lblText().ForeColor(), 0x0000FFu);
     EXPECT_EQ(banner.lblCaption().ForeColor(), 0x0000FFu);
+}
+
+TEST(TitleBarTest, TheCaptionForwardsClicksAndTheMouse)
+{
+    TitleBar bar;
+    bar.Surface().Width(6000);
+    bar.Surface().Height(405);
+    bar.show();
+    std::vector<std::string> events;
+    QObject::connect(&bar, &TitleBar::Click, [&] { events.push_back("Click"); });
+    const auto record = [&](const char* name) {
+        return [&events, name](int16_t& button, int16_t& shift, float& x, float& y) {
+            events.push_back(std::string(name) + " " + std::to_string(button) + " " + std::to_string(shift)
+                + " " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+        };
+    };
+    QObject::connect(&bar, &TitleBar::MouseDown, record("Down"));
+    QObject::connect(&bar, &TitleBar::MouseMove, record("Move"));
+    QObject::connect(&bar, &TitleBar::MouseUp, record("Up"));
+
+    Label& label = bar.lblTitle();
+    const QPointF at(10, 4);
+    QMouseEvent hover(
+        QEvent::MouseMove, at, label.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &hover);
+    QMouseEvent press(QEvent::MouseButtonPress, at, label.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+        Qt::ShiftModifier);
+    QApplication::sendEvent(&label, &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, at, label.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &release);
+    // Positions in twips from the label's corner.
+    EXPECT_EQ(events,
+        (std::vector<std::string> { "Move 0 0 150 60", "Down 1 1 150 60", "Up 1 0 150 60", "Click" }));
 }
