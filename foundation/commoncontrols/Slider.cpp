@@ -34,6 +34,10 @@ Slider::Slider(Qt::Orientation orientation, QWidget* parent)
     d->slider->setPageStep(5);
     d->slider->setTracking(true);
     d->slider->setFocusPolicy(Qt::StrongFocus);
+    // An upright common-controls slider has its minimum at the top, and Down and Page Down
+    // increase the value; QSlider's are the other way round.
+    d->slider->setInvertedAppearance(orientation == Qt::Vertical);
+    d->slider->setInvertedControls(orientation == Qt::Vertical);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(d->slider);

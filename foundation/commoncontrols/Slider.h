@@ -3,7 +3,8 @@
 // range (the whole of it: every step is computed in 64 bits and limited to Min..Max). Change is
 // raised after the value changed, by code or by the user (once, when the thumb is let go after a
 // drag); Scroll while the thumb is being dragged. The arrow keys step by SmallChange, Page Up and
-// Page Down and clicks in the channel by LargeChange, Home and End go to the ends.
+// Page Down and clicks in the channel by LargeChange, Home and End go to the ends. An upright
+// slider has Min at the top; Down and Page Down increase its value.
 #pragma once
 
 #include "foundation/host/children/IntrinsicControl.h"

@@ -759,7 +759,9 @@ void KestTextBox::LayoutButton()
 
 void KestTextBox::txtTextBox_KeyPress(int16_t& keyAscii)
 {
-    ErrorReport::guard([&] { emit KeyPress(keyAscii); });
+    // A handler's run-time error ends only this step; a fault is reported, and the rules below
+    // still apply to the key.
+    ErrorReport::guard([&] { skipOnError([&] { emit KeyPress(keyAscii); }); });
 
     if (d->numeric && keyAscii != kEscape && keyAscii != kBackspace && keyAscii != kEnter) {
         skipOnError([&] { FilterNumericKey(keyAscii, QStringLiteral("-") + d->decimalSymbol); });

@@ -98,6 +98,32 @@ TEST_F(BigScrollTest, KeepsItsThicknessAndLaysOutItsChildren)
     EXPECT_FLOAT_EQ(upright.Slider().Height(), 2700);
 }
 
+// As its step buttons say, the upright bar grows downwards: Min at the top, and the thumb and the
+// keys go the same way as the buttons.
+TEST_F(BigScrollTest, TheUprightBarHasItsMinimumAtTheTop)
+{
+    BigVScroll upright(host.get());
+    upright.Surface().Height(3000);
+    upright.show();
+    QSlider* slider = upright.Slider().slider();
+    upright.Value(0);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, 2));
+    EXPECT_TRUE(slider->isSliderDown()) << "the thumb stands at the top";
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, 2));
+    EXPECT_EQ(upright.Value(), 0);
+
+    upright.setFocus();
+    QApplication::processEvents();
+    const struct {
+        Qt::Key key;
+        int32_t value;
+    } keys[] = { { Qt::Key_Down, 1 }, { Qt::Key_PageDown, 6 }, { Qt::Key_Up, 5 }, { Qt::Key_PageUp, 0 } };
+    for (const auto& k : keys) {
+        QTest::keyClick(slider, k.key);
+        EXPECT_EQ(upright.Value(), k.value) << k.key;
+    }
+}
+
 TEST_F(BigScrollTest, TheWhole32BitRangeStepsAtBothEndsWithoutOverflow)
 {
     bar->Min(kMinInt);

@@ -216,6 +216,28 @@ TEST(KestTextBox, KeyPressHandlerActsBeforeAnyFilter)
     EXPECT_EQ(upper.Text(), QStringLiteral("AWZ"));
 }
 
+// Typing reports nothing: a run-time error in the handler only ends that step, and the rules
+// still apply to the key. Any other exception is a fault and is reported.
+TEST(KestTextBox, AKeyPressHandlersRunTimeErrorIsSkippedAndTheRulesStillApply)
+{
+    KestTextBox box;
+    box.Numeric(true);
+    box.txtTextBox().Text(QString());
+    QObject::connect(&box, &KestTextBox::KeyPress, [](int16_t& keyAscii) {
+        if (keyAscii == 'a' || keyAscii == '2')
+            throw KestError(ErrorNumber::InvalidPropertyValue);
+        if (keyAscii == 'b')
+            throw std::logic_error("handler fault");
+    });
+    type(box, QStringLiteral("1a2"));
+    EXPECT_EQ(box.Text(), QStringLiteral("12"));
+    EXPECT_TRUE(messages().calls().empty());
+    type(box, QStringLiteral("b"));
+    EXPECT_EQ(box.Text(), QStringLiteral("12"));
+    ASSERT_EQ(messages().calls().size(), 1u);
+    EXPECT_EQ(messages().calls()[0].prompt, QStringLiteral("handler fault"));
+}
+
 TEST(KestTextBox, EveryWayInFollowsTheNumericRules)
 {
     const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
