@@ -300,7 +300,8 @@ void FolderList::UserControl_InitProperties()
     d->hideFileTypes.clear();
     d->recyclePath.clear();
     tolerant([&] { Font(Ambient().Font()); });
-    d->lsvItems->FullRowSelect(true);
+    // The list view as it was laid out; FullRowSelect, sorting and arrangement stay as building
+    // the columns left them.
     d->lsvItems->View(KestControls::ListView::lvwReport);
     d->lsvItems->OLEDropMode(KestControls::ListView::ccOLEDropManual);
     d->lsvItems->OLEDragMode(KestControls::ListView::ccOLEDragAutomatic);

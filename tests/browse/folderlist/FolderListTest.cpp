@@ -389,6 +389,34 @@ TEST_F(FolderListTest, ListKeepsItsMarginsAndColumnsFillIt)
     EXPECT_EQ(list.ColumnHeaders()(2).Alignment(), ColumnHeader::lvwColumnRight);
 }
 
+TEST_F(FolderListTest, ANewListSortsByTypeUntilLanguageRebuildsTheColumns)
+{
+    // A new list keeps what building the columns set: sorted by type, no full-row selection.
+    KestControls::ListView& lv = list.ListView();
+    const auto expectBuilt = [&] {
+        EXPECT_FALSE(list.FullRowSelect());
+        EXPECT_TRUE(list.Sorted());
+        EXPECT_EQ(lv.SortKey(), 2);
+        EXPECT_EQ(list.SortOrder(), ListSortOrderConstants::lvwAscending);
+        EXPECT_EQ(list.Arrange(), ListArrangeConstants::lvwAutoTop);
+        EXPECT_EQ(list.ColumnHeaders().Count(), 5);
+        EXPECT_EQ(list.ColumnHeaders()(1).Text(), QStringLiteral("File Name"));
+    };
+    expectBuilt();
+    EXPECT_EQ(list.Path(), QString());
+
+    write(QStringLiteral("a"), 1);
+    populate();
+    ASSERT_EQ(list.ListCount(), 1);
+    list.FullRowSelect(true);
+    list.SortOrder(ListSortOrderConstants::lvwDescending);
+    list.Arrange(ListArrangeConstants::lvwNone);
+    lv.SortKey(0);
+    list.Language(UILanguage::French);
+    EXPECT_EQ(list.ListCount(), 0);
+    expectBuilt();
+}
+
 TEST(FolderListForm, SavedListSettingsWinOverTheRebuiltColumns)
 {
     // Language rebuilds the columns (resetting sorting and arrangement); the saved values of
