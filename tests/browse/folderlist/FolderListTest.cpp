@@ -3,6 +3,7 @@
 
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/fileicons/FileIconDouble.h"
 #include "testkit/Doubles.h"
@@ -415,6 +416,23 @@ TEST_F(FolderListTest, ANewListSortsByTypeUntilLanguageRebuildsTheColumns)
     list.Language(UILanguage::French);
     EXPECT_EQ(list.ListCount(), 0);
     expectBuilt();
+}
+
+TEST(FolderListForm, AnUnsavedPathReadsAsTheRoot)
+{
+    PropertyBag empty;
+    FolderList loaded(nullptr, Creation::Deferred);
+    loaded.readProperties(empty);
+    EXPECT_EQ(loaded.Path(), QStringLiteral("/"));
+    PropertyBag again;
+    loaded.writeProperties(again);
+    EXPECT_FALSE(again.contains(QStringLiteral("Path")));
+
+    // A new list has no path yet, which is saved as such.
+    FolderList fresh;
+    PropertyBag saved;
+    fresh.writeProperties(saved);
+    EXPECT_EQ(saved.ReadProperty(QStringLiteral("Path"), QStringLiteral("/")), QString());
 }
 
 TEST(FolderListForm, SavedListSettingsWinOverTheRebuiltColumns)
