@@ -30,6 +30,10 @@ bool search(const QString& path, bool folders)
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : raw.left(slash);
     const QByteArray pattern = wildcard::compile(last);
     DirectoryReader reader(folder);
+    // A search that takes folders also finds a folder's own "." and ".." entries, so a pattern
+    // such as "*" finds even an empty folder's contents.
+    if (folders && reader.isOpen() && (wildcard::matches(pattern, ".") || wildcard::matches(pattern, "..")))
+        return true;
     DirectoryEntry entry;
     while (reader.next(entry, DirectoryReader::Detail::Kind)) {
         if (!wildcard::matches(pattern, entry.name.constData()))

@@ -36,6 +36,8 @@ constexpr OLE_COLOR kDefaultBackColor = 0x80000005; // window background
 constexpr OLE_COLOR kDefaultForeColor = 0x80000008; // window text
 constexpr OLE_COLOR kSystemColor = 0x000000FF; // red
 constexpr int16_t kHourglass = 11;
+// A list saved without a path lists the file system's root.
+const QString kDefaultPath = QStringLiteral("/");
 
 // What a row keeps besides the list item's texts: the times, formatted only when shown, and the
 // name's bytes when they are not valid UTF-8.
@@ -300,7 +302,8 @@ void FolderList::UserControl_InitProperties()
     d->hideFileTypes.clear();
     d->recyclePath.clear();
     tolerant([&] { Font(Ambient().Font()); });
-    d->lsvItems->FullRowSelect(true);
+    // The list view as it was laid out; FullRowSelect, sorting and arrangement stay as building
+    // the columns left them.
     d->lsvItems->View(KestControls::ListView::lvwReport);
     d->lsvItems->OLEDropMode(KestControls::ListView::ccOLEDropManual);
     d->lsvItems->OLEDragMode(KestControls::ListView::ccOLEDragAutomatic);
@@ -334,7 +337,7 @@ void FolderList::UserControl_ReadProperties(PropertyBag& bag)
     tolerant([&] {
         SortOrder(ListSortOrderConstants(bag.ReadProperty(QStringLiteral("SortOrder"), int32_t(0))));
     });
-    tolerant([&] { Path(bag.ReadProperty(QStringLiteral("Path"), QStringLiteral("C:\\"))); });
+    tolerant([&] { Path(bag.ReadProperty(QStringLiteral("Path"), kDefaultPath)); });
     tolerant([&] { View(ListViewConstants(bag.ReadProperty(QStringLiteral("View"), int32_t(3)))); });
     tolerant(
         [&] { OLEDropMode(OLEDropConstants(bag.ReadProperty(QStringLiteral("OLEDropMode"), int32_t(1)))); });
@@ -367,7 +370,7 @@ void FolderList::UserControl_WriteProperties(PropertyBag& bag)
     tolerant([&] { bag.WriteProperty(QStringLiteral("LabelWrap"), LabelWrap(), true); });
     tolerant([&] { bag.WriteProperty(QStringLiteral("Sorted"), Sorted(), false); });
     tolerant([&] { bag.WriteProperty(QStringLiteral("SortOrder"), int32_t(SortOrder()), int32_t(0)); });
-    tolerant([&] { bag.WriteProperty(QStringLiteral("Path"), Path(), QStringLiteral("C:\\")); });
+    tolerant([&] { bag.WriteProperty(QStringLiteral("Path"), Path(), kDefaultPath); });
     tolerant([&] { bag.WriteProperty(QStringLiteral("View"), int32_t(View()), int32_t(3)); });
     tolerant([&] { bag.WriteProperty(QStringLiteral("Language"), int32_t(Language()), int32_t(0)); });
     tolerant([&] { bag.WriteProperty(QStringLiteral("OLEDropMode"), int32_t(OLEDropMode()), int32_t(1)); });

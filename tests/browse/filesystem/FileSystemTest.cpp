@@ -35,6 +35,7 @@ TEST_F(FileSystemTest, ExistenceTestsTellFilesFromFolders)
     write(QStringLiteral("a.txt"), 3);
     write(QStringLiteral(".hidden"), 1);
     folder(QStringLiteral("sub.d"));
+    folder(QStringLiteral("empty"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("dangling"))));
 
@@ -59,6 +60,10 @@ TEST_F(FileSystemTest, ExistenceTestsTellFilesFromFolders)
         { path(QStringLiteral("*.zip")), false, false },
         { path(QStringLiteral("nowhere*")), false, false },
         { path(QStringLiteral("missing/*.*")), false, false },
+        // A folder's own "." and ".." count as folders, so an empty one still has contents.
+        { path(QStringLiteral("empty/*.*")), false, true },
+        { path(QStringLiteral("empty/?")), false, true },
+        { path(QStringLiteral("empty/*.txt")), false, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

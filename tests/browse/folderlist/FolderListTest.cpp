@@ -3,6 +3,7 @@
 
 #include "foundation/host/contract/Form.h"
 #include "foundation/host/persistence/FormFile.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/fileicons/FileIconDouble.h"
 #include "testkit/Doubles.h"
@@ -387,6 +388,51 @@ TEST_F(FolderListTest, ListKeepsItsMarginsAndColumnsFillIt)
     EXPECT_NEAR(total, lv.Width() - 120, 15 * list.ColumnHeaders().Count());
     EXPECT_EQ(list.ColumnHeaders()(2).Text(), QStringLiteral("Size"));
     EXPECT_EQ(list.ColumnHeaders()(2).Alignment(), ColumnHeader::lvwColumnRight);
+}
+
+TEST_F(FolderListTest, ANewListSortsByTypeUntilLanguageRebuildsTheColumns)
+{
+    // A new list keeps what building the columns set: sorted by type, no full-row selection.
+    KestControls::ListView& lv = list.ListView();
+    const auto expectBuilt = [&] {
+        EXPECT_FALSE(list.FullRowSelect());
+        EXPECT_TRUE(list.Sorted());
+        EXPECT_EQ(lv.SortKey(), 2);
+        EXPECT_EQ(list.SortOrder(), ListSortOrderConstants::lvwAscending);
+        EXPECT_EQ(list.Arrange(), ListArrangeConstants::lvwAutoTop);
+        EXPECT_EQ(list.ColumnHeaders().Count(), 5);
+        EXPECT_EQ(list.ColumnHeaders()(1).Text(), QStringLiteral("File Name"));
+    };
+    expectBuilt();
+    EXPECT_EQ(list.Path(), QString());
+
+    write(QStringLiteral("a"), 1);
+    populate();
+    ASSERT_EQ(list.ListCount(), 1);
+    list.FullRowSelect(true);
+    list.SortOrder(ListSortOrderConstants::lvwDescending);
+    list.Arrange(ListArrangeConstants::lvwNone);
+    lv.SortKey(0);
+    list.Language(UILanguage::French);
+    EXPECT_EQ(list.ListCount(), 0);
+    expectBuilt();
+}
+
+TEST(FolderListForm, AnUnsavedPathReadsAsTheRoot)
+{
+    PropertyBag empty;
+    FolderList loaded(nullptr, Creation::Deferred);
+    loaded.readProperties(empty);
+    EXPECT_EQ(loaded.Path(), QStringLiteral("/"));
+    PropertyBag again;
+    loaded.writeProperties(again);
+    EXPECT_FALSE(again.contains(QStringLiteral("Path")));
+
+    // A new list has no path yet, which is saved as such.
+    FolderList fresh;
+    PropertyBag saved;
+    fresh.writeProperties(saved);
+    EXPECT_EQ(saved.ReadProperty(QStringLiteral("Path"), QStringLiteral("/")), QString());
 }
 
 TEST(FolderListForm, SavedListSettingsWinOverTheRebuiltColumns)
