@@ -171,11 +171,12 @@ void LanguagePage::PropertyPage_SelectionChanged()
     QObject* control = firstSelected();
     if (!control)
         return;
-    const int16_t language = int16_t(control->property("Language").toInt());
+    // Compared whole: a value beyond 16 bits names no option, even if its low bits would.
+    const int32_t language = control->property("Language").toInt();
     // Showing the control's value is no edit of the user's.
     const QScopedValueRollback showing(d->showingSelection, true);
     if (language >= 0 && language < LanguageCount) {
-        d->opt(language).Value(true);
+        d->opt(int16_t(language)).Value(true);
     } else {
         for (int16_t i = 0; i < LanguageCount; ++i)
             d->opt(i).Value(false);

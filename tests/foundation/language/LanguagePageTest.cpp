@@ -82,15 +82,19 @@ TEST(LanguagePageTest, OkAppliesAndCancelDoesNot)
 
 TEST(LanguagePageTest, ALanguageWithoutAnOptionSelectsNone)
 {
-    DatePicker picker;
-    picker.Language(UILanguage(7));
-    LanguagePage page;
-    page.optLanguage(2).Value(true);
-    page.SelectedControls({ &picker });
-    for (int16_t i = 0; i < LanguagePage::LanguageCount; ++i)
-        EXPECT_FALSE(page.optLanguage(i).Value()) << i;
-    page.apply(); // nothing chosen: nothing written
-    EXPECT_EQ(picker.Language(), UILanguage(7));
+    // 65539 and 65536 would read as German and US English if cut to 16 bits.
+    for (const int32_t value : { 7, -1, 65539, 65536 }) {
+        SCOPED_TRACE(value);
+        DatePicker picker;
+        picker.Language(UILanguage(value));
+        LanguagePage page;
+        page.optLanguage(2).Value(true);
+        page.SelectedControls({ &picker });
+        for (int16_t i = 0; i < LanguagePage::LanguageCount; ++i)
+            EXPECT_FALSE(page.optLanguage(i).Value()) << i;
+        page.apply(); // nothing chosen: nothing written
+        EXPECT_EQ(picker.Language(), UILanguage(value));
+    }
 }
 
 TEST(LanguagePageTest, OptionsAndFlagsStandInLanguageOrder)
