@@ -232,8 +232,12 @@ bool pcDibSection::Create(int32_t lWidth, int32_t lHeight)
 
 void pcDibSection::CreateFromHBitmap(HBITMAP hBmp)
 {
+    // A handle that is no bitmap reads as 0 x 0: Create then fails, and an earlier picture
+    // is gone too rather than left to be painted as if it were this one.
     int width = 0, height = 0;
-    if (!GetBitmapSize(hBmp, &width, &height) || !Create(width, height))
+    if (!GetBitmapSize(hBmp, &width, &height))
+        width = height = 0;
+    if (!Create(width, height))
         return;
     const HDC desktop = GetDC(0);
     const HDC temporary = CreateCompatibleDC(desktop);

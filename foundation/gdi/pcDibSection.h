@@ -25,7 +25,7 @@ public:
     // Releases any previous picture and makes a new one, black, selected into a new memory
     // surface. False (and nothing held) when it cannot be made.
     bool Create(int32_t lWidth, int32_t lHeight);
-    // A copy of the bitmap `hBmp`; the object stays empty when the bitmap is not valid.
+    // A copy of the bitmap `hBmp`; the object is left empty when the bitmap is not valid.
     void CreateFromHBitmap(HBITMAP hBmp);
     // A copy of a picture object's bitmap (anything with a Handle(), such as StdPicture).
     template <class Picture> void CreateFromPicture(const Picture& picture)

@@ -141,8 +141,10 @@ TEST(pcDibSection, AnInvalidBitmapLeavesTheObjectEmpty)
     const HBITMAP gone = CreateBitmap(2, 2, 32);
     DeleteObject(gone);
     pcDibSection dib;
+    ASSERT_TRUE(dib.Create(3, 3)); // an earlier picture goes as well
     dib.CreateFromHBitmap(gone);
     EXPECT_EQ(dib.hdc(), 0);
+    EXPECT_EQ(dib.DIBSectionBitsPtr(), nullptr);
     EXPECT_EQ(dib.Width(), 0);
     {
         TestSurface target(2, 2);
