@@ -93,7 +93,7 @@ QString ListItem::SubItems(int32_t index) const
 void ListItem::SubItems(int32_t index, const QString& text)
 {
     if (index < 1)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     if (m_subItems.size() <= size_t(index))
         m_subItems.resize(size_t(index) + 1);
     m_subItems[size_t(index)] = text;
@@ -584,7 +584,7 @@ int32_t ListView::View() const
 void ListView::View(int32_t view)
 {
     if (view < lvwIcon || view > lvwReport)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     const bool focused = d->current()->hasFocus();
     d->view = view;
     d->applyView();
@@ -600,7 +600,7 @@ int32_t ListView::Arrange() const
 void ListView::Arrange(int32_t arrange)
 {
     if (arrange < lvwNone || arrange > lvwAutoTop)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     d->arrange = arrange;
     d->applyView();
 }
@@ -613,7 +613,7 @@ int32_t ListView::LabelEdit() const
 void ListView::LabelEdit(int32_t mode)
 {
     if (mode != lvwAutomatic && mode != lvwManual)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     d->labelEdit = mode;
     const auto triggers = mode == lvwAutomatic
         ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
@@ -665,7 +665,7 @@ int16_t ListView::SortKey() const
 void ListView::SortKey(int16_t key)
 {
     if (key < 0)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     d->sortKey = key;
     d->sort();
 }
@@ -678,7 +678,7 @@ int32_t ListView::SortOrder() const
 void ListView::SortOrder(int32_t order)
 {
     if (order != lvwAscending && order != lvwDescending)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     d->sortOrder = order;
     d->sort();
 }
@@ -824,7 +824,7 @@ int32_t ListView::PictureAlignment() const
 void ListView::PictureAlignment(int32_t alignment)
 {
     if (alignment < 0 || alignment > lvwTile)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     d->pictureAlignment = alignment;
 }
 
@@ -836,7 +836,7 @@ int32_t ListView::OLEDragMode() const
 void ListView::OLEDragMode(int32_t mode)
 {
     if (mode != ccOLEDragManual && mode != ccOLEDragAutomatic)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     d->dragMode = mode;
     d->report->setDragEnabled(mode == ccOLEDragAutomatic);
     d->icons->setDragEnabled(mode == ccOLEDragAutomatic);
@@ -850,7 +850,7 @@ int32_t ListView::OLEDropMode() const
 void ListView::OLEDropMode(int32_t mode)
 {
     if (mode != ccOLEDropNone && mode != ccOLEDropManual)
-        throw KestError(380, QStringLiteral("Invalid property value"));
+        throw KestError(ErrorNumber::InvalidPropertyValue);
     d->dropMode = mode;
     d->report->setAcceptDrops(mode == ccOLEDropManual);
     d->icons->setAcceptDrops(mode == ccOLEDropManual);

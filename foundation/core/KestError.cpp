@@ -29,7 +29,7 @@ QString KestError::standardDescription(int32_t number)
     case ErrorNumber::ResourceNotFound:
         return QStringLiteral("Resource not found");
     case ErrorNumber::InvalidPropertyValue:
-        return QStringLiteral("Invalid property value");
+        return QStringLiteral("Invalid Property Value");
     case ErrorNumber::ReadOnlyAtRunTime:
         return QStringLiteral("Property is read-only at run time");
     case ErrorNumber::InvalidPicture:

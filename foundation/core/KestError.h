@@ -33,7 +33,7 @@ public:
     QString Description() const { return m_description; }
     QString Source() const { return m_source; }
 
-    // The host's own text for an error number ("Overflow", "Invalid property value", ...).
+    // The host's own text for an error number ("Overflow", "Invalid Property Value", ...).
     static QString standardDescription(int32_t number);
 
 private:

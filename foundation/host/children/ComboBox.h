@@ -17,7 +17,7 @@ class StdFont;
 
 class KESTCONTROLS_EXPORT ComboBox : public IntrinsicControl {
     Q_OBJECT
-    Q_PROPERTY(int16_t ListIndex READ ListIndex WRITE ListIndex)
+    Q_PROPERTY(int16_t ListIndex READ ListIndex WRITE ListIndex STORED false)
     Q_PROPERTY(int16_t ListCount READ ListCount)
     Q_PROPERTY(QString Text READ Text)
     Q_PROPERTY(uint32_t BackColor READ BackColor WRITE BackColor)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A control array of the host's children: element 0 exists from the start, further elements
-// are loaded as copies of element 0 (its properties, font and colours; hidden, as newly loaded
-// elements are) and unloaded again. Every element carries its Index, and events connected
-// through the array reach the handler with the index of the element that raised them.
+// are loaded as copies of element 0 (its properties, font and colours, but not its selection;
+// hidden, as newly loaded elements are) and unloaded again. Every element carries its Index, and events
+// connected through the array reach the handler with the index of the element that raised them.
 #pragma once
 
 #include "foundation/core/KestError.h"
@@ -61,7 +61,12 @@ public:
             throw KestError(360, QStringLiteral("Object already loaded"));
         const Control& model = operator()(0);
         auto* element = new Control(m_container);
-        copyProperties(model, *element);
+        try {
+            copyProperties(model, *element);
+        } catch (...) {
+            delete element;
+            throw;
+        }
         element->setGeometry(model.geometry());
         element->Visible(false);
         adopt(index, element);
@@ -105,7 +110,8 @@ private:
     {
         const QMetaObject* meta = from.metaObject();
         // Properties of the host's child classes only: QWidget's own are geometry and state
-        // copied above or not the host's.
+        // copied above or not the host's. A property declared STORED false is state rather than
+        // look (an option's selection, a list's index) and stays the new element's own.
         for (int i = IntrinsicControl::staticMetaObject.propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             if (property.isWritable() && property.isStored())

@@ -15,7 +15,7 @@ class StdFont;
 
 class KESTCONTROLS_EXPORT OptionButton : public IntrinsicControl {
     Q_OBJECT
-    Q_PROPERTY(bool Value READ Value WRITE Value)
+    Q_PROPERTY(bool Value READ Value WRITE Value STORED false)
     Q_PROPERTY(QString Caption READ Caption WRITE Caption)
     Q_PROPERTY(uint32_t BackColor READ BackColor WRITE BackColor)
     Q_PROPERTY(uint32_t ForeColor READ ForeColor WRITE ForeColor)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Option groups, images and frames; fonts followed; children of a bordered container are placed inside its
-// border and move with it when the border changes; the tab order of children that pass their focus on.
+// Option groups, images, shapes and frames; fonts followed; children of a bordered container are placed
+// inside its border and move with it when the border changes; the tab order of children that pass their focus
+// on.
 #include "foundation/core/KestError.h"
 #include "foundation/host/children/CheckBox.h"
 #include "foundation/host/children/ComboBox.h"
@@ -10,6 +11,7 @@
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/OptionButton.h"
 #include "foundation/host/children/PictureBox.h"
+#include "foundation/host/children/ShapeControl.h"
 #include "foundation/host/children/TextBox.h"
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdFont.h"
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -89,6 +92,59 @@ TEST(ChildColorTest, AnUntranslatableBackColorPaintsBlack)
         const QImage shot = child->grab().toImage();
         EXPECT_EQ(shot.pixelColor(100, 30), QColor(Qt::black)) << child->metaObject()->className();
     }
+}
+
+// Shapes are drawn inside their area over whatever lies under them: a square or circle centred
+// with the smaller side, the border inside the outline, the figure filled only where asked.
+TEST(ShapeTest, DrawsItsFigureInsideItsAreaOverWhatLiesUnder)
+{
+    QWidget form;
+    form.setAutoFillBackground(true);
+    QPalette green = form.palette();
+    green.setColor(QPalette::Window, Qt::green);
+    form.setPalette(green);
+    form.resize(60, 30);
+    ShapeControl shape(&form);
+    shape.Move(0, 0, 600, 300); // 40 by 20 pixels
+    EXPECT_EQ(shape.Shape(), ShapeControl::vbShapeRectangle);
+    EXPECT_EQ(shape.BorderStyle(), 1);
+    EXPECT_EQ(shape.FillStyle(), ShapeControl::vbFSTransparent);
+    shape.BorderColor(0x0000FF); // red
+    shape.FillColor(0xFF0000); // blue
+    const auto at = [&](int x, int y) { return form.grab().toImage().pixelColor(x, y); };
+    EXPECT_EQ(at(0, 0), QColor(Qt::red));
+    EXPECT_EQ(at(39, 19), QColor(Qt::red));
+    EXPECT_EQ(at(20, 10), QColor(Qt::green)); // transparent inside
+    EXPECT_EQ(at(45, 10), QColor(Qt::green));
+
+    shape.FillStyle(ShapeControl::vbFSSolid);
+    shape.BorderWidth(3);
+    EXPECT_EQ(at(2, 2), QColor(Qt::red));
+    EXPECT_EQ(at(3, 3), QColor(Qt::blue));
+    EXPECT_EQ(at(20, 10), QColor(Qt::blue));
+
+    shape.Shape(ShapeControl::vbShapeCircle); // a circle of 20 pixels centred at (20, 10)
+    EXPECT_EQ(at(5, 10), QColor(Qt::green));
+    EXPECT_EQ(at(11, 1), QColor(Qt::green));
+    EXPECT_EQ(at(10, 10), QColor(Qt::red));
+    EXPECT_EQ(at(20, 10), QColor(Qt::blue));
+
+    shape.FillStyle(ShapeControl::vbFSTransparent);
+    shape.BackStyle(ShapeControl::vbOpaque);
+    shape.BackColor(0x00FFFF); // yellow
+    EXPECT_EQ(at(20, 10), QColor(Qt::yellow));
+    shape.BorderStyle(0);
+    EXPECT_EQ(at(10, 10), QColor(Qt::yellow));
+
+    // Clicks reach what lies under the shape.
+    EXPECT_EQ(form.childAt(20, 10), nullptr);
+
+    for (const auto& refused : std::initializer_list<std::function<void()>> { [&] { shape.Shape(6); },
+             [&] { shape.BackStyle(2); }, [&] { shape.BorderStyle(7); }, [&] { shape.BorderWidth(0); },
+             [&] { shape.FillStyle(8); }, [&] { shape.FillStyle(-1); } })
+        EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, refused());
+    EXPECT_EQ(shape.Shape(), ShapeControl::vbShapeCircle);
+    EXPECT_EQ(shape.BorderWidth(), 3);
 }
 
 TEST(FrameTest, ClickOnReleaseInside)

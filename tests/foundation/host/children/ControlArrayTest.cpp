@@ -4,6 +4,7 @@
 // for elements loaded after connecting; misuse raises the host's errors.
 #include "foundation/host/children/ControlArray.h"
 
+#include "foundation/host/children/ComboBox.h"
 #include "foundation/host/children/Label.h"
 #include "foundation/host/children/OptionButton.h"
 
@@ -47,6 +48,34 @@ TEST(ControlArrayTest, NewElementsCopyElementZero)
 
     EXPECT_EQ(cells.indices(), (std::vector<int16_t> { 0, 5 }));
     EXPECT_EQ(cells.UBound(), 5);
+}
+
+// A new element copies element 0's look, not its state: a new option does not take the group's
+// selection (nor raise Click), and a new combo box starts with an empty list and no selection.
+TEST(ControlArrayTest, NewElementsLeaveElementZerosSelectionAlone)
+{
+    QWidget container;
+    ControlArray<OptionButton> options(&container, QStringLiteral("opt"));
+    options(0).Caption(QStringLiteral("English"));
+    options(0).Value(true);
+    int clicks = 0;
+    options.connect(&OptionButton::Click, &container, [&](int16_t) { ++clicks; });
+    OptionButton& french = options.Load(1);
+    EXPECT_EQ(french.Caption(), "English");
+    EXPECT_FALSE(french.Value());
+    EXPECT_TRUE(options(0).Value());
+    EXPECT_EQ(clicks, 0);
+
+    ControlArray<ComboBox> lists(&container, QStringLiteral("cbo"));
+    lists(0).AddItem(QStringLiteral("a"));
+    lists(0).AddItem(QStringLiteral("b"));
+    lists(0).ListIndex(1);
+    ComboBox* copy = nullptr;
+    EXPECT_NO_THROW(copy = &lists.Load(1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->ListCount(), 0);
+    EXPECT_EQ(copy->ListIndex(), -1);
+    EXPECT_EQ(lists(0).ListIndex(), 1);
 }
 
 TEST(ControlArrayTest, EventsCarryTheIndex)

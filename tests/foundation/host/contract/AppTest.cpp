@@ -3,6 +3,8 @@
 // runner that skips a failing step.
 #include "foundation/host/contract/App.h"
 
+#include "foundation/host/children/TimerControl.h"
+
 #include "foundation/core/KestError.h"
 #include "foundation/host/contract/ErrObject.h"
 #include "foundation/host/contract/Screen.h"
@@ -79,6 +81,16 @@ TEST(ErrObject, RaiseRecordsAndThrowsClearForgets)
     EXPECT_EQ(Err().Number(), 0);
     EXPECT_TRUE(Err().Description().isEmpty());
     EXPECT_EQ(Err().LastDllError(), 0);
+}
+
+TEST(ErrObject, ARejectedValueSaysInvalidPropertyValueFromTheProduct)
+{
+    TimerControl timer;
+    const auto error = KestTest::raisedError([&] { timer.Interval(-1); });
+    ASSERT_TRUE(error) << "not raised";
+    EXPECT_EQ(error->Number(), 380);
+    EXPECT_EQ(error->Description(), QStringLiteral("Invalid Property Value"));
+    EXPECT_EQ(error->Source(), QStringLiteral("KestControls"));
 }
 
 TEST(SkipOnError, ARunTimeErrorEndsOnlyItsStepAndAFaultGoesOn)

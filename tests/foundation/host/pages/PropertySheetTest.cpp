@@ -64,7 +64,7 @@ TEST(PropertySheetTest, ARefusedValueIsReportedAndTheEditKept)
     QTest::mouseClick(sheet.applyButton(), Qt::LeftButton, {}, QPoint(3, 3));
     const auto& calls = TestKit::installed<MessageBoxDouble>().calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls.front().prompt, "Invalid property value");
+    EXPECT_EQ(calls.front().prompt, "Invalid Property Value");
     EXPECT_EQ(calls.front().style, ErrorReport::Style);
     EXPECT_EQ(calls.front().title, "KestControls");
     EXPECT_TRUE(sheet.isVisible());
