@@ -281,6 +281,8 @@ public:
     QPointer<UserControl> selected;
     QPointer<PropertySheet> sheet;
     bool modified = false;
+    // The form is being shown.
+    bool showing = false;
     // The form is being released: no questions, no closing of the window.
     bool releasing = false;
     // The window is closing and takes the form with it.
@@ -328,7 +330,10 @@ void FormDesigner::open(const QString& path)
     // The actions' shortcuts work while the form is the active window too.
     d->form->addActions({ d->saveAction, d->saveAsAction, d->propertiesAction });
     for (UserControl* control : controls())
-        connect(control, &UserControl::PropertyChanged, this, [this] { d->setModified(true); });
+        connect(control, &UserControl::PropertyChanged, this, [this] {
+            if (!d->showing)
+                d->setModified(true);
+        });
     d->fillList();
     d->setModified(false);
     emit selectionChanged(nullptr);
@@ -338,7 +343,12 @@ void FormDesigner::show()
 {
     if (!d->form)
         return;
-    d->form->Show(Form::vbModeless);
+    {
+        // Controls that set their properties again as they are first shown change nothing of
+        // the file's.
+        const QScopedValueRollback showing(d->showing, true);
+        d->form->Show(Form::vbModeless);
+    }
     d->window->resize(260, 320);
     d->window->move(d->form->frameGeometry().topRight() + QPoint(12, 0));
     d->window->show();

@@ -3,6 +3,7 @@
 // reach, a click selects (and frames) a control, its property pages change it, and saving
 // writes the change back; closing with changes asks first.
 #include "apps/kestform/FormDesigner.h"
+#include "apps/kestform/KestFormProgram.h"
 
 #include "foundation/host/children/OptionButton.h"
 #include "foundation/host/contract/AmbientProperties.h"
@@ -215,6 +216,18 @@ TEST_F(FormDesignerTest, AControlWithoutPropertyPagesSaysSoInTheStatusBar)
     EXPECT_FALSE(designer.propertiesAction()->isEnabled());
     EXPECT_EQ(designer.showProperties(), nullptr);
     EXPECT_TRUE(status->currentMessage().isEmpty());
+}
+
+// The gallery's controls notify the host as they are first shown; that is no change of the
+// user's.
+TEST(FormDesignerGalleryTest, TheGalleryOpensUnchanged)
+{
+    FormDesigner designer;
+    designer.open(KestForm::KestFormProgram::GalleryPath);
+    designer.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(designer.isModified());
+    EXPECT_FALSE(designer.window()->isWindowModified());
 }
 
 TEST_F(FormDesignerTest, TheHintStaysVisibleAndWholeAfterTheMenusAreUsed)
