@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
@@ -350,8 +351,17 @@ void FormDesigner::show()
         d->form->Show(Form::vbModeless);
     }
     d->window->resize(260, 320);
-    d->window->move(d->form->frameGeometry().topRight() + QPoint(12, 0));
     d->window->show();
+    // Beside the form, or as near as the screen allows: a wide form leaves no room beside it.
+    // Placed once shown, when the window has taken the least size of its layout.
+    QPoint at = d->form->frameGeometry().topRight() + QPoint(12, 0);
+    if (const QScreen* screen = d->form->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize frame = d->window->frameGeometry().size();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+    }
+    d->window->move(at);
     d->form->activateWindow();
     d->shield->setFocus(Qt::OtherFocusReason);
 }

@@ -30,6 +30,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -228,6 +229,20 @@ TEST(FormDesignerGalleryTest, TheGalleryOpensUnchanged)
     QApplication::processEvents();
     EXPECT_FALSE(designer.isModified());
     EXPECT_FALSE(designer.window()->isWindowModified());
+}
+
+// The designer's window stays on the screen beside so wide a form.
+TEST(FormDesignerGalleryTest, TheWindowStaysOnTheScreenBesideAWideForm)
+{
+    FormDesigner designer;
+    designer.open(KestForm::KestFormProgram::GalleryPath);
+    designer.show();
+    const QRect screen = designer.form()->screen()->availableGeometry();
+    const QRect window = designer.window()->frameGeometry();
+    ASSERT_GT(designer.form()->frameGeometry().right() + 12 + window.width(), screen.right())
+        << "the form leaves room: the test shows nothing";
+    EXPECT_TRUE(screen.contains(window))
+        << window.x() << "," << window.y() << " " << window.width() << "x" << window.height();
 }
 
 TEST_F(FormDesignerTest, TheHintStaysVisibleAndWholeAfterTheMenusAreUsed)
