@@ -3,6 +3,7 @@
 
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/Form.h"
+#include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/UserControl.h"
 #include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/persistence/FormFile.h"
@@ -11,6 +12,7 @@
 #include "foundation/host/services/messagebox/MessageBoxService.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -82,6 +84,11 @@ protected:
     {
         if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
             m_designer->select(m_designer->controlAt(event->position().toPoint()));
+        // The left button drags the control it selected.
+        m_pressed = event->button() == Qt::LeftButton && m_designer->selected();
+        m_dragging = false;
+        m_pressedAt = event->position().toPoint();
+        m_movedBy = QPoint();
         setFocus(Qt::MouseFocusReason);
         event->accept();
     }
@@ -94,8 +101,24 @@ protected:
         event->accept();
     }
     // Moves and releases go nowhere: a control under the shield must not see a drag either.
-    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (!m_pressed || !(event->buttons() & Qt::LeftButton))
+            return;
+        const QPoint by = event->position().toPoint() - m_pressedAt;
+        if (!m_dragging && by.manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_dragging = true;
+        m_designer->moveSelected(by - m_movedBy);
+        m_movedBy = by;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pressed = m_dragging = false;
+        event->accept();
+    }
     void wheelEvent(QWheelEvent* event) override { event->accept(); }
 
     void contextMenuEvent(QContextMenuEvent* event) override
@@ -117,6 +140,19 @@ protected:
             break;
         case Qt::Key_Escape:
             m_designer->select(nullptr);
+            break;
+        // The arrows move the selected control a pixel at a time.
+        case Qt::Key_Left:
+            m_designer->moveSelected(QPoint(-1, 0));
+            break;
+        case Qt::Key_Right:
+            m_designer->moveSelected(QPoint(1, 0));
+            break;
+        case Qt::Key_Up:
+            m_designer->moveSelected(QPoint(0, -1));
+            break;
+        case Qt::Key_Down:
+            m_designer->moveSelected(QPoint(0, 1));
             break;
         default:
             // Keys the designer has no use for go no further either: the form would hand them
@@ -165,6 +201,11 @@ protected:
 
 private:
     FormDesigner* m_designer;
+    // A left button press on a control, and how far a drag has moved it.
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPoint m_pressedAt;
+    QPoint m_movedBy;
 };
 
 class FormDesigner::Private {
@@ -446,6 +487,18 @@ void FormDesigner::select(UserControl* control)
     if (d->shield)
         d->shield->update();
     emit selectionChanged(control);
+}
+
+void FormDesigner::moveSelected(const QPoint& by)
+{
+    if (!d->selected || by.isNull())
+        return;
+    KestControls::ExtenderObject& place = d->selected->Extender();
+    place.Move(place.Left() + KestControls::Screen::twipsX(by.x()),
+        place.Top() + KestControls::Screen::twipsY(by.y()));
+    d->setModified(true);
+    if (d->shield)
+        d->shield->update();
 }
 
 PropertySheet* FormDesigner::showProperties()

@@ -320,6 +320,56 @@ TEST_F(FormDesignerTest, TheSelectionIsFramedWithHandles)
     EXPECT_TRUE(after.copy(inside) == before.copy(inside));
 }
 
+TEST_F(FormDesignerTest, ADragOrTheArrowsMoveTheSelectedControlAndTheFileKeepsIt)
+{
+    FormDesigner designer;
+    designer.open(path);
+    designer.show();
+    UserControl* bar = control(designer, "Bar1");
+    QWidget* shield = designer.shield();
+    const QPoint was = bar->pos();
+    const auto send = [&](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, shield->mapToGlobal(at),
+            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(shield, &event);
+    };
+
+    // A drag too short to be one moves nothing; a longer one follows the mouse.
+    const QPoint grip = bar->geometry().center();
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    EXPECT_EQ(designer.selected(), bar);
+    send(QEvent::MouseMove, grip + QPoint(1, 0), Qt::LeftButton);
+    EXPECT_EQ(bar->pos(), was);
+    EXPECT_FALSE(designer.isModified());
+    send(QEvent::MouseMove, grip + QPoint(20, 12), Qt::LeftButton);
+    send(QEvent::MouseMove, grip + QPoint(30, 10), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grip + QPoint(30, 10), Qt::NoButton);
+    EXPECT_EQ(bar->pos(), was + QPoint(30, 10));
+    EXPECT_TRUE(designer.isModified());
+    // Moving the mouse without the button moves nothing.
+    send(QEvent::MouseMove, grip + QPoint(60, 40), Qt::NoButton);
+    EXPECT_EQ(bar->pos(), was + QPoint(30, 10));
+
+    shield->setFocus();
+    QTest::keyClick(shield, Qt::Key_Left);
+    QTest::keyClick(shield, Qt::Key_Down);
+    QTest::keyClick(shield, Qt::Key_Down);
+    EXPECT_EQ(bar->pos(), was + QPoint(29, 12));
+
+    ASSERT_TRUE(designer.save());
+    const std::unique_ptr<Form> reloaded = FormFile::load(path);
+    auto* saved = reloaded->findChild<UserControl*>(QStringLiteral("Bar1"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FLOAT_EQ(saved->Extender().Left(), bar->Extender().Left());
+    EXPECT_FLOAT_EQ(saved->Extender().Top(), bar->Extender().Top());
+    EXPECT_FLOAT_EQ(saved->Extender().Left(), 3600 + 29 * 15);
+
+    // With nothing selected the arrows and a drag move nothing.
+    designer.select(nullptr);
+    QTest::keyClick(shield, Qt::Key_Right);
+    EXPECT_FALSE(designer.isModified());
+}
+
 TEST_F(FormDesignerTest, APropertyPageChangeIsSavedAndReadBack)
 {
     FormDesigner designer;
