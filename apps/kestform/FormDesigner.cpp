@@ -70,8 +70,8 @@ protected:
         // here as a plain key press; only the designer's own shortcuts stay shortcuts.
         if (event->type() == QEvent::ShortcutOverride) {
             const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-            for (QAction* action :
-                { m_designer->saveAction(), m_designer->saveAsAction(), m_designer->propertiesAction() })
+            for (QAction* action : { m_designer->saveAction(), m_designer->saveAsAction(),
+                     m_designer->propertiesAction(), m_designer->closeAction() })
                 if (action->shortcuts().contains(pressed))
                     return QWidget::event(event);
             event->accept();
@@ -238,7 +238,7 @@ public:
         saveAsAction->setShortcut(QKeySequence::SaveAs);
         propertiesAction = new QAction(QStringLiteral("&Properties..."), window.get());
         propertiesAction->setShortcut(Qt::Key_F4);
-        auto* closeAction = new QAction(QStringLiteral("&Close"), window.get());
+        closeAction = new QAction(QStringLiteral("&Close"), window.get());
         closeAction->setShortcut(QKeySequence::Close);
 
         QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
@@ -335,6 +335,7 @@ public:
     QAction* saveAction = nullptr;
     QAction* saveAsAction = nullptr;
     QAction* propertiesAction = nullptr;
+    QAction* closeAction = nullptr;
 };
 
 FormDesigner::FormDesigner(QObject* parent)
@@ -370,7 +371,7 @@ void FormDesigner::open(const QString& path)
     d->shield = new DesignShield(d->form.get(), this);
     d->form->installEventFilter(this);
     // The actions' shortcuts work while the form is the active window too.
-    d->form->addActions({ d->saveAction, d->saveAsAction, d->propertiesAction });
+    d->form->addActions({ d->saveAction, d->saveAsAction, d->propertiesAction, d->closeAction });
     for (UserControl* control : controls())
         connect(control, &UserControl::PropertyChanged, this, [this] {
             if (!d->showing)
@@ -438,6 +439,10 @@ QAction* FormDesigner::saveAsAction() const
 QAction* FormDesigner::propertiesAction() const
 {
     return d->propertiesAction;
+}
+QAction* FormDesigner::closeAction() const
+{
+    return d->closeAction;
 }
 
 std::vector<UserControl*> FormDesigner::controls() const

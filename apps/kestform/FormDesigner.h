@@ -52,6 +52,7 @@ public:
     QAction* saveAction() const;
     QAction* saveAsAction() const;
     QAction* propertiesAction() const;
+    QAction* closeAction() const;
 
     // The controls of the form in creation order: what the form file holds.
     std::vector<KestControls::UserControl*> controls() const;

@@ -473,6 +473,16 @@ TEST_F(FormDesignerTest, ClosingWithChangesAsksFirst)
     designer.form()->close();
     EXPECT_FALSE(designer.window()->isVisible());
     EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
+
+    // The menu's Close key closes from over the form as well.
+    FormDesigner keyed;
+    keyed.open(path);
+    keyed.show();
+    QApplication::setActiveWindow(keyed.form());
+    keyed.shield()->setFocus();
+    QTest::keySequence(keyed.shield(), keyed.closeAction()->shortcut());
+    EXPECT_FALSE(keyed.form()->isVisible());
+    EXPECT_FALSE(keyed.window()->isVisible());
 }
 
 TEST_F(FormDesignerTest, AFileThatCannotBeLoadedKeepsTheFormBeingDesigned)
