@@ -3,6 +3,7 @@
 
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/Form.h"
+#include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/UserControl.h"
 #include "foundation/host/pages/PropertySheet.h"
 #include "foundation/host/persistence/FormFile.h"
@@ -11,6 +12,7 @@
 #include "foundation/host/services/messagebox/MessageBoxService.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
@@ -67,8 +70,8 @@ protected:
         // here as a plain key press; only the designer's own shortcuts stay shortcuts.
         if (event->type() == QEvent::ShortcutOverride) {
             const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-            for (QAction* action :
-                { m_designer->saveAction(), m_designer->saveAsAction(), m_designer->propertiesAction() })
+            for (QAction* action : { m_designer->saveAction(), m_designer->saveAsAction(),
+                     m_designer->propertiesAction(), m_designer->closeAction() })
                 if (action->shortcuts().contains(pressed))
                     return QWidget::event(event);
             event->accept();
@@ -81,6 +84,11 @@ protected:
     {
         if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
             m_designer->select(m_designer->controlAt(event->position().toPoint()));
+        // The left button drags the control it selected.
+        m_pressed = event->button() == Qt::LeftButton && m_designer->selected();
+        m_dragging = false;
+        m_pressedAt = event->position().toPoint();
+        m_movedBy = QPoint();
         setFocus(Qt::MouseFocusReason);
         event->accept();
     }
@@ -93,8 +101,24 @@ protected:
         event->accept();
     }
     // Moves and releases go nowhere: a control under the shield must not see a drag either.
-    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (!m_pressed || !(event->buttons() & Qt::LeftButton))
+            return;
+        const QPoint by = event->position().toPoint() - m_pressedAt;
+        if (!m_dragging && by.manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_dragging = true;
+        m_designer->moveSelected(by - m_movedBy);
+        m_movedBy = by;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pressed = m_dragging = false;
+        event->accept();
+    }
     void wheelEvent(QWheelEvent* event) override { event->accept(); }
 
     void contextMenuEvent(QContextMenuEvent* event) override
@@ -116,6 +140,19 @@ protected:
             break;
         case Qt::Key_Escape:
             m_designer->select(nullptr);
+            break;
+        // The arrows move the selected control a pixel at a time.
+        case Qt::Key_Left:
+            m_designer->moveSelected(QPoint(-1, 0));
+            break;
+        case Qt::Key_Right:
+            m_designer->moveSelected(QPoint(1, 0));
+            break;
+        case Qt::Key_Up:
+            m_designer->moveSelected(QPoint(0, -1));
+            break;
+        case Qt::Key_Down:
+            m_designer->moveSelected(QPoint(0, 1));
             break;
         default:
             // Keys the designer has no use for go no further either: the form would hand them
@@ -164,6 +201,11 @@ protected:
 
 private:
     FormDesigner* m_designer;
+    // A left button press on a control, and how far a drag has moved it.
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPoint m_pressedAt;
+    QPoint m_movedBy;
 };
 
 class FormDesigner::Private {
@@ -196,7 +238,7 @@ public:
         saveAsAction->setShortcut(QKeySequence::SaveAs);
         propertiesAction = new QAction(QStringLiteral("&Properties..."), window.get());
         propertiesAction->setShortcut(Qt::Key_F4);
-        auto* closeAction = new QAction(QStringLiteral("&Close"), window.get());
+        closeAction = new QAction(QStringLiteral("&Close"), window.get());
         closeAction->setShortcut(QKeySequence::Close);
 
         QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
@@ -281,6 +323,8 @@ public:
     QPointer<UserControl> selected;
     QPointer<PropertySheet> sheet;
     bool modified = false;
+    // The form is being shown.
+    bool showing = false;
     // The form is being released: no questions, no closing of the window.
     bool releasing = false;
     // The window is closing and takes the form with it.
@@ -291,6 +335,7 @@ public:
     QAction* saveAction = nullptr;
     QAction* saveAsAction = nullptr;
     QAction* propertiesAction = nullptr;
+    QAction* closeAction = nullptr;
 };
 
 FormDesigner::FormDesigner(QObject* parent)
@@ -326,9 +371,12 @@ void FormDesigner::open(const QString& path)
     d->shield = new DesignShield(d->form.get(), this);
     d->form->installEventFilter(this);
     // The actions' shortcuts work while the form is the active window too.
-    d->form->addActions({ d->saveAction, d->saveAsAction, d->propertiesAction });
+    d->form->addActions({ d->saveAction, d->saveAsAction, d->propertiesAction, d->closeAction });
     for (UserControl* control : controls())
-        connect(control, &UserControl::PropertyChanged, this, [this] { d->setModified(true); });
+        connect(control, &UserControl::PropertyChanged, this, [this] {
+            if (!d->showing)
+                d->setModified(true);
+        });
     d->fillList();
     d->setModified(false);
     emit selectionChanged(nullptr);
@@ -338,10 +386,24 @@ void FormDesigner::show()
 {
     if (!d->form)
         return;
-    d->form->Show(Form::vbModeless);
+    {
+        // Controls that set their properties again as they are first shown change nothing of
+        // the file's.
+        const QScopedValueRollback showing(d->showing, true);
+        d->form->Show(Form::vbModeless);
+    }
     d->window->resize(260, 320);
-    d->window->move(d->form->frameGeometry().topRight() + QPoint(12, 0));
     d->window->show();
+    // Beside the form, or as near as the screen allows: a wide form leaves no room beside it.
+    // Placed once shown, when the window has taken the least size of its layout.
+    QPoint at = d->form->frameGeometry().topRight() + QPoint(12, 0);
+    if (const QScreen* screen = d->form->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize frame = d->window->frameGeometry().size();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+    }
+    d->window->move(at);
     d->form->activateWindow();
     d->shield->setFocus(Qt::OtherFocusReason);
 }
@@ -377,6 +439,10 @@ QAction* FormDesigner::saveAsAction() const
 QAction* FormDesigner::propertiesAction() const
 {
     return d->propertiesAction;
+}
+QAction* FormDesigner::closeAction() const
+{
+    return d->closeAction;
 }
 
 std::vector<UserControl*> FormDesigner::controls() const
@@ -426,6 +492,18 @@ void FormDesigner::select(UserControl* control)
     if (d->shield)
         d->shield->update();
     emit selectionChanged(control);
+}
+
+void FormDesigner::moveSelected(const QPoint& by)
+{
+    if (!d->selected || by.isNull())
+        return;
+    KestControls::ExtenderObject& place = d->selected->Extender();
+    place.Move(place.Left() + KestControls::Screen::twipsX(by.x()),
+        place.Top() + KestControls::Screen::twipsY(by.y()));
+    d->setModified(true);
+    if (d->shield)
+        d->shield->update();
 }
 
 PropertySheet* FormDesigner::showProperties()

@@ -6,8 +6,9 @@
 // File and Edit menus.
 //
 // Over the form: a click selects the control under it (or none), a double click opens its
-// property pages, Tab and Shift+Tab step through the controls, Enter or F4 opens the pages,
-// Escape clears the selection, Ctrl+S saves; the right button offers the same in a menu.
+// property pages, a drag or the arrow keys move it, Tab and Shift+Tab step through the
+// controls, Enter or F4 opens the pages, Escape clears the selection, Ctrl+S saves; the right
+// button offers the same in a menu.
 #pragma once
 
 #include <QObject>
@@ -51,6 +52,7 @@ public:
     QAction* saveAction() const;
     QAction* saveAsAction() const;
     QAction* propertiesAction() const;
+    QAction* closeAction() const;
 
     // The controls of the form in creation order: what the form file holds.
     std::vector<KestControls::UserControl*> controls() const;
@@ -60,6 +62,9 @@ public:
     KestControls::UserControl* selected() const;
     // nullptr clears the selection; a control of another form is ignored.
     void select(KestControls::UserControl* control);
+
+    // Moves the selected control by whole pixels (a drag, the arrow keys): a change of the form.
+    void moveSelected(const QPoint& by);
 
     // The selected control's property sheet, shown window-modal over the form; it returns at
     // once and the sheet is released when it closes. nullptr when nothing is selected or the

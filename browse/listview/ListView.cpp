@@ -510,11 +510,11 @@ ListView::ListView(QWidget* parent)
 {
     d->report = new QTreeView(this);
     d->icons = new QListView(this);
-    d->delegate = new ListDelegate(d.get(), this);
     for (QAbstractItemView* v :
         { static_cast<QAbstractItemView*>(d->report), static_cast<QAbstractItemView*>(d->icons) }) {
         v->setModel(&d->model);
-        v->setItemDelegate(d->delegate);
+        // A delegate of its own: a shared one would tell both views of every editor it closes.
+        v->setItemDelegate(new ListDelegate(d.get(), v));
         v->installEventFilter(this);
         v->viewport()->installEventFilter(this);
         v->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -78,7 +78,6 @@ public:
     QTreeView* report = nullptr;
     QListView* icons = nullptr;
     QItemSelectionModel* selection = nullptr;
-    ListDelegate* delegate = nullptr;
     std::function<QString(const ListItem&, int32_t)> subItemSource;
     std::vector<ListView::SortKind> sortKinds;
     mutable QHash<QString, QIcon> largeIconCache, smallIconCache;

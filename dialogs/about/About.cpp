@@ -25,7 +25,7 @@ About::About(QWidget* parent)
     resize(Screen::pixelsX(DesignWidth), Screen::pixelsY(DesignHeight));
     setMinimumSize(size());
     // The page has no OK button: System Info takes its place beside the warning.
-    d->content.cmdSysInfo->Move(4560, 2400);
+    d->content.cmdSysInfo->Move(d->content.cmdSysInfo->Left(), 2400);
 }
 
 About::~About() = default;

@@ -9,10 +9,15 @@
 #include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/App.h"
 #include "foundation/host/contract/LoadPicture.h"
+#include "foundation/host/contract/Screen.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/messagebox/MessageBoxService.h"
 #include "foundation/host/services/startprogram/StartProgramService.h"
+
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace KestControls {
 
@@ -90,7 +95,11 @@ AboutContent::AboutContent(QWidget* parent, const VersionInfo& info)
     cmdSysInfo = new CommandButton(parent);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->Caption(QStringLiteral("&System Info..."));
-    cmdSysInfo->Move(4560, 2880, 1260, 375);
+    // A font wider than the one the layout was made for would fill the button to its edges: the
+    // button grows to the left until its caption fits, and the warning beside it gives way.
+    const float width = std::max(1260.0f, Screen::twipsX(cmdSysInfo->pushButton()->sizeHint().width()));
+    cmdSysInfo->Move(5820 - width, 2880, width, 375);
+    lblDisclaimer->Width(std::min(4200.0f, cmdSysInfo->Left() - 120 - 240));
 
     const auto openHomepage = [](int16_t Button, int16_t, float, float) {
         if (Button == kLeftButton)

@@ -36,7 +36,9 @@ frmAbout::frmAbout(QWidget* parent)
     d->cmdOK->Caption(QStringLiteral("OK"));
     d->cmdOK->Default(true);
     d->cmdOK->Cancel(true);
-    d->cmdOK->Move(4560, 2400, 1260, 375);
+    // Above System Info, as wide as it is.
+    const CommandButton& sysInfo = *d->content.cmdSysInfo;
+    d->cmdOK->Move(sysInfo.Left(), 2400, sysInfo.Width(), 375);
     connect(d->cmdOK, &CommandButton::Click, this, [this] { Unload(); });
 
     // An etched line: grey over white, one pixel apart.

@@ -26,6 +26,7 @@ namespace {
 constexpr float kDesignWidth = 2505;
 constexpr float kDesignHeight = 780;
 constexpr int16_t kEscape = 27;
+constexpr int16_t kSpace = 32;
 
 constexpr OLE_COLOR kWhite = 0xFFFFFFu;
 constexpr OLE_COLOR kBlue = 0xD96C00u;
@@ -144,6 +145,8 @@ public:
     uint32_t headerFlags = 0;
     uint32_t footerFlags = 0;
     FramePalette palette;
+    // The key release being handled is an auto-repeat of a held key.
+    bool releaseRepeats = false;
     HRGN chevronRegion = 0;
     bool painting = false;
 };
@@ -577,6 +580,11 @@ void KestFrame::UserControl_KeyUp(int16_t& keyCode, int16_t shift)
     emit KeyUp(keyCode, shift);
     if (keyCode == kEscape && d->state == HeaderBarStates::eBarExpanded)
         State(HeaderBarStates::eBarcollapsed);
+    // The focus is shown on the chevron, so Space presses it, as it would a button: once per
+    // press, however long it is held.
+    else if (keyCode == kSpace && shift == 0 && d->expandable && !d->releaseRepeats)
+        State(d->state == HeaderBarStates::eBarcollapsed ? HeaderBarStates::eBarExpanded
+                                                         : HeaderBarStates::eBarcollapsed);
 }
 
 void KestFrame::UserControl_MouseDown(int16_t button, int16_t shift, float x, float y)
@@ -619,6 +627,8 @@ bool KestFrame::event(QEvent* event)
         event->accept();
         return true;
     }
+    if (event->type() == QEvent::KeyRelease)
+        d->releaseRepeats = static_cast<QKeyEvent*>(event)->isAutoRepeat();
     return UserControl::event(event);
 }
 

@@ -3,7 +3,8 @@
 // optional picture and an optional chevron, the body, and a footer bar with text. Its corners may
 // be rounded, which also shapes its window. Colours come from one of twelve themes or from its own
 // colour properties. An expandable frame collapses to its header bar and expands again by the
-// chevron, by Esc or by State; it takes the focus only then, and shows it around the chevron.
+// chevron, by Esc or by State; it takes the focus only then, and shows it around the chevron,
+// where Space presses it.
 #pragma once
 
 #include "foundation/core/Enums.h"

@@ -97,6 +97,9 @@ void Switch::Enabled(bool enabled)
 {
     d->enabled = enabled;
     emit PropertyChanged(QStringLiteral("Enabled"));
+    // A disabled switch still answers a click, but like any disabled control it is no Tab stop
+    // and shows no focus frame.
+    setCanGetFocus(enabled);
     if (enabled) {
         setCursor(Qt::PointingHandCursor);
         d->show(d->isLocked ? d->locked : d->unlocked);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Switch: a lock that toggles between unlocked and locked with each press of a mouse button on
 // it (or Space while it has the focus), with a greyed picture while disabled. A disabled
-// switch keeps its state but still raises Click.
+// switch keeps its state but still raises Click; it is no Tab stop and takes no focus.
 #pragma once
 
 #include "foundation/host/contract/UserControl.h"

@@ -55,11 +55,15 @@ public:
         });
         if (axis == Axis::Horizontal)
             QObject::connect(slider, &SliderControl::Click, q, [this] { emit q->Click(); });
+        // The buttons take no focus: a click on one gives it to the slider it steps, so the
+        // keys go on from there.
         QObject::connect(cmdDown, &Button::Click, q, [this] {
+            slider->setFocus(Qt::MouseFocusReason);
             slider->Decrement();
             emit q->MinusClicked();
         });
         QObject::connect(cmdUp, &Button::Click, q, [this] {
+            slider->setFocus(Qt::MouseFocusReason);
             slider->Increment();
             emit q->PlusClicked();
         });

@@ -3,6 +3,7 @@
 // reach, a click selects (and frames) a control, its property pages change it, and saving
 // writes the change back; closing with changes asks first.
 #include "apps/kestform/FormDesigner.h"
+#include "apps/kestform/KestFormProgram.h"
 
 #include "foundation/host/children/OptionButton.h"
 #include "foundation/host/contract/AmbientProperties.h"
@@ -29,6 +30,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -217,6 +219,32 @@ TEST_F(FormDesignerTest, AControlWithoutPropertyPagesSaysSoInTheStatusBar)
     EXPECT_TRUE(status->currentMessage().isEmpty());
 }
 
+// The gallery's controls notify the host as they are first shown; that is no change of the
+// user's.
+TEST(FormDesignerGalleryTest, TheGalleryOpensUnchanged)
+{
+    FormDesigner designer;
+    designer.open(KestForm::KestFormProgram::GalleryPath);
+    designer.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(designer.isModified());
+    EXPECT_FALSE(designer.window()->isWindowModified());
+}
+
+// The designer's window stays on the screen beside so wide a form.
+TEST(FormDesignerGalleryTest, TheWindowStaysOnTheScreenBesideAWideForm)
+{
+    FormDesigner designer;
+    designer.open(KestForm::KestFormProgram::GalleryPath);
+    designer.show();
+    const QRect screen = designer.form()->screen()->availableGeometry();
+    const QRect window = designer.window()->frameGeometry();
+    ASSERT_GT(designer.form()->frameGeometry().right() + 12 + window.width(), screen.right())
+        << "the form leaves room: the test shows nothing";
+    EXPECT_TRUE(screen.contains(window))
+        << window.x() << "," << window.y() << " " << window.width() << "x" << window.height();
+}
+
 TEST_F(FormDesignerTest, TheHintStaysVisibleAndWholeAfterTheMenusAreUsed)
 {
     FormDesigner designer;
@@ -290,6 +318,56 @@ TEST_F(FormDesignerTest, TheSelectionIsFramedWithHandles)
     // The control shows through as it was, inside the handles' reach.
     const QRect inside = r.adjusted(3, 3, -3, -3);
     EXPECT_TRUE(after.copy(inside) == before.copy(inside));
+}
+
+TEST_F(FormDesignerTest, ADragOrTheArrowsMoveTheSelectedControlAndTheFileKeepsIt)
+{
+    FormDesigner designer;
+    designer.open(path);
+    designer.show();
+    UserControl* bar = control(designer, "Bar1");
+    QWidget* shield = designer.shield();
+    const QPoint was = bar->pos();
+    const auto send = [&](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, shield->mapToGlobal(at),
+            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(shield, &event);
+    };
+
+    // A drag too short to be one moves nothing; a longer one follows the mouse.
+    const QPoint grip = bar->geometry().center();
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    EXPECT_EQ(designer.selected(), bar);
+    send(QEvent::MouseMove, grip + QPoint(1, 0), Qt::LeftButton);
+    EXPECT_EQ(bar->pos(), was);
+    EXPECT_FALSE(designer.isModified());
+    send(QEvent::MouseMove, grip + QPoint(20, 12), Qt::LeftButton);
+    send(QEvent::MouseMove, grip + QPoint(30, 10), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grip + QPoint(30, 10), Qt::NoButton);
+    EXPECT_EQ(bar->pos(), was + QPoint(30, 10));
+    EXPECT_TRUE(designer.isModified());
+    // Moving the mouse without the button moves nothing.
+    send(QEvent::MouseMove, grip + QPoint(60, 40), Qt::NoButton);
+    EXPECT_EQ(bar->pos(), was + QPoint(30, 10));
+
+    shield->setFocus();
+    QTest::keyClick(shield, Qt::Key_Left);
+    QTest::keyClick(shield, Qt::Key_Down);
+    QTest::keyClick(shield, Qt::Key_Down);
+    EXPECT_EQ(bar->pos(), was + QPoint(29, 12));
+
+    ASSERT_TRUE(designer.save());
+    const std::unique_ptr<Form> reloaded = FormFile::load(path);
+    auto* saved = reloaded->findChild<UserControl*>(QStringLiteral("Bar1"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FLOAT_EQ(saved->Extender().Left(), bar->Extender().Left());
+    EXPECT_FLOAT_EQ(saved->Extender().Top(), bar->Extender().Top());
+    EXPECT_FLOAT_EQ(saved->Extender().Left(), 3600 + 29 * 15);
+
+    // With nothing selected the arrows and a drag move nothing.
+    designer.select(nullptr);
+    QTest::keyClick(shield, Qt::Key_Right);
+    EXPECT_FALSE(designer.isModified());
 }
 
 TEST_F(FormDesignerTest, APropertyPageChangeIsSavedAndReadBack)
@@ -395,6 +473,16 @@ TEST_F(FormDesignerTest, ClosingWithChangesAsksFirst)
     designer.form()->close();
     EXPECT_FALSE(designer.window()->isVisible());
     EXPECT_TRUE(TestKit::installed<MessageBoxDouble>().calls().empty());
+
+    // The menu's Close key closes from over the form as well.
+    FormDesigner keyed;
+    keyed.open(path);
+    keyed.show();
+    QApplication::setActiveWindow(keyed.form());
+    keyed.shield()->setFocus();
+    QTest::keySequence(keyed.shield(), keyed.closeAction()->shortcut());
+    EXPECT_FALSE(keyed.form()->isVisible());
+    EXPECT_FALSE(keyed.window()->isVisible());
 }
 
 TEST_F(FormDesignerTest, AFileThatCannotBeLoadedKeepsTheFormBeingDesigned)

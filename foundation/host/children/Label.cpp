@@ -2,6 +2,7 @@
 #include "foundation/host/children/Label.h"
 
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/ChildAppearance_p.h"
 #include "foundation/host/children/ChildPaint.h"
 #include "foundation/host/children/FollowedFont_p.h"
@@ -193,8 +194,16 @@ void Label::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (d->backStyle == Opaque)
         painter.fillRect(rect(), d->appearance.paintedBackColor());
-    painter.setPen(d->appearance.paintedForeColor());
     painter.setFont(font());
+    if (!isEnabled()) {
+        // A disabled caption is engraved, as the platform draws it: a highlight a pixel down and
+        // to the right, the shadow colour over it.
+        painter.setPen(gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT)));
+        painter.drawText(rect().translated(1, 1), d->textFlags(), d->appearance.caption());
+        painter.setPen(gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNSHADOW)));
+    } else {
+        painter.setPen(d->appearance.paintedForeColor());
+    }
     painter.drawText(rect(), d->textFlags(), d->appearance.caption());
 }
 

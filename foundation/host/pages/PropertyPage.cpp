@@ -16,6 +16,9 @@ PropertyPage::PropertyPage(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<Private>())
 {
+    // A page is a form of the button-face colour, as its labels and frames are; left unfilled,
+    // the sheet's lighter tab pane would show round each of them.
+    setAutoFillBackground(true);
 }
 
 PropertyPage::~PropertyPage() = default;

@@ -186,6 +186,34 @@ TEST_F(ListViewTest, LabelEditAndCheckBoxesRaiseTheirEvents)
     EXPECT_EQ(a.Text(), QStringLiteral("NEW"));
 }
 
+// Both arrangements of the list (report and icons) can edit a label; ending an edit in one
+// concerns that one only, so Qt has nothing to warn about.
+QStringList g_warnings;
+TEST_F(ListViewTest, EndingALabelEditConcernsOnlyTheViewThatEdits)
+{
+    ListItem& a = add(QStringLiteral("old"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { g_warnings.append(message); });
+    for (int32_t arrangement : { ListView::lvwReport, ListView::lvwIcon }) {
+        view.View(arrangement);
+        view.show();
+        QApplication::processEvents();
+        for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return }) {
+            a.Selected(true);
+            view.StartLabelEdit();
+            auto* editor = view.itemView()->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr);
+            editor->setText(QStringLiteral("renamed"));
+            QTest::keyClick(editor, key);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(a.Text(), QStringLiteral("renamed"));
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ListViewTest, ClickOnAnItemRaisesItemClickThenClick)
 {
     add(QStringLiteral("a"));

@@ -16,6 +16,7 @@
 #include "testkit/Doubles.h"
 #include "testkit/ModalForms.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,6 +77,35 @@ TEST(AboutTest, ShowAboutShowsTheDialogUntilOK)
     frmAbout form;
     EXPECT_TRUE(form.cmdOK().Default());
     EXPECT_TRUE(form.cmdOK().Cancel());
+}
+
+// "System Info..." is shown whole, with the style's margins, however wide the font draws it;
+// the dialog's OK stands above it as wide, and the warning keeps clear of both.
+TEST(AboutTest, TheButtonsShowTheirCaptionsWhole)
+{
+    // A desktop font a little larger than the one the layout was made for.
+    const QFont previous = QApplication::font();
+    QFont large = previous;
+    large.setPointSizeF(12);
+    QApplication::setFont(large);
+    frmAbout form;
+    About page;
+    QApplication::setFont(previous);
+    const struct {
+        const char* where;
+        const CommandButton& sysInfo;
+        const Label& disclaimer;
+    } cases[] = { { "dialog", *form.content().cmdSysInfo, *form.content().lblDisclaimer },
+        { "page", page.cmdSysInfo(), page.lblDisclaimer() } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QPushButton* button = c.sysInfo.pushButton();
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        EXPECT_FLOAT_EQ(c.sysInfo.Left() + c.sysInfo.Width(), 5820);
+        EXPECT_LE(c.disclaimer.Left() + c.disclaimer.Width(), c.sysInfo.Left());
+    }
+    EXPECT_FLOAT_EQ(form.cmdOK().Left(), form.content().cmdSysInfo->Left());
+    EXPECT_FLOAT_EQ(form.cmdOK().Width(), form.content().cmdSysInfo->Width());
 }
 
 TEST(AboutTest, ALeftClickOnTheBannerOrIconOpensTheHomepage)

@@ -135,6 +135,32 @@ TEST(KestFrameTest, TheChevronAndEscExpandAndCollapse)
     EXPECT_EQ(events.size(), 4u);
 }
 
+TEST(KestFrameTest, SpacePressesTheFocusedChevronOncePerPress)
+{
+    KestFrame frame;
+    frame.resize(200, 25);
+    frame.ExpandHeight(1500);
+    frame.Expandable(true);
+    frame.show();
+    const auto space = [&](bool repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+        QApplication::sendEvent(&frame, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+        QApplication::sendEvent(&frame, &release);
+    };
+    space(false);
+    EXPECT_EQ(frame.State(), HeaderBarStates::eBarExpanded);
+    space(true); // held down
+    EXPECT_EQ(frame.State(), HeaderBarStates::eBarExpanded);
+    space(false);
+    EXPECT_EQ(frame.State(), HeaderBarStates::eBarcollapsed);
+
+    // Without a chevron Space does nothing.
+    frame.Expandable(false);
+    space(false);
+    EXPECT_EQ(frame.State(), HeaderBarStates::eBarcollapsed);
+}
+
 TEST(KestFrameTest, ThemesGiveTheirPalettesIncludingTheBlends)
 {
     EXPECT_EQ(blendColor(RGB(90, 90, 90), 0, 230), RGB(81, 81, 81));

@@ -9,6 +9,7 @@
 #include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/persistence/PropertyBag.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -91,6 +92,37 @@ TEST_F(SwitchTest, ADisabledSwitchKeepsItsStateButStillClicks)
 
     lock->Enabled(true);
     EXPECT_TRUE(Shows(*lock, lock->imgLocked()));
+}
+
+TEST_F(SwitchTest, ADisabledSwitchIsNoTabStop)
+{
+    auto* before = new QWidget(host.get());
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* after = new QWidget(host.get());
+    after->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(before, lock);
+    QWidget::setTabOrder(lock, after);
+    before->show();
+    after->show();
+    QApplication::setActiveWindow(host.get());
+
+    lock->setFocus();
+    ASSERT_TRUE(lock->hasFocus());
+    lock->Enabled(false);
+    EXPECT_FALSE(lock->hasFocus());
+    EXPECT_TRUE(Shows(*lock, lock->imgDisabled()));
+    EXPECT_EQ(lock->img().Picture()->image(), lock->imgDisabled().Picture()->image()); // no focus frame
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    click();
+    EXPECT_FALSE(lock->hasFocus());
+
+    lock->Enabled(true);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(lock->hasFocus());
 }
 
 TEST_F(SwitchTest, SpaceActsAsAClick)

@@ -195,6 +195,25 @@ TEST_F(CompositeTest, TheFocusGoesToTheSliderNeverToTheButtons)
     EXPECT_EQ(hor->Slider().Value(), 5);
 }
 
+// A click on a step button leaves the keyboard with the slider it stepped, so the arrows go on
+// where the mouse left off instead of moving whatever had the focus.
+TEST_F(CompositeTest, AStepButtonClickGivesTheSliderTheFocus)
+{
+    QApplication::setActiveWindow(host.get());
+    for (SliderComposite* composite :
+        { static_cast<SliderComposite*>(hor), static_cast<SliderComposite*>(ver) }) {
+        composite->Buttons(true);
+        QApplication::processEvents();
+    }
+    ver->setFocus();
+    ASSERT_TRUE(ver->Slider().hasFocus());
+    click(hor->cmdUp());
+    EXPECT_TRUE(hor->Slider().hasFocus());
+    EXPECT_EQ(hor->Slider().Value(), 5);
+    click(ver->cmdDown());
+    EXPECT_TRUE(ver->Slider().hasFocus());
+}
+
 TEST_F(CompositeTest, KeysReadInTheirOrderAndWriteTramLineBeforeBorderStyle)
 {
     PropertyBag bag = PropertyBag::fromJson(QJsonArray { QJsonArray { "Min", -50 }, QJsonArray { "Max", -10 },

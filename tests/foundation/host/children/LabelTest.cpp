@@ -4,6 +4,7 @@
 #include "foundation/host/children/Label.h"
 
 #include "foundation/core/KestError.h"
+#include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/Line.h"
 #include "foundation/host/contract/Screen.h"
 
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace KestControls;
 
@@ -39,6 +41,36 @@ TEST(LabelTest, BackStyleDecidesWhatShows)
     }
     EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.BackStyle(2));
     EXPECT_RAISES(ErrorNumber::InvalidPropertyValue, label.Alignment(3));
+}
+
+// A disabled caption is drawn engraved in the system's shadow and highlight colours, whatever
+// its own colour; enabled again, it takes its colour back.
+TEST(LabelTest, ADisabledCaptionIsEngraved)
+{
+    QWidget container;
+    container.resize(120, 40);
+    Label label(&container);
+    label.Move(0, 0, 1800, 600);
+    label.BackColor(0xFFFFFF);
+    label.ForeColor(0x0000FF); // red
+    label.Caption(QStringLiteral("MMMM"));
+    const auto colours = [&] {
+        const QImage image = label.grab().toImage();
+        std::set<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                seen.insert(image.pixel(x, y) | 0xFF000000u);
+        return seen;
+    };
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb shadow = gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNSHADOW)).rgb();
+    EXPECT_TRUE(colours().count(red));
+    label.Enabled(false);
+    std::set<QRgb> disabled = colours();
+    EXPECT_FALSE(disabled.count(red));
+    EXPECT_TRUE(disabled.count(shadow));
+    label.Enabled(true);
+    EXPECT_TRUE(colours().count(red));
 }
 
 TEST(LabelTest, AutoSizeFitsTheCaption)

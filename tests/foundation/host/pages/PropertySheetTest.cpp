@@ -12,6 +12,7 @@
 #include "testkit/Doubles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,20 @@ TEST(PropertySheetTest, ARefusedValueIsReportedAndTheEditKept)
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_FALSE(sheet.pages().front()->Changed());
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// A page is all of the button-face colour its labels and frames have, not the sheet's tab pane.
+TEST(PropertySheetTest, APageIsFilledWithItsOwnBackground)
+{
+    SheetTarget target;
+    PropertySheet sheet({ &target });
+    sheet.show();
+    QApplication::processEvents();
+    ASSERT_EQ(sheet.pages().size(), 1u);
+    PropertyPage* page = sheet.pages().front();
+    const QImage shown = sheet.grab().toImage();
+    const QPoint inside = page->mapTo(&sheet, QPoint(page->width() / 2, page->height() / 2));
+    EXPECT_EQ(QColor(shown.pixel(inside)), page->palette().color(QPalette::Window));
 }
 
 // A control type of this test only, whose pages are listed out of their registration order.
