@@ -86,3 +86,21 @@ TEST(WholeLibraryTest, TheLibraryHas28Controls4ClassesAnd4Pages)
     EXPECT_EQ(counts[Listed::Page], 4);
     EXPECT_FALSE(TypeLibrary::enumerations().empty());
 }
+
+// A caller may leave out trailing arguments only: once an argument is optional, every argument
+// after it is optional too.
+TEST(WholeLibraryTest, OptionalArgumentsComeLast)
+{
+    for (const TypeLibrary::Class* described : TypeLibrary::classes()) {
+        for (const TypeLibrary::Member& member : described->members) {
+            bool optionalSeen = false;
+            for (const TypeLibrary::Parameter& parameter : member.parameters) {
+                if (parameter.defaultValue)
+                    optionalSeen = true;
+                else
+                    EXPECT_FALSE(optionalSeen) << described->name << "." << member.name << ": "
+                                               << parameter.name << " follows an optional argument";
+            }
+        }
+    }
+}
