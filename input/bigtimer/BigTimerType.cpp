@@ -15,10 +15,10 @@ constexpr TL::Parameter kTimeLeftParameters[] = {
 };
 
 constexpr TL::Member kBigTimerMembers[] = {
-    { TL::MemberKind::Property, "Interval", "Long", TL::Access::ReadWrite, 0,
-        "Returns/sets the length of the countdown in seconds." },
     { TL::MemberKind::Property, "Enabled", "Boolean", TL::Access::ReadWrite, -514,
         "Returns/sets whether the countdown runs; setting True starts it from the full interval." },
+    { TL::MemberKind::Property, "Interval", "Long", TL::Access::ReadWrite, 0,
+        "Returns/sets the length of the countdown in seconds." },
     { TL::MemberKind::Event, "Timer", nullptr, TL::Access::ReadWrite, 1,
         "Occurs once when the countdown has run out." },
     { TL::MemberKind::Event, "TimeLeft", nullptr, TL::Access::ReadWrite, 2,

@@ -13,6 +13,7 @@
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/persistence/PropertyBag.h"
+#include "typelib/TypeLibrary.h"
 
 #include "testkit/GoogleTest.h"
 #include "testkit/TestWorld.h"
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace KestControls;
@@ -240,4 +242,16 @@ TEST(BigTimer, KeepsItsSizeAndShowsItsPictureOnlyInTheDesigner)
     EXPECT_FALSE(running->isVisible());
     designed->Ambient().UserMode(true);
     EXPECT_FALSE(designed->isVisible());
+}
+
+TEST(BigTimer, TheTypeLibraryListsEnabledBeforeInterval)
+{
+    const TypeLibrary::Class* described = TypeLibrary::findClass(QStringLiteral("BigTimer"));
+    ASSERT_NE(described, nullptr);
+    std::vector<std::string> properties;
+    for (const TypeLibrary::Member& member : described->members) {
+        if (member.kind == TypeLibrary::MemberKind::Property)
+            properties.emplace_back(member.name);
+    }
+    EXPECT_EQ(properties, (std::vector<std::string> { "Enabled", "Interval" }));
 }
