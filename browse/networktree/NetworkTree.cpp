@@ -180,8 +180,8 @@ NetworkTree::NetworkTree(QWidget* parent, Creation how)
     connect(d->tv, &TreeView::KeyUp, this,
         [this](int16_t& keyCode, int16_t shift) { emit KeyUp(keyCode, shift); });
     connect(d->tv, &TreeView::KeyPress, this, [this](int16_t& keyAscii) {
-        d->engine.keyPress(keyAscii);
-        emit KeyPress(keyAscii);
+        if (d->engine.keyPress(keyAscii))
+            emit KeyPress(keyAscii);
     });
     connect(d->tv, &TreeView::NodeCheck, this, [this](Node* node) { emit NodeCheck(node); });
     connect(d->tv, &TreeView::DblClick, this, [this] { emit DblClick(); });
@@ -190,17 +190,17 @@ NetworkTree::NetworkTree(QWidget* parent, Creation how)
     };
     connect(
         d->tv, &TreeView::MouseDown, this, [this, pixels](int16_t button, int16_t shift, float x, float y) {
-            d->engine.mouseDown(button, pixels(x, y));
-            emit MouseDown(button, shift, x, y);
+            if (d->engine.mouseDown(button, pixels(x, y)))
+                emit MouseDown(button, shift, x, y);
         });
     connect(
         d->tv, &TreeView::MouseMove, this, [this, pixels](int16_t button, int16_t shift, float x, float y) {
-            d->engine.mouseMove(button, pixels(x, y));
-            emit MouseMove(button, shift, x, y);
+            if (d->engine.mouseMove(button, pixels(x, y)))
+                emit MouseMove(button, shift, x, y);
         });
     connect(d->tv, &TreeView::MouseUp, this, [this, pixels](int16_t button, int16_t shift, float x, float y) {
-        d->engine.mouseUp(pixels(x, y));
-        emit MouseUp(button, shift, x, y);
+        if (d->engine.mouseUp(pixels(x, y)))
+            emit MouseUp(button, shift, x, y);
     });
     connect(d->autoScroll, &TimerControl::Timer, this, [this] { d->engine.autoScrollTick(); });
     connect(d->autoExpand, &TimerControl::Timer, this, [this] { d->engine.autoExpandTick(); });

@@ -173,9 +173,9 @@ TreeDragEngine::TreeDragEngine(TreeDragOwner& owner)
 
 TreeDragEngine::~TreeDragEngine() = default;
 
-void TreeDragEngine::mouseDown(int16_t button, const QPoint& client)
+bool TreeDragEngine::mouseDown(int16_t button, const QPoint& client)
 {
-    d->trap("TV_MouseDown", [&] {
+    return d->trap("TV_MouseDown", [&] {
         d->cursor = client;
         if (d->image || button == 0)
             return;
@@ -189,9 +189,9 @@ void TreeDragEngine::mouseDown(int16_t button, const QPoint& client)
     });
 }
 
-void TreeDragEngine::mouseMove(int16_t button, const QPoint& client)
+bool TreeDragEngine::mouseMove(int16_t button, const QPoint& client)
 {
-    d->trap("TV_MouseMove", [&] {
+    return d->trap("TV_MouseMove", [&] {
         d->cursor = client;
         if (!d->owner.dragEnabled() || button != d->pressedButton)
             return;
@@ -202,9 +202,9 @@ void TreeDragEngine::mouseMove(int16_t button, const QPoint& client)
     });
 }
 
-void TreeDragEngine::mouseUp(const QPoint& client)
+bool TreeDragEngine::mouseUp(const QPoint& client)
 {
-    d->trap("TV_MouseUp", [&] {
+    return d->trap("TV_MouseUp", [&] {
         d->cursor = client;
         if (!d->image)
             return;
@@ -230,9 +230,9 @@ void TreeDragEngine::mouseUp(const QPoint& client)
     });
 }
 
-void TreeDragEngine::keyPress(int16_t& keyAscii)
+bool TreeDragEngine::keyPress(int16_t& keyAscii)
 {
-    d->trap("TV_KeyPress", [&] {
+    return d->trap("TV_KeyPress", [&] {
         if (keyAscii != 27 || !d->image)
             return;
         d->trap("EndDrag1", [&] { d->endDrag1(); });

@@ -57,12 +57,14 @@ public:
     TreeDragEngine(const TreeDragEngine&) = delete;
     TreeDragEngine& operator=(const TreeDragEngine&) = delete;
 
-    // The tree's mouse and key events, in client pixels, before the owner raises its own.
-    void mouseDown(int16_t button, const QPoint& client);
-    void mouseMove(int16_t button, const QPoint& client);
-    void mouseUp(const QPoint& client);
+    // The tree's mouse and key events, in client pixels, before the owner raises its own. Each
+    // gives false when a failure was reported and the user chose to leave: the owner then raises
+    // nothing.
+    bool mouseDown(int16_t button, const QPoint& client);
+    bool mouseMove(int16_t button, const QPoint& client);
+    bool mouseUp(const QPoint& client);
     // Esc during a drag ends it and swallows the key (KeyAscii becomes 0).
-    void keyPress(int16_t& keyAscii);
+    bool keyPress(int16_t& keyAscii);
     // The timers' ticks.
     void autoScrollTick();
     void autoExpandTick();

@@ -247,11 +247,31 @@ TEST_F(FolderTreeTest, ClickingANodeSetsPathToItsFullPath)
     auto tree = makeTree();
     Node* beta = child(volumeNode(*tree, volume), "beta");
     QString clicked;
-    QObject::connect(tree.get(), &FolderTree::NodeClick, [&](Node*) { clicked = tree->Path(); });
+    QStringList events;
+    QObject::connect(tree.get(), &FolderTree::NodeClick, [&](Node*) {
+        clicked = tree->Path();
+        events << QStringLiteral("NodeClick");
+    });
+    // Click comes with Path already that of the selected node; the tree's mouse events pass on.
+    QObject::connect(
+        tree.get(), &FolderTree::Click, [&] { events << QStringLiteral("Click ") + tree->Path(); });
+    QObject::connect(tree.get(), &FolderTree::DblClick, [&] { events << QStringLiteral("DblClick"); });
+    QObject::connect(tree.get(), &FolderTree::MouseDown,
+        [&](int16_t button, int16_t, float, float) { events << QStringLiteral("MouseDown %1").arg(button); });
+    QObject::connect(tree.get(), &FolderTree::MouseUp,
+        [&](int16_t, int16_t, float, float) { events << QStringLiteral("MouseUp"); });
     tree->TV().scrollToItem(beta);
-    QTest::mouseClick(tree->TV().viewport(), Qt::LeftButton, {}, tree->TV().itemRect(beta, true).center());
+    const QPoint at = tree->TV().itemRect(beta, true).center();
+    QTest::mouseClick(tree->TV().viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(clicked, volume + "beta/");
     EXPECT_EQ(tree->Path(), volume + "beta/");
+    EXPECT_TRUE(events.contains(QStringLiteral("MouseDown 1"))) << events.join(", ").toStdString();
+    EXPECT_TRUE(events.contains(QStringLiteral("MouseUp"))) << events.join(", ").toStdString();
+    EXPECT_TRUE(events.contains(QStringLiteral("Click ") + volume + "beta/"))
+        << events.join(", ").toStdString();
+    events.clear();
+    QTest::mouseDClick(tree->TV().viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(events.contains(QStringLiteral("DblClick"))) << events.join(", ").toStdString();
 }
 
 TEST_F(FolderTreeTest, RenamingChangesTheFolderOnDiskAndKeepsTheNewLabel)

@@ -245,6 +245,26 @@ TEST_F(TreeDragTest, EscEndsTheDragWithoutADropAndTheHostGetsKeyAsciiZero)
     EXPECT_TRUE(messages().calls().empty());
 }
 
+// A drop that fails is reported with Retry and Cancel; Cancel leaves the handler, so the host
+// hears no MouseUp for that release, while Retry goes on and raises it.
+TEST_F(TreeDragTest, AFailedDropLeftWithCancelRaisesNoMouseUp)
+{
+    for (const int32_t answer : { MsgBoxResultValue::Cancel, MsgBoxResultValue::Retry }) {
+        SCOPED_TRACE(answer);
+        auto tree = makeDragTree();
+        int ups = 0;
+        QObject::connect(tree.get(), &FolderTree::MouseUp, [&](int16_t, int16_t, float, float) { ++ups; });
+        messages().clear();
+        messages().scriptAnswer(answer);
+        TestKit::installed<FileMovesDouble>().scriptCopy(
+            100, 1, [] { throw std::runtime_error("the disk went away"); });
+        dragOnto(*tree, child(disk, "beta"), child(disk, "alpha"));
+        ASSERT_EQ(messages().calls().size(), 1u);
+        EXPECT_EQ(messages().calls()[0].title, "ZidoduZuve.TV_MouseUp");
+        EXPECT_EQ(ups, answer == MsgBoxResultValue::Retry ? 1 : 0);
+    }
+}
+
 TEST_F(TreeDragTest, ACollapsedFolderExpands1000msAfterTheSecondMoveOverIt)
 {
     auto tree = makeDragTree();

@@ -8,6 +8,7 @@
 #include "foundation/gdi/Gdi.h"
 #include "foundation/host/children/TextBox.h"
 #include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/contract/Screen.h"
 
 #include "testkit/Doubles.h"
 #include "testkit/GoogleTest.h"
@@ -239,3 +240,40 @@ TEST_F(BrowseFileTest, ProperConvertsTheSelectionAndTypingIsOnlyText)
 }
 
 } // namespace
+
+// The mouse over the text box and over the button reach the host in the same place: relative to
+// the control, in the container's units (twips here).
+TEST_F(BrowseFileTest, MouseEventsComeRelativeToTheControlInTheContainersUnits)
+{
+    std::vector<std::pair<float, float>> downs;
+    QObject::connect(field, &BrowseFile::MouseDown,
+        [&](int16_t&, int16_t&, float& x, float& y) { downs.emplace_back(x, y); });
+    QWidget* box = field->textBox().lineEdit();
+    const QPoint inBox(5, 4);
+    QTest::mousePress(box, Qt::LeftButton, {}, inBox);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, inBox);
+    const QPoint onButton(field->width() - 6, 5);
+    mouse(QEvent::MouseButtonPress, onButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, onButton, Qt::NoButton);
+    const QPoint boxAt = box->mapTo(field, inBox);
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_FLOAT_EQ(downs[0].first, float(boxAt.x()) * Screen::TwipsPerPixelX());
+    EXPECT_FLOAT_EQ(downs[0].second, float(boxAt.y()) * Screen::TwipsPerPixelY());
+    EXPECT_FLOAT_EQ(downs[1].first, float(onButton.x()) * Screen::TwipsPerPixelX());
+    EXPECT_FLOAT_EQ(downs[1].second, float(onButton.y()) * Screen::TwipsPerPixelY());
+}
+
+// A key code the host changes in KeyPress is what the text box takes; 0 drops the key.
+TEST_F(BrowseFileTest, TheHostsKeyPressDecidesWhatTheBoxTakes)
+{
+    QObject::connect(field, &BrowseFile::KeyPress, [](int16_t& key) {
+        if (key == 'a')
+            key = 'b';
+        else if (key == 'x')
+            key = 0;
+    });
+    QWidget* box = field->textBox().lineEdit();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("axc"));
+    EXPECT_EQ(field->textBox().Text(), QStringLiteral("bc"));
+}

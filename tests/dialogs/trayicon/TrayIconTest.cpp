@@ -19,7 +19,9 @@
 #include "testkit/TestWorld.h"
 #include "testkit/VirtualTime.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace KestControls;
@@ -282,4 +284,29 @@ TEST(TrayIconTest, ANewControlStartsVisibleWithoutSysMenuAndKeepsItsKeys)
     EXPECT_EQ(copy.ToolTipText(), QStringLiteral("Kest"));
     EXPECT_FALSE(copy.SysMenu());
     EXPECT_FALSE(copy.Enabled());
+}
+
+// A button let go on the control's own square on the form raises MouseUp with that button, and
+// nothing else; a disabled control raises nothing.
+TEST(TrayIconTest, AButtonReleasedOnTheControlsSquareRaisesMouseUp)
+{
+    Running running({ { "SysMenu", false } });
+    running.form.show();
+    EventLog log(*running.control);
+    const auto release = [&](Qt::MouseButton button) {
+        const QPointF at(2, 2);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, at, running.control->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(running.control, &press);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, running.control->mapToGlobal(at), button, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(running.control, &up);
+    };
+    release(Qt::RightButton);
+    release(Qt::LeftButton);
+    TestKit::advance(2000);
+    EXPECT_EQ(log.take(), (QStringList { QStringLiteral("MouseUp(2)"), QStringLiteral("MouseUp(1)") }));
+    running.control->Enabled(false);
+    release(Qt::LeftButton);
+    EXPECT_EQ(log.take(), QStringList());
 }

@@ -22,8 +22,10 @@
 #include "testkit/PixelProbe.h"
 #include "testkit/VirtualTime.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -415,4 +417,35 @@ TEST_F(AnimGifTest, TheMouseIsCapturedWhileAFileLoads)
     gif->FileName(write("two.gif", buildGif(screen(8, 8, { solid(8, 8, iRed), solid(8, 8, iBlue) }))));
     EXPECT_EQ(gif->NumberofFrames(), 1);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// Resize comes once the control has laid itself out, then the repaint's Paint; the host surface's
+// mouse and clicks pass on in order.
+TEST_F(AnimGifTest, ResizePaintAndTheMouseReachTheHost)
+{
+    auto gif = make();
+    host.show();
+    std::vector<std::string> events;
+    QObject::connect(
+        gif.get(), &AnimGif::Resize, [&] { events.push_back("Resize " + std::to_string(gif->width())); });
+    QObject::connect(gif.get(), &AnimGif::Paint, [&] { events.push_back("Paint"); });
+    QObject::connect(gif.get(), &AnimGif::Click, [&] { events.push_back("Click"); });
+    QObject::connect(gif.get(), &AnimGif::DblClick, [&] { events.push_back("DblClick"); });
+    QObject::connect(gif.get(), &AnimGif::MouseDown, [&](int16_t& button, int16_t&, float&, float&) {
+        events.push_back("Down " + std::to_string(button));
+    });
+    QObject::connect(gif.get(), &AnimGif::MouseUp,
+        [&](int16_t& button, int16_t&, float&, float&) { events.push_back("Up " + std::to_string(button)); });
+    // The repaint that follows a resize raises Paint after Resize.
+    gif->resize(120, 60);
+    EXPECT_EQ(events, (std::vector<std::string> { "Resize 120", "Paint" }));
+    events.clear();
+    const QPointF at(4, 4);
+    for (const auto type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+             QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease }) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, gif->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(gif.get(), &event);
+    }
+    EXPECT_EQ(events, (std::vector<std::string> { "Down 1", "Up 1", "Click", "DblClick", "Up 1" }));
 }

@@ -106,10 +106,20 @@ TEST(KestFrameTest, TheChevronAndEscExpandAndCollapse)
     frame.ExpandHeight(1500);
     frame.Expandable(true);
     std::vector<std::string> events;
-    QObject::connect(&frame, &KestFrame::Expanded, [&] { events.push_back("Expanded"); });
-    QObject::connect(&frame, &KestFrame::Collapsed, [&] { events.push_back("Collapsed"); });
+    // Expanded and Collapsed come once the height has changed; the mouse and key events come
+    // before the frame acts on them.
+    QObject::connect(&frame, &KestFrame::Expanded,
+        [&] { events.push_back("Expanded " + std::to_string(frame.height())); });
+    QObject::connect(&frame, &KestFrame::Collapsed,
+        [&] { events.push_back("Collapsed " + std::to_string(frame.height())); });
     QObject::connect(&frame, &KestFrame::OnChevron, [&](int16_t&, int16_t&) { events.push_back("On"); });
     QObject::connect(&frame, &KestFrame::OffChevron, [&](int16_t&, int16_t&) { events.push_back("Off"); });
+    QObject::connect(&frame, &KestFrame::MouseMove,
+        [&](int16_t&, int16_t&, float&, float&) { events.push_back("MouseMove"); });
+    QObject::connect(&frame, &KestFrame::MouseDown,
+        [&](int16_t&, int16_t&, float&, float&) { events.push_back("MouseDown"); });
+    QObject::connect(&frame, &KestFrame::KeyUp,
+        [&](int16_t& key, int16_t&) { events.push_back("KeyUp " + std::to_string(key)); });
     frame.show();
 
     const QPoint chevron(199 - 22 + 8, 2 + 8);
@@ -128,11 +138,14 @@ TEST(KestFrameTest, TheChevronAndEscExpandAndCollapse)
     QApplication::sendEvent(&frame, &escape);
     EXPECT_EQ(frame.State(), HeaderBarStates::eBarcollapsed);
     EXPECT_EQ(frame.height(), 25);
-    EXPECT_EQ(events, (std::vector<std::string> { "On", "Off", "Expanded", "Collapsed" }));
+    EXPECT_EQ(events,
+        (std::vector<std::string> { "MouseMove", "On", "MouseMove", "Off", "MouseDown", "Expanded 100",
+            "KeyUp 27", "Collapsed 25" }));
 
     // Esc does nothing more once collapsed.
     QApplication::sendEvent(&frame, &escape);
-    EXPECT_EQ(events.size(), 4u);
+    EXPECT_EQ(events.size(), 9u);
+    EXPECT_EQ(events.back(), "KeyUp 27");
 }
 
 TEST(KestFrameTest, SpacePressesTheFocusedChevronOncePerPress)

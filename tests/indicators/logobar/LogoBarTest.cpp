@@ -8,6 +8,8 @@
 #include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdFont.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace KestControls;
@@ -120,4 +122,34 @@ TEST(LogoBarTest, TheCaptionIsDrawnAtItsSizeRoundedToWholePoints)
     EXPECT_EQ(inkLength(9.75f), inkLength(10));
     EXPECT_EQ(inkLength(10.4f), inkLength(10)); // 13.9 pixels unrounded, 13.3 from 10 points
     EXPECT_LT(inkLength(9.25f), inkLength(10));
+}
+
+// The logo strip passes its clicks and mouse events on as the control's, in order.
+TEST(LogoBarTest, TheLogoForwardsClicksAndTheMouse)
+{
+    Bar bar(100, 0, 0);
+    bar.control.show();
+    std::vector<std::string> events;
+    QObject::connect(&bar.control, &LogoBar::Click, [&] { events.push_back("Click"); });
+    QObject::connect(&bar.control, &LogoBar::DblClick, [&] { events.push_back("DblClick"); });
+    const auto record = [&](const char* name) {
+        return [&events, name](int16_t& button, int16_t&, float&, float&) {
+            events.push_back(std::string(name) + " " + std::to_string(button));
+        };
+    };
+    QObject::connect(&bar.control, &LogoBar::MouseDown, record("Down"));
+    QObject::connect(&bar.control, &LogoBar::MouseMove, record("Move"));
+    QObject::connect(&bar.control, &LogoBar::MouseUp, record("Up"));
+    QWidget& logo = bar.control.picLogo();
+    const QPointF at(3, 20);
+    const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, logo.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&logo, &event);
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(events, (std::vector<std::string> { "Move 0", "Down 1", "Up 1", "Click", "DblClick", "Up 1" }));
 }

@@ -242,18 +242,27 @@ TEST(Ticker, HotSpotEventsFollowTheMouse)
 {
     Strip s;
     s.add({ "Hello", "World" });
-    std::vector<int32_t> moves;
-    std::vector<int32_t> clicks;
-    QObject::connect(&s.control, &Ticker::HotSpotMove, [&](int32_t i) { moves.push_back(i); });
-    QObject::connect(&s.control, &Ticker::HotSpotClick, [&](int32_t i) { clicks.push_back(i); });
+    std::vector<std::string> events;
+    const auto log = [&](std::string name) { return [&events, name] { events.push_back(name); }; };
+    QObject::connect(&s.control, &Ticker::HotSpotMove,
+        [&](int32_t i) { events.push_back("HotSpotMove " + std::to_string(i)); });
+    QObject::connect(&s.control, &Ticker::HotSpotClick,
+        [&](int32_t i) { events.push_back("HotSpotClick " + std::to_string(i)); });
+    QObject::connect(&s.control, &Ticker::MouseDown,
+        [&](int16_t b, int16_t, float, float) { events.push_back("MouseDown " + std::to_string(b)); });
+    QObject::connect(&s.control, &Ticker::MouseMove, log("MouseMove"));
+    QObject::connect(&s.control, &Ticker::MouseUp, log("MouseUp"));
+    QObject::connect(&s.control, &Ticker::Click, log("Click"));
     const TickerData& first = *s.control.itemAt(1);
     s.mouse(QEvent::MouseMove, first.Left + 2);
     s.mouse(QEvent::MouseMove, first.Left + first.Width + 2); // over the separator
-    EXPECT_EQ(moves, (std::vector<int32_t> { 1, -1 }));
     const int secondX = s.control.itemAt(2)->Left + 2;
     s.mouse(QEvent::MouseButtonPress, secondX, Qt::LeftButton);
     s.mouse(QEvent::MouseButtonRelease, secondX, Qt::LeftButton);
-    EXPECT_EQ(clicks, (std::vector<int32_t> { 2 }));
+    // The release finds the hot item the click then names.
+    EXPECT_EQ(events,
+        (std::vector<std::string> { "HotSpotMove 1", "MouseMove", "HotSpotMove -1", "MouseMove",
+            "MouseDown 1", "MouseUp", "HotSpotClick 2", "Click" }));
     EXPECT_FALSE(s.control.canGetFocus());
     EXPECT_FALSE(s.control.hasFocus());
 }

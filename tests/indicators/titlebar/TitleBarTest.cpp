@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace KestControls;
@@ -156,4 +157,45 @@ TEST(TitleBarTest, TheCaptionForwardsClicksAndTheMouse)
     // Positions in twips from the label's corner.
     EXPECT_EQ(events,
         (std::vector<std::string> { "Move 0 0 150 60", "Down 1 1 150 60", "Up 1 0 150 60", "Click" }));
+}
+
+// Both labels, the icon and the panel raise Click and DblClick; the mouse events come from the
+// panel only.
+TEST(BannerTest, ClicksComeFromEveryPartAndTheMouseFromThePanel)
+{
+    Banner banner;
+    banner.show();
+    std::vector<std::string> events;
+    QObject::connect(&banner, &Banner::Click, [&] { events.push_back("Click"); });
+    QObject::connect(&banner, &Banner::DblClick, [&] { events.push_back("DblClick"); });
+    QObject::connect(&banner, &Banner::MouseDown, [&](int16_t& button, int16_t&, float& x, float& y) {
+        events.push_back(
+            "Down " + std::to_string(button) + " " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+    });
+    const QPointF at(2, 3);
+    const auto send = [&](QWidget& widget, QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    };
+    const auto doubleClick = [&](QWidget& widget) {
+        send(widget, QEvent::MouseButtonPress, Qt::LeftButton);
+        send(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+        send(widget, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+    };
+    QWidget* parts[] = { &banner.lblCaption(), &banner.lblText(), &banner.picIcon() };
+    for (QWidget* part : parts) {
+        SCOPED_TRACE(part->objectName().toStdString());
+        events.clear();
+        doubleClick(*part);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "Click"), 1);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "DblClick"), 1);
+        EXPECT_EQ(
+            std::count_if(events.begin(), events.end(), [](auto& e) { return e.rfind("Down", 0) == 0; }), 0);
+    }
+    events.clear();
+    doubleClick(banner.picBanner());
+    EXPECT_EQ(events.front().rfind("Down 1 ", 0), 0u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Click"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "DblClick"), 1);
 }

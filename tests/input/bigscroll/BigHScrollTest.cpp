@@ -14,8 +14,11 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
@@ -61,6 +64,38 @@ TEST_F(BigScrollTest, AStepButtonMovesSmallChangeAndRaisesChange)
     click(bar->cmdUp()); // at Max the value stays; the button still reports
     EXPECT_EQ(bar->Value(), 10);
     EXPECT_EQ(changes, 1);
+}
+
+// Dragging the thumb reports Scroll on every move and one Change when it is let go.
+TEST_F(BigScrollTest, DraggingTheThumbRaisesScrollThenOneChange)
+{
+    bar->Max(100);
+    int scrolls = 0;
+    QObject::connect(bar, &BigScrollBar::Scroll, [&] { ++scrolls; });
+    QSlider* slider = bar->Slider().slider();
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = slider->value();
+    const QPoint thumb = slider->style()
+                             ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                             .center();
+    changes = 0;
+    QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
+    for (int dx : { 20, 40, 60 }) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(thumb + QPoint(dx, 0)),
+            slider->mapToGlobal(QPointF(thumb + QPoint(dx, 0))), Qt::NoButton, Qt::LeftButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    EXPECT_EQ(scrolls, 3);
+    EXPECT_EQ(changes, 0);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, thumb + QPoint(60, 0));
+    EXPECT_GT(bar->Value(), 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(scrolls, 3);
 }
 
 TEST_F(BigScrollTest, HoldingAStepButtonRepeatsOnTheHostsTimer)

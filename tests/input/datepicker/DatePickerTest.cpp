@@ -27,6 +27,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -637,3 +638,30 @@ TEST(DatePickerDates, ShortDatesAreRecognisedAgain)
 }
 
 } // namespace
+
+// Each redraw highlights a day and so raises Click; a redraw that changes the year moves the year
+// list, whose own redraw raises Click once more.
+TEST_F(DatePickerTest, EveryRedrawRaisesClickAndAYearChangeOneMore)
+{
+    struct Case {
+        const char* action;
+        int fromMonth;
+        std::function<void()> run;
+        size_t clicks;
+    };
+    const Case cases[] = {
+        { "next month", 2, [&] { click(picker->cmdNextMonth()); }, 1 },
+        { "next month into a new year", 12, [&] { click(picker->cmdNextMonth()); }, 2 },
+        { "next year", 2, [&] { click(picker->cmdNextYear()); }, 2 },
+        { "year list", 2, [&] { picker->cboYear().ListIndex(int16_t(2009 - 1900)); }, 1 },
+        { "DateSelected, same year", 2, [&] { picker->DateSelected(dateText(2004, 3, 3)); }, 1 },
+        { "DateSelected, another year", 2, [&] { picker->DateSelected(dateText(2010, 3, 3)); }, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        picker->DateSelected(dateText(2004, c.fromMonth, 12));
+        EventLog log(*picker);
+        c.run();
+        EXPECT_EQ(log.events, std::vector<QString>(c.clicks, "Click"));
+    }
+}

@@ -11,6 +11,7 @@
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/Form.h"
+#include "foundation/host/contract/Screen.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -867,4 +869,47 @@ TEST(KestTextBox, PersistedKeysRoundTrip)
     EXPECT_TRUE(fresh.AutoHighlight());
     EXPECT_TRUE(fresh.AutoRestore());
     EXPECT_EQ(fresh.BackColor(), KestTextBox::NormalBackColor);
+}
+
+// Change follows every change of the text: typing, Text, the formatting on leaving and Esc
+// restoring; the keys and the mouse of the text box reach the host in order, in its own place.
+TEST_F(FocusedField, ChangeAndTheTextBoxsKeyAndMouseEventsReachTheHost)
+{
+    std::vector<std::string> events;
+    QObject::connect(box, &KestTextBox::Change, [&] { events.push_back("Change"); });
+    QObject::connect(box, &KestTextBox::KeyDown,
+        [&](int16_t& key, int16_t&) { events.push_back("KeyDown " + std::to_string(key)); });
+    QObject::connect(box, &KestTextBox::KeyPress,
+        [&](int16_t& key) { events.push_back("KeyPress " + std::to_string(key)); });
+    QObject::connect(box, &KestTextBox::KeyUp,
+        [&](int16_t& key, int16_t&) { events.push_back("KeyUp " + std::to_string(key)); });
+    QObject::connect(box, &KestTextBox::Click, [&] { events.push_back("Click"); });
+    QObject::connect(box, &KestTextBox::MouseDown, [&](int16_t& button, int16_t&, float& x, float& y) {
+        events.push_back("MouseDown " + std::to_string(button) + " " + std::to_string(int(x)) + ","
+            + std::to_string(int(y)));
+    });
+    QObject::connect(
+        box, &KestTextBox::MouseUp, [&](int16_t&, int16_t&, float&, float&) { events.push_back("MouseUp"); });
+
+    box->Text(QStringLiteral("5"));
+    EXPECT_EQ(events, std::vector<std::string> { "Change" });
+    events.clear();
+    enter();
+    QTest::keyClick(&edit(*box), Qt::Key_A);
+    EXPECT_EQ(events, (std::vector<std::string> { "KeyDown 65", "KeyPress 97", "Change", "KeyUp 65" }));
+    events.clear();
+    QTest::keyClick(&edit(*box), Qt::Key_Escape);
+    EXPECT_EQ(events.front(), "KeyDown 27");
+    EXPECT_NE(std::find(events.begin(), events.end(), "Change"), events.end()) << "Esc restores the text";
+    EXPECT_EQ(box->Text(), QStringLiteral("5"));
+    events.clear();
+
+    const QPoint at(4, 3);
+    QTest::mouseClick(&edit(*box), Qt::LeftButton, {}, at);
+    // In the text box's own place, in the units it reports in.
+    const QPoint twips(int(Screen::twipsX(at.x())), int(Screen::twipsY(at.y())));
+    EXPECT_EQ(events,
+        (std::vector<std::string> {
+            "MouseDown 1 " + std::to_string(twips.x()) + "," + std::to_string(twips.y()), "MouseUp",
+            "Click" }));
 }
