@@ -64,6 +64,13 @@ protected:
     }
 
     bool upright() const { return GetParam(); }
+    // A slider of the same orientation, made as a form file makes it, for reading bags into.
+    std::unique_ptr<SliderControl> unloaded() const
+    {
+        if (upright())
+            return std::make_unique<VerSlider>(nullptr, Creation::Deferred);
+        return std::make_unique<HorSlider>(nullptr, Creation::Deferred);
+    }
     void setLength(float twips)
     {
         if (upright())
@@ -389,11 +396,7 @@ TEST_P(SliderTest, PropertiesReadInTheirOrderAndWriteInTheirs)
     PropertyBag bag = PropertyBag::fromJson(QJsonArray { QJsonArray { "Min", 200 }, QJsonArray { "Max", 300 },
         QJsonArray { "Value", 250 }, QJsonArray { "Steps", 3 }, QJsonArray { "Ticks", 2 },
         QJsonArray { "Locked", true }, QJsonArray { "BackColor", 255 }, QJsonArray { "TramLine", false } });
-    std::unique_ptr<SliderControl> loaded;
-    if (upright())
-        loaded = std::make_unique<VerSlider>(nullptr, Creation::Deferred);
-    else
-        loaded = std::make_unique<HorSlider>(nullptr, Creation::Deferred);
+    const std::unique_ptr<SliderControl> loaded = unloaded();
     loaded->readProperties(bag);
     EXPECT_EQ(loaded->Min(), 200);
     EXPECT_EQ(loaded->Max(), 300);
@@ -431,11 +434,7 @@ TEST_P(SliderTest, ARangeBelowZeroComesBackAsSaved)
         slider->Value(c.value);
         PropertyBag bag;
         slider->writeProperties(bag);
-        std::unique_ptr<SliderControl> loaded;
-        if (upright())
-            loaded = std::make_unique<VerSlider>(nullptr, Creation::Deferred);
-        else
-            loaded = std::make_unique<HorSlider>(nullptr, Creation::Deferred);
+        const std::unique_ptr<SliderControl> loaded = unloaded();
         loaded->readProperties(bag);
         EXPECT_EQ(loaded->Min(), c.min);
         EXPECT_EQ(loaded->Max(), c.max);
