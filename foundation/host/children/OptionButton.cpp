@@ -124,6 +124,25 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
         ErrorReport::guard([this] { Value(true); });
         return;
     }
+    const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+    const bool backward = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+    if ((forward || backward) && parentWidget()) {
+        // The arrows move the selection through the group, wrapping at its ends, as a keyboard
+        // user of an option group expects; options that cannot take the focus are passed over.
+        const auto group = parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+        const auto count = group.size();
+        const auto at = group.indexOf(this);
+        for (qsizetype step = 1; at >= 0 && step < count; ++step) {
+            OptionButton* next = group.at((at + (forward ? step : count - step)) % count);
+            if (next->isEnabled() && next->isVisibleTo(parentWidget())) {
+                next->setFocus(Qt::TabFocusReason);
+                ErrorReport::guard([next] { next->Value(true); });
+                break;
+            }
+        }
+        event->accept();
+        return;
+    }
     IntrinsicControl::keyPressEvent(event);
 }
 

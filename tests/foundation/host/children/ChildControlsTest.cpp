@@ -56,6 +56,44 @@ TEST(OptionButtonTest, OneSelectedPerContainerAndClickOnlyWhenItBecomesSelected)
     EXPECT_FALSE(b.Value());
 }
 
+// The arrow keys move the selection through a group, as the host's option groups do: the
+// next option takes the focus and is selected, wrapping at either end and passing over an option
+// that cannot take the focus.
+TEST(OptionButtonTest, ArrowKeysSelectTheNextOptionOfTheGroup)
+{
+    QWidget form;
+    QWidget otherContainer(&form);
+    OptionButton a(&form), b(&form), c(&form), d(&form), elsewhere(&otherContainer);
+    for (OptionButton* option : { &a, &b, &c, &d, &elsewhere })
+        option->Move(0, 0, 1200, 255);
+    c.Enabled(false);
+    form.show();
+    const struct {
+        OptionButton* from;
+        Qt::Key key;
+        OptionButton* to;
+    } cases[] = {
+        { &a, Qt::Key_Down, &b },
+        { &b, Qt::Key_Right, &d }, // past the disabled option
+        { &d, Qt::Key_Down, &a }, // wraps
+        { &a, Qt::Key_Up, &d },
+        { &d, Qt::Key_Left, &b },
+    };
+    for (const auto& step : cases) {
+        step.from->Value(true);
+        step.from->setFocus();
+        QTest::keyClick(step.from, step.key);
+        EXPECT_TRUE(step.to->Value());
+        EXPECT_FALSE(step.from->Value());
+        EXPECT_EQ(form.focusWidget(), step.to);
+    }
+    elsewhere.Value(true);
+    elsewhere.setFocus();
+    QTest::keyClick(&elsewhere, Qt::Key_Down); // alone in its group: stays
+    EXPECT_TRUE(elsewhere.Value());
+    EXPECT_TRUE(b.Value());
+}
+
 TEST(ImageTest, TakesThePicturesSizeUnlessStretched)
 {
     QImage red(4, 3, QImage::Format_RGB32);
