@@ -6,6 +6,7 @@
 
 #include "browse/treeview/TreeView.h"
 #include "foundation/commoncontrols/ImageList.h"
+#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/services/volumes/VolumesDouble.h"
 
 #include "../network/NetworkFixture.h"
