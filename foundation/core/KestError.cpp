@@ -22,6 +22,8 @@ QString KestError::standardDescription(int32_t number)
         return QStringLiteral("Overflow");
     case ErrorNumber::DivisionByZero:
         return QStringLiteral("Division by zero");
+    case ErrorNumber::TypeMismatch:
+        return QStringLiteral("Type mismatch");
     case ErrorNumber::FileNotFound:
         return QStringLiteral("File not found");
     case ErrorNumber::PathFileAccessError:

@@ -15,6 +15,7 @@ namespace ErrorNumber {
 constexpr int32_t InvalidProcedureCall = 5;
 constexpr int32_t Overflow = 6;
 constexpr int32_t DivisionByZero = 11;
+constexpr int32_t TypeMismatch = 13;
 constexpr int32_t FileNotFound = 53;
 constexpr int32_t PathFileAccessError = 75;
 constexpr int32_t ResourceNotFound = 326;

@@ -418,6 +418,20 @@ TEST_F(FolderListTest, ANewListSortsByTypeUntilLanguageRebuildsTheColumns)
     expectBuilt();
 }
 
+// A saved value of the wrong kind leaves only that key as it was: the keys after it are still
+// read and nothing reaches the host.
+TEST(FolderListForm, EachSavedKeyIsReadOnItsOwn)
+{
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("Language"), QStringLiteral("French"), QString());
+    bag.WriteProperty(QStringLiteral("BackColor"), QStringLiteral("red"), QString());
+    bag.WriteProperty(QStringLiteral("GridLines"), true, false);
+    FolderList loaded(nullptr, Creation::Deferred);
+    EXPECT_NO_THROW(loaded.readProperties(bag));
+    EXPECT_EQ(loaded.Language(), UILanguage(0));
+    EXPECT_TRUE(loaded.GridLines());
+}
+
 TEST(FolderListForm, AnUnsavedPathReadsAsTheRoot)
 {
     PropertyBag empty;

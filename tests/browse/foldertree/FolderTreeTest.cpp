@@ -8,6 +8,7 @@
 #include "browse/treeview/TreeView.h"
 #include "foundation/core/KestError.h"
 #include "foundation/host/children/TimerControl.h"
+#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/contract/Scheduler.h"
 #include "foundation/host/persistence/PropertyBag.h"
 
@@ -16,6 +17,7 @@
 #include "testkit/VirtualTime.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -416,12 +418,20 @@ TEST_F(FolderTreeTest, HwndIsTheTreesWindowAndCannotBeSetWhileTheFormRuns)
     FolderTree tree;
     EXPECT_NE(tree.hwnd(), 0);
     EXPECT_EQ(tree.hwnd(), int32_t(tree.TV().hWnd()));
+    QSignalSpy changed(&tree, &FolderTree::PropertyChanged);
     try {
         tree.hwnd(5);
         FAIL() << "no error";
     } catch (const KestError& error) {
         EXPECT_EQ(error.Number(), 382);
     }
+    EXPECT_EQ(changed.count(), 0);
+
+    // In the designer the write is taken, without a message.
+    tree.Ambient().UserMode(false);
+    EXPECT_NO_THROW(tree.hwnd(5));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(messages().calls().empty());
 }
 
 // Both trees keep the same keys: an empty bag reads the listed defaults, and what differs from

@@ -6,10 +6,13 @@
 
 #include "browse/treeview/TreeView.h"
 #include "foundation/commoncontrols/ImageList.h"
+#include "foundation/host/contract/AmbientProperties.h"
 #include "foundation/host/services/volumes/VolumesDouble.h"
 
 #include "../network/NetworkFixture.h"
+#include "support/ExpectError.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace KestControls;
@@ -191,6 +194,23 @@ TEST_F(NetworkTreeTest, FolderLocationGivesTheSpecialFolderOfAShellFolderNumber)
         = { { 5, "/home/me/Documents" }, { 16, "/home/me/Desktop" }, { 18, QString() } };
     for (auto [folder, path] : cases)
         EXPECT_EQ(tree.FolderLocation(folder), path) << folder;
+}
+
+// The tree's window handle is set only in the designer: while the form runs the write raises
+// 382 and notifies nothing.
+TEST_F(NetworkTreeTest, HwndIsTheTreesWindowAndCannotBeSetWhileTheFormRuns)
+{
+    NetworkTree tree;
+    EXPECT_NE(tree.hwnd(), 0);
+    EXPECT_EQ(tree.hwnd(), int32_t(tree.TV().hWnd()));
+    QSignalSpy changed(&tree, &NetworkTree::PropertyChanged);
+    EXPECT_RAISES(ErrorNumber::ReadOnlyAtRunTime, tree.hwnd(5));
+    EXPECT_EQ(changed.count(), 0);
+
+    tree.Ambient().UserMode(false);
+    EXPECT_FALSE(KestTest::raisedError([&] { tree.hwnd(5); }));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(tree.hwnd(), int32_t(tree.TV().hWnd()));
 }
 
 } // namespace

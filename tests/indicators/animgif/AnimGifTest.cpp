@@ -14,6 +14,7 @@
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/messagebox/MessageBoxDouble.h"
+#include "support/ExpectError.h"
 
 #include "support/GifBuilder.h"
 #include "testkit/Doubles.h"
@@ -279,9 +280,14 @@ TEST_F(AnimGifTest, AMissingFileRaises380ToTheCaller)
         EXPECT_EQ(error.Description(),
             QStringLiteral(
                 "Invalid Property Value - Sorry, you must first select an Animated Gif file to Load"));
+        EXPECT_EQ(error.Source(), QStringLiteral("KestControls"));
     }
     EXPECT_EQ(gif->FileName(), missing); // stored before the check
-    EXPECT_THROW(gif->PaintGif(0), KestError);
+    const auto painted = KestTest::raisedError([&] { gif->PaintGif(0); });
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->Number(), 380);
+    EXPECT_EQ(painted->Description(),
+        QStringLiteral("Invalid Property Value - Sorry, you must first select an Animated Gif file to Load"));
 
     auto designed = make(false);
     designed->FileName(missing);

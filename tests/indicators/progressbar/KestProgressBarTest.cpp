@@ -480,6 +480,29 @@ TEST(KestProgressBar, ModifyBarPictureDoesNotAccumulate)
     EXPECT_EQ(imageOf(bar.control.picBar().hDC()), original);
 }
 
+// Both picture effects: nothing happens without a picture, whatever the factors; a factor that
+// takes a channel below 0 raises overflow to the caller.
+TEST(KestProgressBar, PictureEffectsNeedAPictureAndRaiseOverflowOnANegativeFactor)
+{
+    using Modify = void (KestProgressBar::*)(double, double);
+    const struct {
+        const char* name;
+        Modify modify;
+        void (KestProgressBar::*assign)(const std::shared_ptr<StdPicture>&);
+    } cases[] = {
+        { "ModifyBarPicture", &KestProgressBar::ModifyBarPicture, &KestProgressBar::BarPicture },
+        { "ModifyPicture", &KestProgressBar::ModifyPicture, &KestProgressBar::Picture },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bar bar(60, 20);
+        EXPECT_FALSE(KestTest::raisedError([&] { (bar.control.*c.modify)(-1.0, -1.0); }));
+        (bar.control.*c.assign)(checkerPicture(8));
+        EXPECT_RAISES(ErrorNumber::Overflow, (bar.control.*c.modify)(-1.0, 1.0));
+        EXPECT_RAISES(ErrorNumber::Overflow, (bar.control.*c.modify)(1.0, -2.0));
+    }
+}
+
 TEST(KestProgressBar, ReleasesEveryDrawingObject)
 {
     const TestKit::LiveObjectsSnapshot before;

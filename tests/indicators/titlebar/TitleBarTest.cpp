@@ -8,6 +8,7 @@
 #include "foundation/host/children/Line.h"
 #include "foundation/host/children/PictureBox.h"
 #include "foundation/host/contract/ControlSurface.h"
+#include "foundation/host/persistence/PropertyBag.h"
 #include "testkit/PixelProbe.h"
 
 #include <QApplication>
@@ -95,6 +96,23 @@ TEST(BannerTest, KeepsThePanelsHeightAndPlacesTheIconByTheWidth)
         EXPECT_EQ(banner.lblText().Width(), std::max(0.0f, c.iconLeft - 180)) << c.width;
         EXPECT_EQ(banner.Surface().Height(), 975);
     }
+}
+
+// A saved value of the wrong kind leaves only that property at its default; the other keys
+// are still read and nothing reaches the host.
+TEST(BannerTest, EachSavedKeyIsReadOnItsOwn)
+{
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("Border"), QStringLiteral("wide"), QString());
+    bag.WriteProperty(QStringLiteral("Caption"), QStringLiteral("Welcome"), QString());
+    bag.WriteProperty(QStringLiteral("BackColour"), QStringLiteral("red"), QString());
+    bag.WriteProperty(QStringLiteral("Enabled"), false, true);
+    Banner banner(nullptr, Creation::Deferred);
+    EXPECT_NO_THROW(banner.readProperties(bag));
+    EXPECT_EQ(banner.Caption(), QStringLiteral("Welcome"));
+    EXPECT_EQ(banner.Border(), BorderStyleENUM(1));
+    EXPECT_EQ(banner.BackColour(), 0x8000000Fu);
+    EXPECT_FALSE(banner.Enabled());
 }
 
 TEST(BannerTest, TheBorderIsAFrameOrTwoBaseLines)

@@ -114,6 +114,17 @@ TEST_F(CompositeTest, ValueTakesNumbersAndNumericTextAndReadsAs32BitInteger)
     EXPECT_EQ(errorOf([&] { hor->Value(QVariant(qlonglong(1) << 40)); }), 6);
     EXPECT_EQ(errorOf([&] { hor->Value(QVariant(QStringLiteral("forty"))); }), 13);
     EXPECT_EQ(hor->Slider().Value(), 77);
+    // The host's own texts for both.
+    const auto texts = [&](const QVariant& value) {
+        try {
+            hor->Value(value);
+        } catch (const KestError& error) {
+            return error.Description();
+        }
+        return QString();
+    };
+    EXPECT_EQ(texts(QVariant(3e9)), QStringLiteral("Overflow"));
+    EXPECT_EQ(texts(QVariant(QStringLiteral("forty"))), QStringLiteral("Type mismatch"));
 }
 
 TEST_F(CompositeTest, APlusClickStepsFirstThenRaisesPlusClicked)

@@ -8,6 +8,7 @@
 #include "foundation/host/children/CommandButton.h"
 #include "foundation/host/children/TextBox.h"
 #include "foundation/host/contract/AmbientProperties.h"
+#include "foundation/host/contract/App.h"
 #include "foundation/host/contract/ErrorReport.h"
 #include "foundation/host/contract/ExtenderObject.h"
 #include "foundation/host/contract/Form.h"
@@ -555,6 +556,7 @@ TEST(KestTextBox, InvalidPlacesAndLengthsAreRefused)
     ASSERT_TRUE(refused) << "no error";
     EXPECT_EQ(refused->Number(), 380);
     EXPECT_EQ(refused->Description(), QStringLiteral("Invalid Property Value"));
+    EXPECT_EQ(refused->Source(), App::ProductName());
     EXPECT_RAISES(380, box.RequiredLength(-2));
     EXPECT_EQ(box.DecimalPlaces(), 2);
     EXPECT_EQ(box.RequiredLength(), 4);
@@ -573,6 +575,7 @@ TEST(KestTextBox, InvalidPlacesAndLengthsAreRefused)
     for (const auto& call : messages().calls()) {
         EXPECT_EQ(call.prompt, QStringLiteral("Invalid Property Value"));
         EXPECT_EQ(call.style, ErrorReport::Style);
+        EXPECT_EQ(call.title, App::ProductName());
     }
 }
 
