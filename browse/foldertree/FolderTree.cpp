@@ -111,7 +111,7 @@ public:
     TreeView& dragTree() override { return *tv; }
     TimerControl& autoScrollTimer() override { return *autoScroll; }
     TimerControl& autoExpandTimer() override { return *autoExpand; }
-    bool dragEnabled() const override { return dragDropEnable; }
+    bool dragEnabled() const override { return keys.dragDropEnable; }
     bool dragReady() const override { return enumerated; }
     int scrollBand() const override { return band; }
     QSize dragThresholds() const override { return thresholds; }
@@ -191,11 +191,9 @@ public:
     cTVBackground* const background;
     TreeDragEngine engine;
 
-    QString fileFilter = QString::fromLatin1(DefaultFileFilter);
+    TreeCommon::TreeKeys keys { DefaultFileFilter };
     QStringList filters;
     QString path;
-    int32_t storedHwnd = 0;
-    bool dragDropEnable = false;
     QString personalFolder;
     QString savedLabel;
     QPersistentModelIndex editing; // the node whose label edit began last, while it runs
@@ -275,51 +273,27 @@ void FolderTree::UserControl_Initialize()
     d->background->Attach(d->tv, this);
     d->tv->ImageList(d->imageList1);
     // The look until the host enumerates.
-    Node& root = d->tv->Nodes().Add(nullptr, Nodes::tvwLast, kDesktopKey, objectName(), QStringLiteral("dt"));
-    d->tv->Nodes().Add(&root, Nodes::tvwChild, QString(), QStringLiteral("*.zip"), QStringLiteral("zip"));
-    root.Expanded(true);
-    root.EnsureVisible();
-    d->tv->Refresh();
-}
-
-// A control made by the loader learns its name after Initialize: the look shows it once known.
-static void nameTheLook(FolderTree& tree, bool enumerated)
-{
-    if (!enumerated && tree.TV().Nodes().exists(QStringLiteral("Desktop")))
-        tree.TV().Nodes()(QStringLiteral("Desktop")).Text(tree.objectName());
+    TreeCommon::showPlaceholder(*d->tv, objectName());
 }
 
 void FolderTree::UserControl_InitProperties()
 {
-    nameTheLook(*this, d->enumerated);
+    TreeCommon::namePlaceholder(*d->tv, objectName(), d->enumerated);
     d->path.clear();
-    d->storedHwnd = 0;
-    d->fileFilter = QString::fromLatin1(DefaultFileFilter);
-    d->dragDropEnable = false;
-    d->tv->Font(StdFont::fromQFont(Ambient().Font() ? Ambient().Font()->toQFont() : QApplication::font()));
+    TreeCommon::initProperties(d->keys, *d->tv, Ambient().Font());
 }
 
 void FolderTree::UserControl_ReadProperties(PropertyBag& bag)
 {
-    nameTheLook(*this, d->enumerated);
-    d->storedHwnd = bag.ReadProperty(QStringLiteral("hWnd"), int32_t(0));
-    TreeCommon::readTreeViewProperties(bag, *d->tv, Ambient().Font());
-    d->fileFilter = bag.ReadProperty(QStringLiteral("FileFilter"), QString::fromLatin1(DefaultFileFilter));
-    Picture(bag.ReadProperty(QStringLiteral("Picture"), std::shared_ptr<StdPicture>()));
-    d->dragDropEnable = bag.ReadProperty(QStringLiteral("DragDropEnable"), false);
-    Surface().BackColor(
-        bag.ReadProperty(QStringLiteral("BackColor"), OLE_COLOR(ControlSurface::DefaultBackColor)));
+    TreeCommon::namePlaceholder(*d->tv, objectName(), d->enumerated);
+    TreeCommon::readProperties(
+        bag, d->keys, *d->tv, Ambient().Font(),
+        [this](const std::shared_ptr<StdPicture>& picture) { Picture(picture); }, Surface());
 }
 
 void FolderTree::UserControl_WriteProperties(PropertyBag& bag)
 {
-    bag.WriteProperty(QStringLiteral("hWnd"), d->storedHwnd, int32_t(0));
-    TreeCommon::writeTreeViewProperties(bag, *d->tv, Ambient().Font());
-    bag.WriteProperty(QStringLiteral("FileFilter"), d->fileFilter, QString::fromLatin1(DefaultFileFilter));
-    bag.WriteProperty(QStringLiteral("Picture"), d->picture, std::shared_ptr<StdPicture>());
-    bag.WriteProperty(QStringLiteral("DragDropEnable"), d->dragDropEnable, false);
-    bag.WriteProperty(
-        QStringLiteral("BackColor"), Surface().BackColor(), OLE_COLOR(ControlSurface::DefaultBackColor));
+    TreeCommon::writeProperties(bag, d->keys, *d->tv, Ambient().Font(), d->picture, Surface());
 }
 
 void FolderTree::UserControl_Resize()
@@ -333,8 +307,8 @@ void FolderTree::Enumerate()
 {
     Clear();
     d->filters.clear();
-    if (!d->fileFilter.isEmpty())
-        d->filters = d->fileFilter.split(QLatin1Char(';'));
+    if (!d->keys.fileFilter.isEmpty())
+        d->filters = d->keys.fileFilter.split(QLatin1Char(';'));
     LoadTree();
 }
 
@@ -830,7 +804,7 @@ void FolderTree::hwnd(int32_t handle)
 {
     if (Ambient().UserMode())
         raiseError(KestError(ErrorNumber::ReadOnlyAtRunTime));
-    d->storedHwnd = handle;
+    d->keys.storedHwnd = handle;
     emit PropertyChanged(QStringLiteral("hWnd"));
 }
 
@@ -871,12 +845,12 @@ void FolderTree::PathSeparator(const QString& separator)
 
 QString FolderTree::FileFilter() const
 {
-    return d->fileFilter;
+    return d->keys.fileFilter;
 }
 
 void FolderTree::FileFilter(const QString& filter)
 {
-    d->fileFilter = filter;
+    d->keys.fileFilter = filter;
     emit PropertyChanged(QStringLiteral("FileFilter"));
 }
 
@@ -898,12 +872,12 @@ void FolderTree::Picture(const std::shared_ptr<StdPicture>& picture)
 
 bool FolderTree::DragDropEnable() const
 {
-    return d->dragDropEnable;
+    return d->keys.dragDropEnable;
 }
 
 void FolderTree::DragDropEnable(bool enable)
 {
-    d->dragDropEnable = enable;
+    d->keys.dragDropEnable = enable;
     emit PropertyChanged(QStringLiteral("DragDropEnable"));
 }
 

@@ -81,7 +81,7 @@ public:
     TreeView& dragTree() override { return *tv; }
     TimerControl& autoScrollTimer() override { return *autoScroll; }
     TimerControl& autoExpandTimer() override { return *autoExpand; }
-    bool dragEnabled() const override { return dragDropEnable; }
+    bool dragEnabled() const override { return keys.dragDropEnable; }
     bool dragReady() const override { return false; }
     int scrollBand() const override { return 32; }
     QSize dragThresholds() const override
@@ -154,11 +154,9 @@ public:
     TimerControl* const timer2;
     TreeDragEngine engine;
 
-    QString fileFilter = QString::fromLatin1(DefaultFileFilter);
+    TreeCommon::TreeKeys keys { DefaultFileFilter };
     QStringList filters;
     QString path;
-    int32_t storedHwnd = 0;
-    bool dragDropEnable = false;
     std::shared_ptr<StdPicture> picture;
     std::unique_ptr<NetworkResource> root;
     bool enumerated = false;
@@ -229,52 +227,27 @@ void NetworkTree::UserControl_Initialize()
             images.Add(image.Key(), image.Picture());
     }
     // The look until the first Enumerate: nothing of the network is asked for yet.
-    Node& root = d->tv->Nodes().Add(
-        nullptr, Nodes::tvwLast, QStringLiteral("Desktop"), objectName(), QStringLiteral("dt"));
-    d->tv->Nodes().Add(&root, Nodes::tvwChild, QString(), QStringLiteral("*.zip"), QStringLiteral("zip"));
-    root.Expanded(true);
-    root.EnsureVisible();
-    d->tv->Refresh();
-}
-
-// A control made by the loader learns its name after Initialize: the look shows it once known.
-static void nameTheLook(NetworkTree& tree, bool enumerated)
-{
-    if (!enumerated && tree.TV().Nodes().exists(QStringLiteral("Desktop")))
-        tree.TV().Nodes()(QStringLiteral("Desktop")).Text(tree.objectName());
+    TreeCommon::showPlaceholder(*d->tv, objectName());
 }
 
 void NetworkTree::UserControl_InitProperties()
 {
-    nameTheLook(*this, d->enumerated);
+    TreeCommon::namePlaceholder(*d->tv, objectName(), d->enumerated);
     d->path.clear();
-    d->storedHwnd = 0;
-    d->fileFilter = QString::fromLatin1(DefaultFileFilter);
-    d->dragDropEnable = false;
-    d->tv->Font(StdFont::fromQFont(Ambient().Font() ? Ambient().Font()->toQFont() : QApplication::font()));
+    TreeCommon::initProperties(d->keys, *d->tv, Ambient().Font());
 }
 
 void NetworkTree::UserControl_ReadProperties(PropertyBag& bag)
 {
-    nameTheLook(*this, d->enumerated);
-    d->storedHwnd = bag.ReadProperty(QStringLiteral("hWnd"), int32_t(0));
-    TreeCommon::readTreeViewProperties(bag, *d->tv, Ambient().Font());
-    d->fileFilter = bag.ReadProperty(QStringLiteral("FileFilter"), QString::fromLatin1(DefaultFileFilter));
-    Picture(bag.ReadProperty(QStringLiteral("Picture"), std::shared_ptr<StdPicture>()));
-    d->dragDropEnable = bag.ReadProperty(QStringLiteral("DragDropEnable"), false);
-    Surface().BackColor(
-        bag.ReadProperty(QStringLiteral("BackColor"), OLE_COLOR(ControlSurface::DefaultBackColor)));
+    TreeCommon::namePlaceholder(*d->tv, objectName(), d->enumerated);
+    TreeCommon::readProperties(
+        bag, d->keys, *d->tv, Ambient().Font(),
+        [this](const std::shared_ptr<StdPicture>& picture) { Picture(picture); }, Surface());
 }
 
 void NetworkTree::UserControl_WriteProperties(PropertyBag& bag)
 {
-    bag.WriteProperty(QStringLiteral("hWnd"), d->storedHwnd, int32_t(0));
-    TreeCommon::writeTreeViewProperties(bag, *d->tv, Ambient().Font());
-    bag.WriteProperty(QStringLiteral("FileFilter"), d->fileFilter, QString::fromLatin1(DefaultFileFilter));
-    bag.WriteProperty(QStringLiteral("Picture"), d->picture, std::shared_ptr<StdPicture>());
-    bag.WriteProperty(QStringLiteral("DragDropEnable"), d->dragDropEnable, false);
-    bag.WriteProperty(
-        QStringLiteral("BackColor"), Surface().BackColor(), OLE_COLOR(ControlSurface::DefaultBackColor));
+    TreeCommon::writeProperties(bag, d->keys, *d->tv, Ambient().Font(), d->picture, Surface());
 }
 
 void NetworkTree::UserControl_Resize()
@@ -292,8 +265,8 @@ void NetworkTree::Enumerate()
     const auto done = qScopeGuard([this] { d->enumerating = false; });
     Clear();
     d->filters.clear();
-    if (!d->fileFilter.isEmpty())
-        d->filters = d->fileFilter.split(QLatin1Char(';'));
+    if (!d->keys.fileFilter.isEmpty())
+        d->filters = d->keys.fileFilter.split(QLatin1Char(';'));
     Screen::MousePointer(11);
     const auto restore = qScopeGuard([] { Screen::MousePointer(0); });
     // Each step that fails is skipped; the next one runs.
@@ -496,7 +469,7 @@ void NetworkTree::hwnd(int32_t handle)
 {
     if (Ambient().UserMode())
         raiseError(KestError(ErrorNumber::ReadOnlyAtRunTime));
-    d->storedHwnd = handle;
+    d->keys.storedHwnd = handle;
     emit PropertyChanged(QStringLiteral("hWnd"));
 }
 
@@ -537,12 +510,12 @@ void NetworkTree::MouseIcon(const std::shared_ptr<StdPicture>& icon)
 
 QString NetworkTree::FileFilter() const
 {
-    return d->fileFilter;
+    return d->keys.fileFilter;
 }
 
 void NetworkTree::FileFilter(const QString& filter)
 {
-    d->fileFilter = filter;
+    d->keys.fileFilter = filter;
     emit PropertyChanged(QStringLiteral("FileFilter"));
 }
 
@@ -560,12 +533,12 @@ void NetworkTree::Picture(const std::shared_ptr<StdPicture>& picture)
 
 bool NetworkTree::DragDropEnable() const
 {
-    return d->dragDropEnable;
+    return d->keys.dragDropEnable;
 }
 
 void NetworkTree::DragDropEnable(bool enable)
 {
-    d->dragDropEnable = enable;
+    d->keys.dragDropEnable = enable;
     emit PropertyChanged(QStringLiteral("DragDropEnable"));
 }
 

@@ -3,11 +3,14 @@
 
 #include "browse/treeview/TreeView.h"
 #include "foundation/core/KestError.h"
+#include "foundation/host/contract/ControlSurface.h"
 #include "foundation/host/contract/StdFont.h"
 #include "foundation/host/contract/StdPicture.h"
 #include "foundation/host/persistence/PropertyBag.h"
 #include "foundation/host/services/Services.h"
 #include "foundation/host/services/messagebox/MessageBoxService.h"
+
+#include <QApplication>
 
 namespace KestControls::TreeCommon {
 
@@ -27,7 +30,8 @@ bool reportError(const QString& label, const std::exception& error)
     return reportError(label, 51, QString::fromLocal8Bit(error.what()));
 }
 
-void readTreeViewProperties(PropertyBag& bag, TreeView& tv, const std::shared_ptr<StdFont>& ambientFont)
+static void readTreeViewProperties(
+    PropertyBag& bag, TreeView& tv, const std::shared_ptr<StdFont>& ambientFont)
 {
     tv.Appearance(int16_t(bag.ReadProperty(QStringLiteral("Appearance"), int32_t(1))));
     tv.BorderStyle(int16_t(bag.ReadProperty(QStringLiteral("BorderStyle"), int32_t(0))));
@@ -44,7 +48,7 @@ void readTreeViewProperties(PropertyBag& bag, TreeView& tv, const std::shared_pt
     tv.PathSeparator(bag.ReadProperty(QStringLiteral("PathSeparator"), QStringLiteral("\\")));
 }
 
-void writeTreeViewProperties(
+static void writeTreeViewProperties(
     PropertyBag& bag, const TreeView& tv, const std::shared_ptr<StdFont>& ambientFont)
 {
     bag.WriteProperty(QStringLiteral("Appearance"), int32_t(tv.Appearance()), int32_t(1));
@@ -60,6 +64,56 @@ void writeTreeViewProperties(
     bag.WriteProperty(QStringLiteral("MouseIcon"), tv.MouseIcon(), std::shared_ptr<StdPicture>());
     bag.WriteProperty(QStringLiteral("MousePointer"), int32_t(tv.MousePointer()), int32_t(0));
     bag.WriteProperty(QStringLiteral("PathSeparator"), tv.PathSeparator(), QStringLiteral("\\"));
+}
+
+void showPlaceholder(TreeView& tv, const QString& name)
+{
+    Node& root
+        = tv.Nodes().Add(nullptr, Nodes::tvwLast, QStringLiteral("Desktop"), name, QStringLiteral("dt"));
+    tv.Nodes().Add(&root, Nodes::tvwChild, QString(), QStringLiteral("*.zip"), QStringLiteral("zip"));
+    root.Expanded(true);
+    root.EnsureVisible();
+    tv.Refresh();
+}
+
+void namePlaceholder(TreeView& tv, const QString& name, bool enumerated)
+{
+    if (!enumerated && tv.Nodes().exists(QStringLiteral("Desktop")))
+        tv.Nodes()(QStringLiteral("Desktop")).Text(name);
+}
+
+void initProperties(TreeKeys& keys, TreeView& tv, const std::shared_ptr<StdFont>& ambientFont)
+{
+    keys.storedHwnd = 0;
+    keys.fileFilter = keys.defaultFileFilter;
+    keys.dragDropEnable = false;
+    tv.Font(StdFont::fromQFont(ambientFont ? ambientFont->toQFont() : QApplication::font()));
+}
+
+void readProperties(PropertyBag& bag, TreeKeys& keys, TreeView& tv,
+    const std::shared_ptr<StdFont>& ambientFont,
+    const std::function<void(const std::shared_ptr<StdPicture>&)>& setPicture, ControlSurface& surface)
+{
+    keys.storedHwnd = bag.ReadProperty(QStringLiteral("hWnd"), int32_t(0));
+    readTreeViewProperties(bag, tv, ambientFont);
+    keys.fileFilter = bag.ReadProperty(QStringLiteral("FileFilter"), keys.defaultFileFilter);
+    setPicture(bag.ReadProperty(QStringLiteral("Picture"), std::shared_ptr<StdPicture>()));
+    keys.dragDropEnable = bag.ReadProperty(QStringLiteral("DragDropEnable"), false);
+    surface.BackColor(
+        bag.ReadProperty(QStringLiteral("BackColor"), OLE_COLOR(ControlSurface::DefaultBackColor)));
+}
+
+void writeProperties(PropertyBag& bag, const TreeKeys& keys, const TreeView& tv,
+    const std::shared_ptr<StdFont>& ambientFont, const std::shared_ptr<StdPicture>& picture,
+    const ControlSurface& surface)
+{
+    bag.WriteProperty(QStringLiteral("hWnd"), keys.storedHwnd, int32_t(0));
+    writeTreeViewProperties(bag, tv, ambientFont);
+    bag.WriteProperty(QStringLiteral("FileFilter"), keys.fileFilter, keys.defaultFileFilter);
+    bag.WriteProperty(QStringLiteral("Picture"), picture, std::shared_ptr<StdPicture>());
+    bag.WriteProperty(QStringLiteral("DragDropEnable"), keys.dragDropEnable, false);
+    bag.WriteProperty(
+        QStringLiteral("BackColor"), surface.BackColor(), OLE_COLOR(ControlSurface::DefaultBackColor));
 }
 
 } // namespace KestControls::TreeCommon

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the tree controls share beyond the tree view and the drag engine: the error report of
-// their trapped procedures and the tree view's persisted properties.
+// their trapped procedures, the look before the first enumeration, and their persisted keys.
 #pragma once
 
 #include "kestcontrols_export.h"
@@ -8,12 +8,15 @@
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace KestControls {
 
+class ControlSurface;
 class PropertyBag;
 class StdFont;
+class StdPicture;
 class TreeView;
 
 namespace TreeCommon {
@@ -23,11 +26,35 @@ namespace TreeCommon {
 KESTCONTROLS_TEST_EXPORT bool reportError(const QString& label, int32_t number, const QString& description);
 KESTCONTROLS_TEST_EXPORT bool reportError(const QString& label, const std::exception& error);
 
-// The tree view's own keys, from "Appearance" to "PathSeparator", with their defaults.
-KESTCONTROLS_TEST_EXPORT void readTreeViewProperties(
-    PropertyBag& bag, TreeView& tv, const std::shared_ptr<StdFont>& ambientFont);
-KESTCONTROLS_TEST_EXPORT void writeTreeViewProperties(
-    PropertyBag& bag, const TreeView& tv, const std::shared_ptr<StdFont>& ambientFont);
+// The look until the host enumerates: a root named after the control, holding one archive.
+KESTCONTROLS_TEST_EXPORT void showPlaceholder(TreeView& tv, const QString& name);
+// A control made by the loader learns its name after Initialize: the look shows it once known.
+KESTCONTROLS_TEST_EXPORT void namePlaceholder(TreeView& tv, const QString& name, bool enumerated);
+
+// What both trees keep of their own beside the tree view's keys.
+struct TreeKeys {
+    explicit TreeKeys(const char* defaultFileFilter)
+        : defaultFileFilter(QString::fromLatin1(defaultFileFilter))
+        , fileFilter(this->defaultFileFilter)
+    {
+    }
+    QString defaultFileFilter;
+    int32_t storedHwnd = 0;
+    QString fileFilter;
+    bool dragDropEnable = false;
+};
+
+// A new tree: the keys at their defaults, the tree view in the ambient font.
+KESTCONTROLS_TEST_EXPORT void initProperties(
+    TreeKeys& keys, TreeView& tv, const std::shared_ptr<StdFont>& ambientFont);
+// "hWnd", the tree view's keys from "Appearance" to "PathSeparator", "FileFilter", "Picture",
+// "DragDropEnable" and "BackColor", in that order; the picture goes through the control's setter.
+KESTCONTROLS_TEST_EXPORT void readProperties(PropertyBag& bag, TreeKeys& keys, TreeView& tv,
+    const std::shared_ptr<StdFont>& ambientFont,
+    const std::function<void(const std::shared_ptr<StdPicture>&)>& setPicture, ControlSurface& surface);
+KESTCONTROLS_TEST_EXPORT void writeProperties(PropertyBag& bag, const TreeKeys& keys, const TreeView& tv,
+    const std::shared_ptr<StdFont>& ambientFont, const std::shared_ptr<StdPicture>& picture,
+    const ControlSurface& surface);
 
 } // namespace TreeCommon
 
